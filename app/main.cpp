@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("battle-client: headless start");
+  return 0;
+}

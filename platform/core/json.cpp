@@ -1,0 +1,15 @@
+#include "platform/core/json.h"
+
+#include "platform/core/errors.h"
+
+namespace bc::core {
+
+Json ParseJson(std::string_view text) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    throw FormatException(e.what());
+  }
+}
+
+}  // namespace bc::core
