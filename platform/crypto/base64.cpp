@@ -1,0 +1,48 @@
+#include "platform/crypto/base64.h"
+
+#include <openssl/evp.h>
+
+#include <climits>
+
+namespace bc::crypto {
+
+std::string Base64Encode(ByteView data) {
+  std::string out;
+  out.resize(4 * ((data.size() + 2) / 3));
+  std::size_t written = 0;
+  // EVP_EncodeBlock takes an int length; encode in chunks of whole triples.
+  constexpr std::size_t kChunk = 3 * (1u << 20);
+  for (std::size_t offset = 0; offset < data.size(); offset += kChunk) {
+    const std::size_t size = std::min(kChunk, data.size() - offset);
+    written += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
+                                                        data.data() + offset, static_cast<int>(size)));
+  }
+  out.resize(written);
+  return out;
+}
+
+std::optional<Bytes> Base64Decode(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  if (text.empty()) return Bytes{};
+  std::size_t padding = 0;
+  if (text.back() == '=') ++padding;
+  if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
+  // Padding may stand only at the very end.
+  const auto first_pad = text.find('=');
+  if (first_pad != std::string_view::npos && first_pad < text.size() - padding) return std::nullopt;
+  Bytes out(text.size() / 4 * 3);
+  std::size_t written = 0;
+  constexpr std::size_t kChunk = 4 * (1u << 20);
+  for (std::size_t offset = 0; offset < text.size(); offset += kChunk) {
+    const std::size_t size = std::min(kChunk, text.size() - offset);
+    const int n = EVP_DecodeBlock(out.data() + written, reinterpret_cast<const unsigned char*>(text.data() + offset),
+                                  static_cast<int>(size));
+    if (n < 0) return std::nullopt;
+    written += static_cast<std::size_t>(n);
+  }
+  // EVP_DecodeBlock keeps the zero bytes that padding stands for.
+  out.resize(written - padding);
+  return out;
+}
+
+}  // namespace bc::crypto
