@@ -1,0 +1,33 @@
+#include "platform/net/http_address.h"
+
+#include <boost/url/parse.hpp>
+#include <boost/url/url_view.hpp>
+
+namespace bc::net {
+
+std::optional<HttpAddress> ParseHttpAddress(std::string_view url) {
+  auto parsed = boost::urls::parse_absolute_uri(url);
+  if (!parsed) return std::nullopt;
+  const boost::urls::url_view& u = *parsed;
+  HttpAddress address;
+  if (u.scheme_id() == boost::urls::scheme::https) {
+    address.tls = true;
+  } else if (u.scheme_id() != boost::urls::scheme::http) {
+    return std::nullopt;
+  }
+  address.host = u.host_address();
+  if (address.host.empty()) return std::nullopt;
+  if (u.has_port()) {
+    if (u.port().empty() || u.port_number() == 0) return std::nullopt;
+    address.port = u.port_number();
+  } else {
+    address.port = address.tls ? 443 : 80;
+  }
+  // encoded_target() is the path and query exactly as written.
+  address.target = u.encoded_target();
+  if (address.target.empty() || address.target.front() != '/') address.target.insert(0, 1, '/');
+  address.host_header = std::string(u.encoded_host_and_port());
+  return address;
+}
+
+}  // namespace bc::net

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/text_map.h"
+
+namespace bc::net {
+
+struct ListenerRequest {
+  std::string method;
+  std::string target;  // path and query as received
+  std::string path;    // decoded path
+  core::TextMap query;  // decoded query pairs; a repeated key keeps its last value
+  core::TextMap headers;
+  std::string body;
+};
+
+struct ListenerResponse {
+  int status = 200;
+  core::TextMap headers;
+  std::string body;
+  std::string content_type = "application/json";
+};
+
+// An HTTP/1.1 server on 127.0.0.1 with its own thread. Port 0 picks a free
+// port. The handler runs on the listener's thread, one request at a time; a
+// handler that throws answers 500. Request bodies over `max_body` get 413.
+class HttpListener {
+ public:
+  using Handler = std::function<ListenerResponse(const ListenerRequest&)>;
+
+  explicit HttpListener(Handler handler, std::uint16_t port = 0, std::size_t max_body = 1024 * 1024);
+  ~HttpListener();
+  HttpListener(const HttpListener&) = delete;
+  HttpListener& operator=(const HttpListener&) = delete;
+
+  std::uint16_t Port() const;
+  // "http://127.0.0.1:<port>"
+  std::string BaseAddress() const;
+  // Stops accepting and closes every connection; the destructor calls it.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace bc::net
