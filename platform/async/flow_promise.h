@@ -29,6 +29,8 @@ class FlowPromise {
 
   // The flow the thread had when it last entered the coroutine.
   const FlowContextPtr& ResumerFlow() const noexcept { return resumer_flow_; }
+  // For promises resumed directly rather than through an awaiter.
+  void SetResumerFlow(FlowContextPtr flow) noexcept { resumer_flow_ = std::move(flow); }
 
   template <typename Awaiter>
   class FlowAwaiter {

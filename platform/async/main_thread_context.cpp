@@ -19,12 +19,13 @@ std::mutex& InstanceMutex() {
   return mutex;
 }
 
+// Each test starts on a main thread of its own: the test thread, nothing queued.
 const core::StaticReset reset_instance{"async.MainThreadContext", [] {
                                          std::lock_guard lock(InstanceMutex());
-                                         if (auto& instance = InstanceSlot()) {
-                                           instance->Clear();
-                                           instance->BindToCurrentThread();
-                                         }
+                                         auto& instance = InstanceSlot();
+                                         if (!instance) instance = std::make_unique<MainThreadContext>();
+                                         instance->Clear();
+                                         instance->BindToCurrentThread();
                                        }};
 
 }  // namespace
@@ -57,8 +58,16 @@ bool MainThreadContext::IsMainThread() const {
 }
 
 void MainThreadContext::Enqueue(std::function<void()> work) {
-  std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(work));
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+  }
+  work_queued_.notify_all();
+}
+
+bool MainThreadContext::WaitForWork(std::chrono::nanoseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return work_queued_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
 }
 
 std::size_t MainThreadContext::Drain() {

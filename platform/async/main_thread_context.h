@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -36,6 +38,9 @@ class MainThreadContext final : public Executor {
 
   std::size_t PendingCount() const;
 
+  // Blocks until work is queued or `timeout` has passed; true when work is queued.
+  bool WaitForWork(std::chrono::nanoseconds timeout);
+
   // Drops queued work unrun.
   void Clear();
 
@@ -44,6 +49,7 @@ class MainThreadContext final : public Executor {
 
  private:
   mutable std::mutex mutex_;
+  std::condition_variable work_queued_;
   std::deque<std::function<void()>> queue_;
   std::thread::id owner_;
   Executor* previous_on_owner_ = nullptr;
