@@ -58,7 +58,9 @@ struct FinalAwaiter {
     auto state = std::move(promise.state_);
     auto error = std::move(promise.error_);
     auto flow = promise.ResumerFlow();
-    auto value = std::move(promise.value_);
+    if constexpr (!std::is_void_v<T>) {
+      if (!error) state->StageResult(std::move(*promise.value_));
+    }
     handle.destroy();
     SetCurrentFlow(std::move(flow));
     if (error) {
@@ -66,7 +68,7 @@ struct FinalAwaiter {
     } else if constexpr (std::is_void_v<T>) {
       state->TrySetResult();
     } else {
-      state->TrySetResult(std::move(*value));
+      state->PublishStagedResult();
     }
   }
   void await_resume() const noexcept {}

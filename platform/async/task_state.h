@@ -102,6 +102,14 @@ class TaskState : public TaskStateBase {
                     [&] { value_.emplace(std::forward<U>(value)); });
   }
 
+  // For a state only one producer completes (a coroutine's): stores the value
+  // now and publishes it with PublishStagedResult later.
+  template <typename U>
+  void StageResult(U&& value) {
+    value_.emplace(std::forward<U>(value));
+  }
+  bool PublishStagedResult() { return Complete(TaskStatus::Succeeded, nullptr, [] {}); }
+
   // The value of a completed task; rethrows when it did not succeed.
   const T& Result() const {
     ThrowIfNotSucceeded();

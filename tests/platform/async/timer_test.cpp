@@ -110,12 +110,16 @@ TEST(RealTimerService, FiresOnItsOwnThreadAndTheAwaiterResumesOnTheMainThread) {
   ASSERT_EQ(fired.wait_for(10s), std::future_status::ready);
   EXPECT_NE(fired.get(), std::this_thread::get_id());
 
+  // The timer thread is held while the coroutine starts, so it surely suspends.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  (void)timers.Schedule(0ms, [released] { released.wait_for(10s); });
   std::vector<std::string> log;
   Task<void> waiting = WaitThenNote(timers, 0ms, {}, log);
+  EXPECT_FALSE(waiting.IsCompleted());
   MainThreadContext& main = MainThreadContext::Instance();
-  std::promise<void> posted;
-  (void)timers.Schedule(1ms, [&] { posted.set_value(); });  // due after the delay
-  ASSERT_EQ(posted.get_future().wait_for(10s), std::future_status::ready);
+  release.set_value();
+  ASSERT_TRUE(main.WaitForWork(10s));
   EXPECT_TRUE(log.empty()) << "the continuation waits for the main thread";
   main.Drain();
   EXPECT_EQ(log, std::vector<std::string>{"elapsed"});

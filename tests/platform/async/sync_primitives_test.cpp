@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/async/async_gate.h"
+#include "platform/async/async_semaphore.h"
+#include "platform/async/cancellation_token_source.h"
+#include "platform/async/manual_clock.h"
+#include "platform/core/errors.h"
+
+namespace bc::async {
+namespace {
+
+using namespace std::chrono_literals;
+
+Task<void> TakeAndNote(AsyncSemaphore& semaphore, std::string name, std::vector<std::string>& log,
+                       CancellationToken token = {}) {
+  try {
+    co_await semaphore.WaitAsync(token);
+    log.push_back(name);
+  } catch (const core::OperationCanceledException&) {
+    log.push_back(name + " canceled");
+  }
+}
+
+TEST(AsyncSemaphore, ServesWaitersInArrivalOrder) {
+  AsyncSemaphore semaphore(1);
+  std::vector<std::string> log;
+  auto a = TakeAndNote(semaphore, "a", log);
+  auto b = TakeAndNote(semaphore, "b", log);
+  auto c = TakeAndNote(semaphore, "c", log);
+  EXPECT_EQ(log, std::vector<std::string>{"a"});
+  EXPECT_EQ(semaphore.CurrentCount(), 0u);
+  EXPECT_EQ(semaphore.Release(), 0u);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+  semaphore.Release(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(semaphore.CurrentCount(), 1u) << "the permit nobody waited for is kept";
+}
+
+TEST(AsyncSemaphore, TimeoutsOnTheClock) {
+  ManualClock clock;
+  AsyncSemaphore semaphore(1);
+  EXPECT_TRUE(semaphore.WaitAsync(0, {}, clock).Result()) << "a free permit is taken at once";
+  EXPECT_FALSE(semaphore.WaitAsync(0, {}, clock).Result()) << "0 only tries";
+  Task<bool> limited = semaphore.WaitAsync(10, {}, clock);
+  Task<bool> unlimited = semaphore.WaitAsync(-1, {}, clock);
+  clock.Advance(9ms);
+  EXPECT_FALSE(limited.IsCompleted());
+  clock.Advance(1ms);
+  EXPECT_FALSE(limited.Result());
+  semaphore.Release();
+  EXPECT_TRUE(unlimited.Result()) << "the timed-out waiter no longer takes permits";
+  EXPECT_EQ(semaphore.CurrentCount(), 0u);
+  EXPECT_EQ(clock.PendingCount(), 0u);
+  EXPECT_THROW((void)semaphore.WaitAsync(-2, {}, clock), core::ArgumentOutOfRangeException);
+}
+
+TEST(AsyncSemaphore, CancellationWithdrawsTheWaiter) {
+  AsyncSemaphore semaphore(0);
+  CancellationTokenSource source;
+  std::vector<std::string> log;
+  auto canceled = TakeAndNote(semaphore, "first", log, source.Token());
+  auto next = TakeAndNote(semaphore, "second", log);
+  source.Cancel();
+  EXPECT_EQ(log, std::vector<std::string>{"first canceled"});
+  semaphore.Release();
+  EXPECT_EQ(log, (std::vector<std::string>{"first canceled", "second"}));
+}
+
+TEST(AsyncSemaphore, MaximumAndTryWait) {
+  AsyncSemaphore semaphore(1, 2);
+  EXPECT_TRUE(semaphore.TryWait());
+  EXPECT_FALSE(semaphore.TryWait());
+  semaphore.Release(2);
+  EXPECT_THROW(semaphore.Release(), core::InvalidOperationException);
+  EXPECT_EQ(semaphore.CurrentCount(), 2u);
+  EXPECT_THROW(AsyncSemaphore(3, 2), core::ArgumentOutOfRangeException);
+}
+
+TEST(AsyncSemaphore, WaitersOfADestroyedSemaphoreEndCanceled) {
+  std::vector<std::string> log;
+  Task<void> waiting;
+  {
+    AsyncSemaphore semaphore(0);
+    waiting = TakeAndNote(semaphore, "w", log);
+  }
+  EXPECT_EQ(log, std::vector<std::string>{"w canceled"});
+}
+
+TEST(AsyncGate, OpensForEveryWaiterAndStaysOpenUntilClosed) {
+  AsyncGate gate;
+  CancellationTokenSource source;
+  Task<void> first = gate.WaitAsync();
+  Task<void> second = gate.WaitAsync();
+  Task<void> given_up = gate.WaitAsync(source.Token());
+  source.Cancel();
+  EXPECT_TRUE(given_up.IsCanceled());
+  EXPECT_FALSE(first.IsCompleted());
+  gate.Open();
+  EXPECT_TRUE(first.IsCompletedSuccessfully());
+  EXPECT_TRUE(second.IsCompletedSuccessfully());
+  EXPECT_TRUE(gate.WaitAsync().IsCompletedSuccessfully());
+  gate.Close();
+  Task<void> after_close = gate.WaitAsync();
+  EXPECT_FALSE(after_close.IsCompleted());
+  gate.Open();
+  EXPECT_TRUE(after_close.IsCompletedSuccessfully());
+  EXPECT_TRUE(AsyncGate(true).IsOpen());
+}
+
+}  // namespace
+}  // namespace bc::async
