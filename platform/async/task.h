@@ -39,8 +39,10 @@ class TaskAwaiter {
   decltype(auto) await_resume() const {
     if constexpr (std::is_void_v<T>) {
       state_->Result();
-    } else {
+    } else if constexpr (std::is_copy_constructible_v<T>) {
       return T(state_->Result());
+    } else {
+      return state_->TakeResult();
     }
   }
 
@@ -108,9 +110,10 @@ class TaskPromise : public FlowPromise, public ValueSlot<T> {
 // The result of an asynchronous operation. A coroutine returning Task starts at
 // once (hot) and runs until its first suspension; the task ends with a value,
 // an error or cancellation (an OperationCanceledException ends it canceled).
-// Handles are cheap to copy and a task may be awaited any number of times;
-// awaiting a failed task rethrows its error, a canceled one its
-// OperationCanceledException.
+// Handles are cheap to copy and a task may be awaited any number of times
+// (each awaiter gets a copy of the value; a value that cannot be copied is
+// moved to the first awaiter); awaiting a failed task rethrows its error, a
+// canceled one its OperationCanceledException.
 template <typename T>
 class [[nodiscard]] Task {
  public:

@@ -116,6 +116,12 @@ class TaskState : public TaskStateBase {
     return *value_;
   }
 
+  // Moves the value out: how a value that cannot be copied reaches its awaiter.
+  T TakeResult() {
+    ThrowIfNotSucceeded();
+    return std::move(*value_);
+  }
+
  private:
   std::optional<T> value_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,15 @@ TEST(TaskCompletionSource, DroppingTheLastCopyCancelsItsTask) {
   }
   EXPECT_EQ(log, std::vector<std::string>{"canceled"});
   EXPECT_TRUE(waiter.IsCompleted());
+}
+
+Task<int> Unbox(Task<std::unique_ptr<int>> boxed) { co_return *co_await boxed; }
+
+TEST(Task, AValueThatCannotBeCopiedMovesToTheAwaiter) {
+  TaskCompletionSource<std::unique_ptr<int>> source;
+  Task<int> unboxed = Unbox(source.GetTask());
+  source.TrySetResult(std::make_unique<int>(11));
+  EXPECT_EQ(unboxed.Result(), 11);
 }
 
 TEST(Task, PendingOrEmptyResultIsAnInvalidOperation) {
