@@ -49,8 +49,11 @@ void Engine::Step(double unscaled_delta) {
     throw core::ArgumentOutOfRangeException("The frame time must be a finite number of zero or more.");
   }
   pending_delta_ = unscaled_delta;
+  struct EndOfFrame {
+    std::optional<Phase>& phase;
+    ~EndOfFrame() { phase.reset(); }
+  } end_of_frame{current_phase_};
   for (Phase phase : kPhaseOrder) RunPhase(phase);
-  current_phase_.reset();
 }
 
 void Engine::RunOwnWork(Phase phase) {

@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/delay.h"
 #include "platform/async/frame_waits.h"
 #include "platform/async/manual_clock.h"
+#include "platform/async/task_completion_source.h"
 #include "platform/core/errors.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_loop.h"
@@ -213,6 +216,23 @@ TEST_F(EngineFixture, RealTimeDelaysOnTheManualClockResumeBeforeTheFrameTheyFall
   FrameStepper stepper(engine, 0.02, &clock);
   EXPECT_TRUE(stepper.RunUntil([&] { return resumed_at_frame >= 0; }, 10));
   EXPECT_EQ(resumed_at_frame, 2) << "due at 50 ms, fired while moving to 60 ms, before frame 3";
+}
+
+TEST_F(EngineFixture, ACompletionFromAnotherThreadResumesInTheNextFramesMainThreadQueue) {
+  async::TaskCompletionSource<int> source;
+  std::optional<Phase> resumed_in;
+  std::thread::id resumed_on;
+  auto waiter = [](async::Task<int> task, Engine& e, std::optional<Phase>& phase,
+                   std::thread::id& thread) -> async::Task<void> {
+    co_await task;
+    phase = e.CurrentPhase();
+    thread = std::this_thread::get_id();
+  }(source.GetTask(), engine, resumed_in, resumed_on);
+  std::thread([source] { source.TrySetResult(1); }).join();
+  EXPECT_FALSE(waiter.IsCompleted());
+  engine.Step(0.016);
+  EXPECT_EQ(resumed_in, Phase::MainThreadQueue);
+  EXPECT_EQ(resumed_on, std::this_thread::get_id());
 }
 
 TEST_F(EngineFixture, RunUntilGivesUpAfterItsFrameLimit) {
