@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+
+#include "platform/core/errors.h"
+#include "support/http/builder_ext.h"
+#include "support/http/default_middlewares.h"
+#include "support/http/http_environment.h"
+#include "support/http/velmora_web_request.h"
+#include "tests/support/http/http_fixture.h"
+
+namespace bc::support::http {
+namespace {
+
+using namespace testing_support;
+namespace Ext = VelmoraWebRequestBuilderExt;
+
+// Notes its name, then hands on.
+class Recorder : public IHttpMiddleware {
+ public:
+  Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  async::Task<HttpResponseContext> ProcessAsync(HttpRequestContext& reqCtx, MiddlewareNextHandler next,
+                                                async::CancellationToken) override {
+    log_.push_back(name_);
+    return next(reqCtx);
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+// Ends the chain with its own answer.
+class Stopper : public IHttpMiddleware {
+ public:
+  async::Task<HttpResponseContext> ProcessAsync(HttpRequestContext& reqCtx, MiddlewareNextHandler,
+                                                async::CancellationToken) override {
+    HttpResponseContext response;
+    response.Uri = std::string(reqCtx.Uri.buffer());
+    response.StatusCode = 299;
+    return async::Task<HttpResponseContext>::FromResult(std::move(response));
+  }
+};
+
+class RecordingLogger : public IHttpLogger {
+ public:
+  bool verbose = true;
+  std::vector<std::pair<std::string, std::string>> lines;  // member, message
+  bool IsVerboseEnabled() const override { return verbose; }
+  void Verbose(std::string_view message, std::string_view member) override {
+    lines.emplace_back(std::string(member), std::string(message));
+  }
+};
+
+struct HttpClientTest : ::testing::Test {
+  testsupport::HttpTestServer server;
+  std::shared_ptr<auth::AuthSessionStorage> sessions =
+      std::make_shared<auth::AuthSessionStorage>(std::make_shared<FixedTimeProvider>());
+
+  HttpClientTest() {
+    auth::AuthSessionStorage::SetDefaultInstance(sessions);
+    HttpEnvironment environment;
+    environment.game_id = [] { return 77; };
+    environment.environment = [] { return std::string("qa"); };
+    HttpEnvironment::Set(environment);
+    server.On("GET", "/echo", [](const net::ListenerRequest& request) {
+      net::ListenerResponse response;
+      response.body = core::Json{{"target", request.target}}.dump();
+      return response;
+    });
+  }
+
+  std::string LastTarget() const { return server.Requests().back().target; }
+  const net::ListenerRequest LastRequest() const { return server.Requests().back(); }
+};
+
+TEST_F(HttpClientTest, MiddlewaresRunByOrderThenInsertion) {
+  std::vector<std::string> log;
+  VelmoraWebRequestBuilder builder;
+  auto logger = std::make_shared<RecordingLogger>();
+  Ext::UseRequestResponseVerboseLogging(builder, logger);
+  builder.AddMiddleware(std::make_shared<Recorder>("five", log), 5)
+      .AddMiddleware(std::make_shared<Recorder>("zero-a", log), 0)
+      .AddMiddleware(std::make_shared<Recorder>("zero-b", log), 0)
+      .AddMiddleware(std::make_shared<Recorder>("zero-c", log), 0)
+      .UseBaseAddress(server.BaseAddress());
+  auto client = builder.Build();
+  // A builder keeps going; the client built earlier keeps its list.
+  builder.AddMiddleware(std::make_shared<Stopper>(), -1);
+
+  auto response = Await(client.GetAsync("/echo"));
+  EXPECT_EQ(response.StatusCode, 200);
+  EXPECT_EQ(log, (std::vector<std::string>{"zero-a", "zero-b", "zero-c", "five"}));
+  ASSERT_EQ(logger->lines.size(), 2u);  // the logger ran, last before the transport
+  EXPECT_EQ(logger->lines[0].first, "LogRequest");
+
+  log.clear();
+  auto stopped = Await(builder.Build().GetAsync("/echo"));
+  EXPECT_EQ(stopped.StatusCode, 299);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(HttpClientTest, QueryPairsMergeIntoTheAddress) {
+  auto client = VelmoraWebRequestBuilder().UseBaseAddress(server.BaseAddress()).Build();
+  struct Case {
+    std::string address;
+    std::optional<core::TextMap> params;
+    std::string target;
+  };
+  const std::vector<Case> cases = {
+      {"/echo?a=1", core::TextMap{{"a", "x y"}}, "/echo?a=1%2cx+y"},
+      {"/echo?b=%7E&c=1", core::TextMap{{"d", "\xED\x95\x9C/&="}}, "/echo?b=%7e&c=1&d=%ed%95%9c%2f%26%3d"},
+      {"/echo?keep=a%20b", std::nullopt, "/echo?keep=a%20b"},
+      {"/echo?x=1", core::TextMap{}, "/echo?x=1"},
+      {"/echo", core::TextMap{}, "/echo"},
+      {"/echo", core::TextMap{{"safe", "!()*-._"}}, "/echo?safe=!()*-._"},
+  };
+  for (const auto& c : cases) {
+    Await(client.GetAsync(c.address, c.params));
+    EXPECT_EQ(LastTarget(), c.target) << c.address;
+  }
+  // DELETE takes the same rule; an absolute address ignores the base.
+  server.OnJson("DELETE", "/echo", 204, "");
+  auto deleted = Await(client.DeleteAsync(server.Url("/echo"), core::TextMap{{"id", "7"}}));
+  EXPECT_EQ(deleted.StatusCode, 204);
+  EXPECT_EQ(LastTarget(), "/echo?id=7");
+}
+
+TEST_F(HttpClientTest, DefaultQueryAndHeadersNeverOverrideTheCall) {
+  VelmoraWebRequestBuilder builder;
+  builder.UseBaseAddress(server.BaseAddress());
+  Ext::UseVelmoraQueryParams(builder);
+  Ext::AppendDefaultHeaders(builder, core::TextMap{{"X-Default", "default"}, {"X-Other", "other"}});
+  Ext::UseVelmoraHeaders(builder);
+  auto client = builder.Build();
+  sessions->Set<std::string>("AccountId", "acc-9", auth::DataScope::Application);
+
+  Await(client.GetAsync("/echo?env=prod", std::nullopt,
+                      core::TextMap{{"X-Default", "mine"}, {"Velmora-GameId", "1"}}));
+  const auto request = LastRequest();
+  EXPECT_EQ(request.target, "/echo?env=prod&gameId=77");
+  EXPECT_EQ(request.headers.Get("X-Default"), "mine");
+  EXPECT_EQ(request.headers.Get("X-Other"), "other");
+  EXPECT_EQ(request.headers.Get("Velmora-GameId"), "77");
+  EXPECT_EQ(request.headers.Get("Velmora-AccountId"), "acc-9");
+
+  sessions->Remove("AccountId");
+  Await(client.GetAsync("/echo"));
+  EXPECT_EQ(LastRequest().target, "/echo?gameId=77&env=qa");
+  EXPECT_EQ(LastRequest().headers.Get("Velmora-AccountId"), "");
+}
+
+TEST_F(HttpClientTest, SessionHeadersNeedThePublishedStore) {
+  auth::AuthSessionStorage::SetDefaultInstance(nullptr);
+  VelmoraWebRequestBuilder builder;
+  Ext::UseVelmoraHeaders(builder.UseBaseAddress(server.BaseAddress()));
+  auto task = builder.Build().GetAsync("/echo");
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
+  EXPECT_THROW(task.Result(), core::InvalidOperationException);
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, EventLogHeadersCarryTheSessionFigures) {
+  HttpEnvironment environment;
+  environment.game_id = [] { return 5; };
+  environment.environment = [] { return std::string("prod"); };
+  environment.platform = [] { return std::string("ANDROID"); };
+  environment.country_code = [] { return std::string("KR"); };
+  environment.unique_id = [] { return std::string("device-1"); };
+  environment.application_version = [] { return std::string("1.2.3"); };
+  HttpEnvironment::Set(environment);
+  VelmoraWebRequestBuilder builder;
+  Ext::UseEventLogPayloadHeaders(builder.UseBaseAddress(server.BaseAddress()));
+  auto client = builder.Build();
+
+  sessions->StartSession();
+  Await(client.PostAsync("/log", core::Json{{"e", 1}}));
+  auto headers = LastRequest().headers;
+  EXPECT_EQ(headers.Get("EventLogPayload-GameId"), "5");
+  EXPECT_EQ(headers.Get("EventLogPayload-Os"), "ANDROID");
+  EXPECT_EQ(headers.Get("EventLogPayload-Country"), "KR");
+  EXPECT_EQ(headers.Get("EventLogPayload-Version"), "1.2.3");
+  EXPECT_EQ(headers.Get("EventLogPayload-Env"), "prod");
+  EXPECT_EQ(headers.Get("EventLogPayload-UUID"), "device-1");
+  EXPECT_EQ(headers.Get("EventLogPayload-SessionId"), sessions->SessionId());
+  EXPECT_EQ(headers.Get("EventLogPayload-SessionIat"), "1748779200000");
+  EXPECT_EQ(headers.Get("EventLogPayload-SessionTime"), "0");
+
+  auto next = std::make_shared<EventLogPayloadHeadersMiddlewareCtx>();
+  next->UseNextSessionId = true;
+  Await(client.PostAsync("/log", std::nullopt, std::nullopt, next));
+  EXPECT_EQ(LastRequest().headers.Get("EventLogPayload-SessionId"), sessions->NextSessionId());
+}
+
+// Sends, then rewinds to itself and sends again with a changed header.
+class SendTwice : public IHttpMiddleware {
+ public:
+  async::Task<HttpResponseContext> ProcessAsync(HttpRequestContext& reqCtx, MiddlewareNextHandler next,
+                                                async::CancellationToken) override {
+    reqCtx.SetHeader("X-Attempt", "1");
+    auto first = co_await next(reqCtx);
+    reqCtx.ResetMiddleware(this);
+    reqCtx.SetHeader("X-Attempt", "2");
+    auto second = co_await next(reqCtx);
+    second.StatusCode += first.StatusCode * 1000;
+    co_return second;
+  }
+};
+
+TEST_F(HttpClientTest, ResetMiddlewareSendsAgainWithTheCurrentHeaders) {
+  std::vector<std::string> log;
+  auto client = VelmoraWebRequestBuilder()
+                    .UseBaseAddress(server.BaseAddress())
+                    .AddMiddleware(std::make_shared<SendTwice>(), 0)
+                    .AddMiddleware(std::make_shared<Recorder>("after", log), 1)
+                    .Build();
+  auto response = Await(client.GetAsync("/echo"));
+  EXPECT_EQ(response.StatusCode, 200 * 1000 + 200);
+  ASSERT_EQ(server.RequestCount(), 2u);
+  EXPECT_EQ(server.Requests()[0].headers.Get("X-Attempt"), "1");
+  EXPECT_EQ(server.Requests()[1].headers.Get("X-Attempt"), "2");
+  EXPECT_EQ(log, (std::vector<std::string>{"after", "after"}));
+}
+
+TEST_F(HttpClientTest, StatusesAndFailuresAreResults) {
+  server.On("POST", "/items", [](const net::ListenerRequest& request) {
+    net::ListenerResponse response;
+    response.status = 404;
+    response.headers.Set("X-Reason", "missing");
+    response.body = "{\"got\":" + request.body + ",\"type\":\"" + *request.headers.Find("Content-Type") + "\"}";
+    return response;
+  });
+  auto client = VelmoraWebRequestBuilder().UseBaseAddress(server.BaseAddress() + "/api/").Build();
+  auto missing = Await(client.PostAsync("../items", core::Json{{"name", "\xEC\x95\x84"}, {"n", nullptr}}));
+  EXPECT_EQ(missing.StatusCode, 404);
+  EXPECT_EQ(missing.Uri, server.Url("/items"));
+  EXPECT_EQ(missing.ResponseHeaders.Get("X-Reason"), "missing");
+  EXPECT_EQ(missing.BodyText(), "{\"got\":{\"name\":\"\xEC\x95\x84\",\"n\":null},\"type\":\"application/json\"}");
+
+  boost::asio::io_context io;
+  std::uint16_t port = 0;
+  {
+    boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
+    port = probe.local_endpoint().port();
+  }
+  auto closed = Await(VelmoraWebRequestBuilder().Build().GetAsync("http://127.0.0.1:" + std::to_string(port) + "/x"));
+  EXPECT_EQ(closed.StatusCode, 0);
+  EXPECT_TRUE(closed.RawBody.empty());
+  EXPECT_TRUE(closed.ResponseHeaders.Empty());
+
+  auto relative_without_base = VelmoraWebRequestBuilder().Build().GetAsync("/x");
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(relative_without_base));
+  EXPECT_THROW(relative_without_base.Result(), core::FormatException);
+  auto empty = client.GetAsync("");
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(empty));
+  EXPECT_THROW(empty.Result(), core::ArgumentNullException);
+}
+
+struct Item {
+  std::string name;
+  int count = 0;
+};
+void from_json(const core::Json& json, Item& item) {
+  core::ReadField(json, "name", item.name);
+  core::ReadField(json, "count", item.count);
+}
+
+TEST_F(HttpClientTest, BodyReadingAndTheParseWarning) {
+  server.OnJson("GET", "/item", 200, "{\"name\":\"sword\",\"count\":3,\"extra\":true}");
+  server.OnJson("GET", "/text", 200, "<html>not json</html>");
+  auto client = VelmoraWebRequestBuilder().UseBaseAddress(server.BaseAddress()).Build();
+  auto item = Await(client.GetAsync("/item")).GetBodyAs<Item>();
+  EXPECT_EQ(item.name, "sword");
+  EXPECT_EQ(item.count, 3);
+
+  CapturedLog log;
+  auto text = Await(client.GetAsync("/text"));
+  EXPECT_THROW(text.GetBodyAs<Item>(), core::FormatException);
+  Item parsed{"old", 9};
+  EXPECT_FALSE(text.TryGetBodyAs(parsed));
+  EXPECT_EQ(parsed.name, "");
+  EXPECT_EQ(parsed.count, 0);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].level, "WARNING");
+  EXPECT_EQ(log.lines[0].message.rfind("Failed to parse response body: ", 0), 0u);
+}
+
+TEST_F(HttpClientTest, VerboseLogMasksSecretsAndCopesWithText) {
+  server.On("POST", "/auth", [](const net::ListenerRequest&) {
+    net::ListenerResponse response;
+    response.headers.Set("Set-Token", "server-secret");
+    response.body = "{\"accessToken\":\"AT\",\"refresh_token\":\"RT\",\"user\":{\"name\":\"n\",\"Password\":\"p\"}}";
+    return response;
+  });
+  server.OnJson("GET", "/plain", 503, "down for maintenance");
+  auto logger = std::make_shared<RecordingLogger>();
+  VelmoraWebRequestBuilder builder;
+  Ext::UseRequestResponseVerboseLogging(builder.UseBaseAddress(server.BaseAddress()), logger);
+  auto client = builder.Build();
+
+  Await(client.PostAsync("/auth", core::Json{{"credentials", "id-token"}, {"list", {{{"clientSecret", "s"}}}}},
+                       core::TextMap{{"Authorization", "Bearer AT"}, {"X-Plain", "visible"}}));
+  ASSERT_EQ(logger->lines.size(), 2u);
+  const std::string all = logger->lines[0].second + logger->lines[1].second;
+  for (const char* secret : {"Bearer AT", "id-token", "\"s\"", "\"AT\"", "\"RT\"", "\"p\"", "server-secret"}) {
+    EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_EQ(logger->lines[0].second.rfind("--> POST " + server.Url("/auth") + "\nHeaders:\n", 0), 0u);
+  EXPECT_NE(logger->lines[0].second.find("  X-Plain: visible\n"), std::string::npos);
+  EXPECT_NE(logger->lines[0].second.find("  Authorization: ***\n"), std::string::npos);
+  EXPECT_NE(logger->lines[0].second.find("\"credentials\": \"***\""), std::string::npos);
+  EXPECT_NE(logger->lines[0].second.find("--> END POST\n"), std::string::npos);
+  EXPECT_EQ(logger->lines[1].first, "LogResponse");
+  EXPECT_EQ(logger->lines[1].second.rfind("<-- 200 OK " + server.Url("/auth") + "\nResponse Body:\n", 0), 0u);
+  EXPECT_NE(logger->lines[1].second.find("\"name\": \"n\""), std::string::npos);
+
+  logger->lines.clear();
+  auto down = Await(client.GetAsync("/plain"));
+  EXPECT_EQ(down.StatusCode, 503);
+  ASSERT_EQ(logger->lines.size(), 2u);
+  EXPECT_NE(logger->lines[1].second.find("<-- 503 ServiceUnavailable"), std::string::npos);
+  EXPECT_NE(logger->lines[1].second.find("Response Body:\ndown for maintenance\n"), std::string::npos);
+
+  logger->verbose = false;
+  logger->lines.clear();
+  Await(client.GetAsync("/plain"));
+  EXPECT_TRUE(logger->lines.empty());
+}
+
+}  // namespace
+}  // namespace bc::support::http
