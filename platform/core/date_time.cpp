@@ -5,6 +5,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "platform/core/errors.h"
@@ -124,6 +125,8 @@ std::optional<DateTime> DateTime::ParseIso8601Utc(std::string_view text) {
   }
   return std::nullopt;
 }
+
+std::ostream& operator<<(std::ostream& out, const DateTime& time) { return out << time.ToRoundTripString(); }
 
 DateTimeOffset::DateTimeOffset(const DateTime& time, TimeSpan offset)
     : clock_(time.IsUtc() ? time : time.WithKind(DateTimeKind::Unspecified)), offset_(time.IsUtc() ? TimeSpan() : offset) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ class DateTime {
   std::int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+// Writes the round-trip text (test failure messages use it).
+std::ostream& operator<<(std::ostream& out, const DateTime& time);
 
 // An instant with the offset of the clock that showed it.
 class DateTimeOffset {

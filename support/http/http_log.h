@@ -6,9 +6,6 @@
 
 namespace bc::support::http {
 
-// Receives the lines of the HTTP package's own logger (level, message).
-void SetHttpLogSink(std::function<void(std::string_view level, std::string_view message)> sink);
-
 // Lines of the HTTP package's own logger.
 void HttpLogWarning(std::string_view message);
 

@@ -153,3 +153,21 @@ TEST(SortableIdTest, IdsSortByTimeAndKeepTheRandomPartLow) {
 
 }  // namespace
 }  // namespace bc::auth
+
+#include "auth/session/velmora_time_provider.h"
+
+namespace bc::auth {
+namespace {
+
+TEST(SessionStartUpTest, PublishesAStoreOnTheClientClock) {
+  const auto device = DateTime::Create(2025, 3, 3, 3, 3, 3, 0, DateTimeKind::Utc);
+  core::DeviceClock::SetSource([device] { return device; });
+  StartAuthSessionStorage();
+  auto& store = AuthSessionStorage::DefaultInstance();
+  store.StartSession();
+  EXPECT_EQ(store.SessionStartTimeInfo().Utc, device);
+  EXPECT_FALSE(store.SessionStartTimeInfo().IsServerTime);
+}
+
+}  // namespace
+}  // namespace bc::auth

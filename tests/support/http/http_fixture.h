@@ -7,6 +7,7 @@
 
 #include "auth/session/auth_session_storage.h"
 #include "support/http/http_log.h"
+#include "support/package_log/package_log.h"
 #include "testsupport/http_test_server.h"
 #include "testsupport/main_thread_pump.h"
 
@@ -20,18 +21,21 @@ T Await(const async::Task<T>& task) {
 }
 
 struct LogLine {
-  std::string level;
+  std::string package;
+  package_log::Level level;
   std::string message;
+  std::string member;
 };
 
 struct CapturedLog {
   std::vector<LogLine> lines;
   CapturedLog() {
-    SetHttpLogSink([this](std::string_view level, std::string_view message) {
-      lines.push_back({std::string(level), std::string(message)});
+    package_log::SetSink([this](std::string_view package, package_log::Level level, std::string_view message,
+                                std::string_view member) {
+      lines.push_back({std::string(package), level, std::string(message), std::string(member)});
     });
   }
-  ~CapturedLog() { SetHttpLogSink({}); }
+  ~CapturedLog() { package_log::SetSink({}); }
 };
 
 class FixedTimeProvider : public auth::ITimeProvider {

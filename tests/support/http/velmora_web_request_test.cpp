@@ -282,7 +282,8 @@ TEST_F(HttpClientTest, BodyReadingAndTheParseWarning) {
   EXPECT_EQ(parsed.name, "");
   EXPECT_EQ(parsed.count, 0);
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].level, "WARNING");
+  EXPECT_EQ(log.lines[0].package, package_log::kHttp);
+  EXPECT_EQ(log.lines[0].level, package_log::Level::Warning);
   EXPECT_EQ(log.lines[0].message.rfind("Failed to parse response body: ", 0), 0u);
 }
 

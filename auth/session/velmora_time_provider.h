@@ -1,0 +1,19 @@
+#pragma once
+
+#include "auth/session/time_provider.h"
+
+namespace bc::auth {
+
+// The client clock (server-corrected once known) beside the device clock.
+class VelmoraTimeProvider : public ITimeProvider {
+ public:
+  core::DateTime UtcNow() override;
+  bool IsServerTime() override;
+  core::DateTime DeviceUtcNow() override;
+};
+
+// The session package's start-up: a store over the client clock, published
+// as AuthSessionStorage::DefaultInstance. Runs before the first scene loads.
+void StartAuthSessionStorage();
+
+}  // namespace bc::auth
