@@ -111,7 +111,8 @@ TEST(FP, RawConstantsAndText) {
 TEST(FPMath, SqrtIsTheNearestRawValue) {
   Lcg lcg{7};
   for (int i = 0; i < 20000; ++i) {
-    const int bits = 1 + static_cast<int>(lcg.Next() % 62);
+    // At most 51 bits, so that the shift below stays positive and raw + 1 fits.
+    const int bits = 1 + static_cast<int>(lcg.Next() % 51);
     const std::int64_t raw = static_cast<std::int64_t>(lcg.Next() >> (64 - bits - 11)) + 1;
     const std::int64_t r = FPMath::Sqrt(R(raw)).Raw();
     const UInt128 n4 = (static_cast<UInt128>(raw) << 16) * 4;
