@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/scene/component.h"
+#include "platform/engine/scene/object.h"
+#include "platform/engine/scene/vector3.h"
+
+namespace bc::engine {
+
+class Scene;
+
+// Local placement of an object relative to its parent. The game is drawn in
+// a plane, so rotation is one angle (degrees) about the view axis.
+struct Transform {
+  Vector3 localPosition;
+  float localRotation = 0;
+  Vector3 localScale{1, 1, 1};
+};
+
+// A named node of the scene hierarchy with an active flag, children and
+// components. Hierarchy order is depth-first: an object, its components in
+// the order they were added, then its children in order.
+class GameObject final : public Object {
+ public:
+  // A free-standing object (a template or an object not yet in a scene).
+  static std::shared_ptr<GameObject> Create(std::string name);
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  // Creates a child at the end of this object's children.
+  GameObject& AddChild(std::string name);
+  // Moves the object under `parent`, or to the roots of its scene when null.
+  void SetParent(GameObject* parent);
+
+  // The scene whose hierarchy holds the object; none for a free-standing tree.
+  Scene* scene() const;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Vector3 position() const;  // world position
+  float rotation() const;    // world rotation in degrees
+
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& result = *component;
+    Attach(component);
+    return result;
+  }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  template <typename T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    }
+    return found;
+  }
+
+  // Components of type T on this object and its descendants, in hierarchy
+  // order; objects inactive in the hierarchy are left out unless asked for.
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    VisitHierarchy(includeInactive, [&found](const GameObject& object) {
+      for (const auto& c : object.components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      }
+    });
+    return found;
+  }
+
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    const auto found = GetComponentsInChildren<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  // Visits this object and its descendants in hierarchy order; an inactive
+  // object (and so its subtree) is skipped unless includeInactive.
+  void VisitHierarchy(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
+
+ private:
+  explicit GameObject(std::string name) : name_(std::move(name)) {}
+  void Attach(std::shared_ptr<Component> component);
+  // Runs Awake for the components that have just become part of an active
+  // object in a scene and queues their Start.
+  void WakeSubtree();
+
+  friend class Scene;
+  friend class ObjectLifetime;
+
+  std::string name_;
+  bool active_ = true;
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;  // set on root objects only
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+  Transform transform_;
+};
+
+}  // namespace bc::engine

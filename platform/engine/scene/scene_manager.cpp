@@ -1,0 +1,182 @@
+#include "platform/engine/scene/scene_manager.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/core/errors.h"
+#include "platform/core/statics.h"
+#include "platform/engine/scene/object_lifetime.h"
+
+namespace bc::engine {
+
+namespace {
+
+struct SceneState {
+  std::map<std::string, std::function<void(Scene&)>, std::less<>> builders;
+  std::vector<std::unique_ptr<Scene>> loaded;
+  std::unique_ptr<Scene> kept = std::make_unique<Scene>("DontDestroyOnLoad");
+  core::Event<Scene&, LoadSceneMode> scene_loaded;
+  std::vector<ObjectRef<Object>> pending_destroys;
+  std::vector<ObjectRef<Component>> pending_starts;
+  // Destroyed objects stay allocated until the end of the frame.
+  std::vector<std::shared_ptr<Object>> graveyard;
+};
+
+SceneState& State() {
+  static SceneState state;
+  return state;
+}
+
+const core::StaticReset reset_scenes{"engine.scenes", [] { State() = SceneState{}; }};
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (const auto& child : object.children()) CollectSubtree(*child, out);
+}
+
+}  // namespace
+
+void ObjectLifetime::DestroyNow(Object& object) {
+  if (object.IsDestroyed()) return;
+  auto& state = State();
+  if (auto* component = dynamic_cast<Component*>(&object)) {
+    component->destroyed_ = true;
+    if (component->awoken_) component->OnDestroy();
+    auto& list = component->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+    if (it != list.end()) {
+      state.graveyard.push_back(*it);
+      list.erase(it);
+    }
+    return;
+  }
+  auto& root = dynamic_cast<GameObject&>(object);
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* o : subtree) {
+    o->destroyed_ = true;
+    for (const auto& c : o->components_) c->destroyed_ = true;
+  }
+  for (GameObject* o : subtree) {
+    for (const auto& c : o->components_) {
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  auto held = std::static_pointer_cast<GameObject>(root.shared_from_this());
+  if (root.parent_ != nullptr) {
+    auto& siblings = root.parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), held));
+    root.parent_ = nullptr;
+  } else if (root.scene_ != nullptr) {
+    root.scene_->DetachRoot(root);
+  }
+  state.graveyard.push_back(held);
+}
+
+void SceneManager::RegisterSceneBuilder(std::string name, std::function<void(Scene&)> build) {
+  State().builders[std::move(name)] = std::move(build);
+}
+
+Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+  auto& state = State();
+  auto it = state.builders.find(name);
+  if (it == state.builders.end()) {
+    throw core::ArgumentException("Scene '" + std::string(name) +
+                                  "' couldn't be loaded because it has not been added to the build settings.");
+  }
+  if (mode == LoadSceneMode::Single) {
+    while (!state.loaded.empty()) UnloadScene(*state.loaded.back());
+  }
+  state.loaded.push_back(std::make_unique<Scene>(std::string(name)));
+  Scene& scene = *state.loaded.back();
+  const auto build = it->second;
+  build(scene);
+  state.scene_loaded(scene, mode);
+  return scene;
+}
+
+Scene& SceneManager::CreateScene(std::string name) {
+  auto& state = State();
+  state.loaded.push_back(std::make_unique<Scene>(std::move(name)));
+  return *state.loaded.back();
+}
+
+void SceneManager::UnloadScene(Scene& scene) {
+  auto& state = State();
+  auto it = std::find_if(state.loaded.begin(), state.loaded.end(), [&](const auto& s) { return s.get() == &scene; });
+  if (it == state.loaded.end()) return;
+  while (!scene.roots_.empty()) ObjectLifetime::DestroyNow(*scene.roots_.back());
+  scene.loaded_ = false;
+  state.loaded.erase(it);
+}
+
+std::vector<Scene*> SceneManager::GetLoadedScenes() {
+  std::vector<Scene*> scenes;
+  for (const auto& s : State().loaded) scenes.push_back(s.get());
+  return scenes;
+}
+
+std::vector<Scene*> SceneManager::GetSearchScenes() {
+  auto scenes = GetLoadedScenes();
+  scenes.push_back(State().kept.get());
+  return scenes;
+}
+
+Scene* SceneManager::GetActiveScene() {
+  auto& loaded = State().loaded;
+  return loaded.empty() ? nullptr : loaded.front().get();
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+  for (const auto& s : State().loaded) {
+    if (s->name() == name) return s.get();
+  }
+  return nullptr;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+  if (object.parent() != nullptr) {
+    throw core::InvalidOperationException("DontDestroyOnLoad only works for root objects.");
+  }
+  State().kept->AddRootGameObject(std::static_pointer_cast<GameObject>(object.shared_from_this()));
+}
+
+Scene& SceneManager::DontDestroyOnLoadScene() { return *State().kept; }
+
+core::Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return State().scene_loaded; }
+
+void SceneManager::Destroy(Object& object) { State().pending_destroys.emplace_back(&object); }
+
+void SceneManager::DestroyImmediate(Object& object) { ObjectLifetime::DestroyNow(object); }
+
+void SceneManager::ProcessPendingDestroys() {
+  auto& state = State();
+  auto pending = std::move(state.pending_destroys);
+  state.pending_destroys.clear();
+  for (const auto& ref : pending) {
+    if (Object* object = ref.Get()) ObjectLifetime::DestroyNow(*object);
+  }
+  state.graveyard.clear();
+}
+
+void SceneManager::QueueStart(Component& component) {
+  ObjectLifetime::SetStartQueued(component, true);
+  State().pending_starts.emplace_back(&component);
+}
+
+void SceneManager::RunPendingStarts() {
+  auto& state = State();
+  auto pending = std::move(state.pending_starts);
+  state.pending_starts.clear();
+  for (const auto& ref : pending) {
+    Component* component = ref.Get();
+    if (component == nullptr) continue;
+    ObjectLifetime::SetStartQueued(*component, false);
+    if (component->IsStarted() || !component->gameObject().activeInHierarchy()) continue;
+    ObjectLifetime::MarkStarted(*component);
+    component->Start();
+  }
+}
+
+}  // namespace bc::engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/engine/scene/object.h"
+#include "platform/engine/scene/scene.h"
+
+namespace bc::engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+// The loaded scenes, the scene that keeps objects across scene changes, and
+// object destruction. Main thread only.
+class SceneManager {
+ public:
+  // How a scene of the given name is filled when it is loaded.
+  static void RegisterSceneBuilder(std::string name, std::function<void(Scene&)> build);
+
+  // Loads a registered scene. Single unloads every loaded scene first (the
+  // objects kept across scene changes stay). Raises SceneLoaded afterwards.
+  static Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // An empty loaded scene, without a builder.
+  static Scene& CreateScene(std::string name);
+  static void UnloadScene(Scene& scene);
+
+  // Loaded scenes in load order; the scene of kept objects is not among them.
+  static std::vector<Scene*> GetLoadedScenes();
+  // Loaded scenes and then the scene of kept objects: where searches look.
+  static std::vector<Scene*> GetSearchScenes();
+  static Scene* GetActiveScene();
+  static Scene* GetSceneByName(std::string_view name);
+
+  // Moves a root object (and its subtree) to the scene of kept objects.
+  static void DontDestroyOnLoad(GameObject& object);
+  static Scene& DontDestroyOnLoadScene();
+
+  static core::Event<Scene&, LoadSceneMode>& SceneLoaded();
+
+  // Destroys at the end of the frame (ProcessPendingDestroys).
+  static void Destroy(Object& object);
+  static void DestroyImmediate(Object& object);
+  static void ProcessPendingDestroys();
+
+  // Runs Start of every awoken component that is active and not yet started.
+  static void RunPendingStarts();
+
+ private:
+  friend class GameObject;
+  static void QueueStart(Component& component);
+};
+
+// Every component of type T in the searched scenes, in scene order and then
+// hierarchy order.
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> found;
+  for (Scene* scene : SceneManager::GetSearchScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      auto part = root->GetComponentsInChildren<T>(includeInactive);
+      found.insert(found.end(), part.begin(), part.end());
+    }
+  }
+  return found;
+}
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (Scene* scene : SceneManager::GetSearchScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      if (T* hit = root->GetComponentInChildren<T>(includeInactive)) return hit;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace bc::engine
