@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/scene/component.h"
+#include "platform/engine/ui/font_asset.h"
+
+namespace bc::engine {
+
+// A text label of the retained UI: the text shown, its font and the font's
+// shared material. Headless, showing is storing.
+class TextLabel : public Component {
+ public:
+  std::string text;
+  FontAssetHandle font = TextSettings::DefaultFontAsset();
+  FontMaterialHandle fontSharedMaterial;
+};
+
+}  // namespace bc::engine
