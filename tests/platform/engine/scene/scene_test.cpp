@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scene_hooks.h"
 #include "platform/engine/scene/scene_manager.h"
 
 namespace bc::engine {
@@ -139,6 +141,18 @@ TEST_F(SceneTest, ReparentingMovesTheSubtreeAndRefusesCycles) {
   auto loose = GameObject::Create("loose");
   EXPECT_THROW(loose->SetParent(nullptr), core::InvalidOperationException);
   EXPECT_THROW(SceneManager::DontDestroyOnLoad(a.AddChild("x")), core::InvalidOperationException);
+}
+
+TEST_F(SceneTest, EngineFrameRunsStartsAndDestroys) {
+  Engine engine;
+  InstallSceneHooks(engine);
+  auto& scene = SceneManager::CreateScene("S");
+  auto& a = scene.CreateGameObject("a");
+  a.AddComponent<Probe>("a");
+  SceneManager::Destroy(scene.CreateGameObject("b"));
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"awake a", "start a"}));
+  EXPECT_EQ(scene.rootCount(), 1u);
 }
 
 }  // namespace
