@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bc::core {
 
@@ -10,9 +11,16 @@ namespace bc::core {
 // type name used where a message shows the kind of error.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+  const char* what() const noexcept override { return message_.c_str(); }
   const char* Message() const noexcept { return what(); }
+  // Loggers rewrite the message before the exception is thrown, so the
+  // logged line travels with it.
+  void SetMessage(std::string message) { message_ = std::move(message); }
   virtual std::string_view TypeName() const noexcept { return "Exception"; }
+
+ private:
+  std::string message_;
 };
 
 #define BC_DECLARE_EXCEPTION(Name, Base)                                     \
@@ -33,6 +41,7 @@ BC_DECLARE_EXCEPTION(FormatException, Exception)
 BC_DECLARE_EXCEPTION(OverflowException, Exception)
 BC_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
 BC_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
+BC_DECLARE_EXCEPTION(NullReferenceException, Exception)
 BC_DECLARE_EXCEPTION(TimeoutException, Exception)
 BC_DECLARE_EXCEPTION(OperationCanceledException, Exception)
 BC_DECLARE_EXCEPTION(IOException, Exception)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <concepts>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/json.h"
+#include "platform/engine/asset.h"
+
+namespace bc::engine {
+
+// The built-in resources, addressed by path without extension ("BuildSettings/AppBuildSetting").
+// A path is served by a registered builder first, else by the JSON file
+// <root>/<path>.json. Every load makes a new instance; callers cache.
+class Resources {
+ public:
+  using Builder = std::function<std::shared_ptr<Asset>()>;
+
+  // Files larger than this are refused before they are read.
+  static constexpr std::uintmax_t kMaxFileBytes = 8u * 1024u * 1024u;
+
+  // The asset at `path` if it exists and is a T, else none. A JSON file that
+  // does not parse raises FormatException naming the path.
+  template <std::derived_from<Asset> T>
+  static std::shared_ptr<T> Load(std::string_view path) {
+    if (auto built = std::dynamic_pointer_cast<T>(Build(path))) return built;
+    if constexpr (std::default_initializable<T>) {
+      auto json = LoadJson(path);
+      if (!json) return nullptr;
+      auto asset = std::make_shared<T>();
+      asset->SetName(NameOf(path));
+      asset->ReadJson(*json);
+      return asset;
+    } else {
+      return nullptr;
+    }
+  }
+
+  // Authored data defined in code; replaces an earlier builder of the same path.
+  static void Register(std::string_view path, Builder builder);
+  static void Unregister(std::string_view path);
+
+  // Where the JSON files live; the repository's content/ folder by default.
+  static void SetRoot(std::filesystem::path root);
+  static std::filesystem::path Root();
+
+  // The parsed JSON file of `path`, or none when there is no such file or the
+  // path is not a plain relative path (".." and absolute paths are refused).
+  static std::optional<core::Json> LoadJson(std::string_view path);
+
+  static std::string NameOf(std::string_view path);
+
+ private:
+  static std::shared_ptr<Asset> Build(std::string_view path);
+};
+
+}  // namespace bc::engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "platform/engine/asset.h"
+#include "support/settings_asset/gloam_asset.h"
+#include "support/settings_asset/gloam_type.h"
+#include "support/settings_asset/igloam_asset.h"
+
+namespace bc::support {
+
+// Base of a settings asset that finds itself by naming convention:
+//   class MySettings : public GloamObject<MySettings> { ... };
+//   class Impl : public GloamObject<ISettings, Impl>, public ISettings { ... };
+// The asset is the JSON file (or registered builder) at the type's resource
+// path; override ReadJson to take its fields. A type declares its folder,
+// custom name, flags or declaring base with
+//   static void DescribeGloamType(GloamTypeInfo& type) { type.declared = GloamAssetSetting{...}; }
+template <typename TInterface, typename TImplementation = TInterface>
+class GloamObject : public engine::Asset, public IGloamAsset {
+ public:
+  using Loader = GloamAsset<TInterface, TImplementation>;
+
+  const std::string& Name() const override { return engine::Asset::Name(); }
+  void OnCreate() override {}
+  void OnLoad() override {}
+  // Writing assets back is an editor feature; the player does nothing.
+  void SaveImmediately() {}
+
+  static std::shared_ptr<TInterface> GetOrLoad(std::string_view specific_asset_name = {}) {
+    return Loader::GetOrLoad(specific_asset_name);
+  }
+  static std::shared_ptr<TInterface> Load(std::string_view specific_asset_name = {}) {
+    return Loader::Load(specific_asset_name);
+  }
+  static void ClearCache() { Loader::ClearCache(); }
+  static FallbackId SubscribeFallbackLoad(typename Loader::FallbackLoad fallback) {
+    return Loader::SubscribeFallbackLoad(std::move(fallback));
+  }
+  static bool UnsubscribeFallbackLoad(FallbackId id) { return Loader::UnsubscribeFallbackLoad(id); }
+
+  static const GloamTypeInfo& GloamType() {
+    static const GloamTypeInfo info = Describe();
+    return info;
+  }
+
+ private:
+  static GloamTypeInfo Describe() {
+    GloamTypeInfo info;
+    info.name = ShortTypeName<TImplementation>();
+    info.kind = GloamTypeKind::Asset;
+    info.is_gloam_asset = true;
+    info.types = {typeid(TImplementation), typeid(TInterface), typeid(IGloamAsset), typeid(engine::Asset)};
+    info.get_or_load = [](std::string_view name) -> std::shared_ptr<IGloamAsset> {
+      return std::dynamic_pointer_cast<IGloamAsset>(Loader::GetOrLoad(name));
+    };
+    if constexpr (requires(GloamTypeInfo& t) { TImplementation::DescribeGloamType(t); }) {
+      TImplementation::DescribeGloamType(info);
+    }
+    return info;
+  }
+};
+
+}  // namespace bc::support
