@@ -1,6 +1,39 @@
-#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log_console.h"
+#include "platform/engine/unhandled_error_route.h"
+#include "support/config/velmora_config.h"
+#include "support/config/velmora_config_asset.h"
+#include "support/log/vlog.h"
+
+namespace {
+
+using bc::support::VelmoraConfig;
+
+int Run() {
+  bc::engine::RouteUnhandledErrorsToLogConsole();
+  bc::engine::Engine engine;
+  engine.Step(0.0);
+
+  if (!bc::support::VelmoraConfigAsset::GetOrLoad()) {
+    bc::engine::LogConsole::LogError("The configuration asset VelmoraConfigAsset is missing from the resources.");
+    return 1;
+  }
+  bc::support::VLog::Info("Environment: " + std::string(bc::support::AppEnvName(VelmoraConfig::Env::Current())));
+  bc::support::VLog::Info("Game id: " + std::to_string(VelmoraConfig::Game::Id()));
+  bc::support::VLog::Info("Platform: " + std::string(bc::support::PlatformTypeName(VelmoraConfig::Platform::Current)));
+  return 0;
+}
+
+}  // namespace
 
 int main() {
-  std::puts("battle-client: headless start");
-  return 0;
+  try {
+    return Run();
+  } catch (const std::exception& error) {
+    bc::engine::LogConsole::LogException(error);
+    return 1;
+  }
 }
