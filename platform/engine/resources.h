@@ -13,6 +13,21 @@
 
 namespace bc::engine {
 
+// An asynchronous load. This engine reads its resources from local files, so
+// a request is done when it is made; callers still poll IsDone once per frame
+// as with any engine request.
+template <typename T>
+class ResourceRequest {
+ public:
+  explicit ResourceRequest(std::shared_ptr<T> asset) : asset_(std::move(asset)) {}
+  bool IsDone() const { return true; }
+  // The loaded asset, or none.
+  const std::shared_ptr<T>& Asset() const { return asset_; }
+
+ private:
+  std::shared_ptr<T> asset_;
+};
+
 // The built-in resources, addressed by path without extension ("BuildSettings/AppBuildSetting").
 // A path is served by a registered builder first, else by the JSON file
 // <root>/<path>.json. Every load makes a new instance; callers cache.
@@ -38,6 +53,11 @@ class Resources {
     } else {
       return nullptr;
     }
+  }
+
+  template <std::derived_from<Asset> T>
+  static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path) {
+    return std::make_shared<ResourceRequest<T>>(Load<T>(path));
   }
 
   // Authored data defined in code; replaces an earlier builder of the same path.

@@ -27,6 +27,7 @@ class GloamObject : public engine::Asset, public IGloamAsset {
   const std::string& Name() const override { return engine::Asset::Name(); }
   void OnCreate() override {}
   void OnLoad() override {}
+  async::Task<void> OnLoadAsync(async::CancellationToken) override { return async::CompletedTask(); }
   // Writing assets back is an editor feature; the player does nothing.
   void SaveImmediately() {}
 
@@ -36,11 +37,23 @@ class GloamObject : public engine::Asset, public IGloamAsset {
   static std::shared_ptr<TInterface> Load(std::string_view specific_asset_name = {}) {
     return Loader::Load(specific_asset_name);
   }
+  static async::Task<std::shared_ptr<TInterface>> GetOrLoadAsync(std::string specific_asset_name = {},
+                                                                  async::CancellationToken token = {}) {
+    return Loader::GetOrLoadAsync(std::move(specific_asset_name), std::move(token));
+  }
+  static async::Task<std::shared_ptr<TInterface>> LoadAsync(std::string specific_asset_name = {},
+                                                            async::CancellationToken token = {}) {
+    return Loader::LoadAsync(std::move(specific_asset_name), std::move(token));
+  }
   static void ClearCache() { Loader::ClearCache(); }
   static FallbackId SubscribeFallbackLoad(typename Loader::FallbackLoad fallback) {
     return Loader::SubscribeFallbackLoad(std::move(fallback));
   }
   static bool UnsubscribeFallbackLoad(FallbackId id) { return Loader::UnsubscribeFallbackLoad(id); }
+  static FallbackId SubscribeFallbackLoadAsync(typename Loader::FallbackLoadAsync fallback) {
+    return Loader::SubscribeFallbackLoadAsync(std::move(fallback));
+  }
+  static bool UnsubscribeFallbackLoadAsync(FallbackId id) { return Loader::UnsubscribeFallbackLoadAsync(id); }
 
   static const GloamTypeInfo& GloamType() {
     static const GloamTypeInfo info = Describe();
