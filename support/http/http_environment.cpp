@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "data/localisation/locale_provider.h"
 #include "platform/core/statics.h"
 
 namespace bc::support::http {
@@ -21,7 +22,7 @@ HttpEnvironment HttpEnvironment::Defaults() {
   e.game_id = [] { return 0; };
   e.environment = [] { return std::string("dev"); };
   e.platform = [] { return std::string("STANDALONE"); };
-  e.country_code = [] { return std::string("UNKNOWN"); };
+  e.country_code = [] { return data::LocaleProvider::SharedInstance()->GetCountryCode(); };
   e.unique_id = [] { return std::string(); };
   e.application_version = [] { return std::string(); };
   return e;

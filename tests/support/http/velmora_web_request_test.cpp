@@ -2,6 +2,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include "data/localisation/locale_provider.h"
 #include "platform/core/errors.h"
 #include "support/http/builder_ext.h"
 #include "support/http/default_middlewares.h"
@@ -166,10 +167,14 @@ TEST_F(HttpClientTest, EventLogHeadersCarryTheSessionFigures) {
   environment.game_id = [] { return 5; };
   environment.environment = [] { return std::string("prod"); };
   environment.platform = [] { return std::string("ANDROID"); };
-  environment.country_code = [] { return std::string("KR"); };
   environment.unique_id = [] { return std::string("device-1"); };
   environment.application_version = [] { return std::string("1.2.3"); };
   HttpEnvironment::Set(environment);
+  struct Korea : data::ILocaleProvider {
+    std::string GetCountryCode() override { return "KR"; }
+    std::string GetLanguageCode() override { return "ko"; }
+  };
+  data::LocaleProvider::SetSharedInstance(std::make_shared<Korea>());
   VelmoraWebRequestBuilder builder;
   Ext::UseEventLogPayloadHeaders(builder.UseBaseAddress(server.BaseAddress()));
   auto client = builder.Build();
