@@ -1,12 +1,14 @@
 #include "auth/session/auth_session_storage.h"
 
-#include "auth/session/session_log.h"
 #include "auth/session/sortable_id.h"
 #include "platform/core/errors.h"
+#include "support/log/package_loggers.h"
 #include "platform/core/format.h"
 #include "platform/core/statics.h"
 
 namespace bc::auth {
+
+using Log = support::AuthSessionStorageVLog;
 namespace {
 
 constexpr const char* kNotSetYet =
@@ -40,8 +42,7 @@ AuthSessionStorage::~AuthSessionStorage() = default;
 IAuthSessionStorage& AuthSessionStorage::DefaultInstance() {
   auto& slot = DefaultSlot();
   if (!slot) {
-    session_log::Fatal(kNotSetYet);
-    throw core::InvalidOperationException(kNotSetYet);
+    throw Log::Fatal(core::InvalidOperationException(kNotSetYet));
   }
   return *slot;
 }
@@ -58,7 +59,7 @@ void AuthSessionStorage::SetDefaultInstance(std::shared_ptr<IAuthSessionStorage>
 void AuthSessionStorage::RefreshSessionId() {
   session_id_ = next_session_id_;
   next_session_id_ = IdGenerator::GenerateSortableId();
-  session_log::Verbose("Refreshed SessionId, SessionId: " + session_id_ + ", NextSessionId: " + next_session_id_);
+  Log::Verbose("Refreshed SessionId, SessionId: " + session_id_ + ", NextSessionId: " + next_session_id_);
 }
 
 TimeInfo AuthSessionStorage::SessionStartTimeInfo() {
@@ -77,24 +78,24 @@ void AuthSessionStorage::StartSession() {
   RefreshSessionId();
   session_start_ = TimeInfo(time_provider_->UtcNow(), time_provider_->IsServerTime());
   active_ = true;
-  session_log::Info("New Session Started!");
-  session_log::Debug(core::Format("{0}: {1}, {2}: {3}", "SessionId", session_id_, "SessionStartTimeInfo",
+  Log::Info("New Session Started!");
+  Log::Debug(core::Format("{0}: {1}, {2}: {3}", "SessionId", session_id_, "SessionStartTimeInfo",
                                   SessionStartTimeInfo().ToString()));
   session_started_();
 }
 
 void AuthSessionStorage::EndSession() {
   if (!active_) {
-    session_log::Verbose("Session is not active. Skipping end.");
+    Log::Verbose("Session is not active. Skipping end.");
     return;
   }
-  session_log::Info("Before Session End!");
-  session_log::Debug(core::Format("{0}: {1}, {2}: {3}, {4}: {5}", "SessionId", session_id_, "SessionStartTimeInfo",
+  Log::Info("Before Session End!");
+  Log::Debug(core::Format("{0}: {1}, {2}: {3}, {4}: {5}", "SessionId", session_id_, "SessionStartTimeInfo",
                                   SessionStartTimeInfo().ToString(), "SessionElapsedMilliSeconds",
                                   SessionElapsedMilliSeconds()));
   before_session_end_();
   active_ = false;
-  session_log::Info("Session Ended!");
+  Log::Info("Session Ended!");
 }
 
 void AuthSessionStorage::SetValue(std::string_view key, std::any value, DataScope scope) {
@@ -106,9 +107,8 @@ void AuthSessionStorage::SetValue(std::string_view key, std::any value, DataScop
       session_scope_.insert_or_assign(std::string(key), std::move(value));
       return;
   }
-  const char* message = "Specified argument was out of the range of valid values. (Parameter 'scope')";
-  session_log::Fatal(message);
-  throw core::ArgumentOutOfRangeException(message);
+  throw Log::Fatal(
+      core::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'scope')"));
 }
 
 const std::any* AuthSessionStorage::FindValue(std::string_view key, const std::type_info& type) const {
@@ -131,12 +131,12 @@ TimeInfo AuthSessionStorage::ToServerTimeInfo(const TimeInfo& info, ITimeProvide
   try {
     const core::TimeSpan offset = provider.DeviceUtcNow() - provider.UtcNow();
     TimeInfo server(info.Utc - offset, true);
-    session_log::Verbose(core::Format("TimeInfo is not server time. Syncing. timeInfo: {0}, serverTimeOffset: {1}, "
+    Log::Verbose(core::Format("TimeInfo is not server time. Syncing. timeInfo: {0}, serverTimeOffset: {1}, "
                                       "serverTimeInfo: {2}",
                                       info.ToString(), offset.ToString(), server.ToString()));
     return server;
   } catch (const std::exception& e) {
-    session_log::Verbose(std::string("Filed to sync timeInfo to server time. exception: ") + e.what());
+    Log::Verbose(std::string("Filed to sync timeInfo to server time. exception: ") + e.what());
     return info;
   }
 }

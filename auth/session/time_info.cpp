@@ -1,10 +1,12 @@
 #include "auth/session/time_info.h"
 
-#include "auth/session/session_log.h"
 #include "platform/core/errors.h"
+#include "support/log/package_loggers.h"
 #include "platform/core/format.h"
 
 namespace bc::auth {
+
+using Log = support::AuthSessionStorageVLog;
 
 TimeInfo::TimeInfo(const core::DateTime& utc, bool is_server_time)
     : Utc(utc), UtcDateTimeOffset(ToDateTimeOffset(utc)), IsServerTime(is_server_time) {}
@@ -18,7 +20,7 @@ core::DateTimeOffset ToDateTimeOffset(const core::DateTime& time) {
     // The device runs on UTC, so a time without a zone reads as UTC as well.
     return core::DateTimeOffset(time.WithKind(core::DateTimeKind::Utc));
   } catch (const core::Exception&) {
-    session_log::Warning("Failed to parse DateTime to DateTimeOffset. Returning default value.");
+    Log::Warning("Failed to parse DateTime to DateTimeOffset. Returning default value.");
     return core::DateTimeOffset();
   }
 }

@@ -7,7 +7,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
 #include "platform/engine/url_opener.h"
-#include "support/package_log/package_log.h"
+#include "support/log/vlog.h"
 
 namespace bc::support::connectivity {
 namespace {
@@ -31,10 +31,7 @@ struct CheckCleanup {
   }
 };
 
-void LogHandlerError(const std::exception& e) {
-  package_log::Write(package_log::kFacade, package_log::Level::Error,
-                     std::string(core::ExceptionTypeName(e)) + ": " + e.what(), "ExecuteCallbacks");
-}
+std::string ErrorText(const std::exception& e) { return std::string(core::ExceptionTypeName(e)) + ": " + e.what(); }
 
 }  // namespace
 
@@ -61,7 +58,7 @@ void VelmoraInternet::ExecuteCallbacks(bool currentConnectivity) {
   try {
     on_changed_(currentConnectivity);
   } catch (const std::exception& e) {
-    LogHandlerError(e);
+    VLog::Error(ErrorText(e));
   }
   try {
     if (currentConnectivity) {
@@ -70,7 +67,7 @@ void VelmoraInternet::ExecuteCallbacks(bool currentConnectivity) {
       on_disconnected_();
     }
   } catch (const std::exception& e) {
-    LogHandlerError(e);
+    VLog::Error(ErrorText(e));
   }
 }
 

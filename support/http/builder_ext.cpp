@@ -3,6 +3,7 @@
 #include "support/http/default_middlewares.h"
 #include "support/http/http_environment.h"
 #include "support/http/logging_verbose_middleware.h"
+#include "support/log/package_loggers.h"
 
 namespace bc::support::http::VelmoraWebRequestBuilderExt {
 
@@ -30,12 +31,12 @@ VelmoraWebRequestBuilder& UseVelmoraHeaders(VelmoraWebRequestBuilder& builder) {
 }
 
 VelmoraWebRequestBuilder& UseRequestResponseVerboseLogging(VelmoraWebRequestBuilder& builder,
-                                                           std::shared_ptr<IHttpLogger> logger) {
-  return builder.AddMiddleware(std::make_shared<LoggingVerboseMiddleware>(std::move(logger)), kLastOrder);
+                                                           VLogImpl& logger) {
+  return builder.AddMiddleware(std::make_shared<LoggingVerboseMiddleware>(logger), kLastOrder);
 }
 
 VelmoraWebRequestBuilder& UseRequestResponseVerboseLogging(VelmoraWebRequestBuilder& builder) {
-  return UseRequestResponseVerboseLogging(builder, HttpPackageLogger());
+  return UseRequestResponseVerboseLogging(builder, VelmoraHttpVLog::Logger());
 }
 
 }  // namespace bc::support::http::VelmoraWebRequestBuilderExt

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/text_map.h"
-#include "support/http/http_log.h"
+#include "support/log/vlog_impl.h"
 #include "support/http/velmora_web_request.h"
 
 namespace bc::support::http::VelmoraWebRequestBuilderExt {
@@ -17,7 +17,7 @@ VelmoraWebRequestBuilder& UseVelmoraQueryParams(VelmoraWebRequestBuilder& builde
 VelmoraWebRequestBuilder& UseEventLogPayloadHeaders(VelmoraWebRequestBuilder& builder);
 VelmoraWebRequestBuilder& UseVelmoraHeaders(VelmoraWebRequestBuilder& builder);
 VelmoraWebRequestBuilder& UseRequestResponseVerboseLogging(VelmoraWebRequestBuilder& builder,
-                                                           std::shared_ptr<IHttpLogger> logger);
+                                                           VLogImpl& logger);
 // The same through the HTTP package's own logger.
 VelmoraWebRequestBuilder& UseRequestResponseVerboseLogging(VelmoraWebRequestBuilder& builder);
 

@@ -1,9 +1,13 @@
 #include "support/http/http_environment.h"
 
+#include <cctype>
 #include <mutex>
 
 #include "data/localisation/locale_provider.h"
 #include "platform/core/statics.h"
+#include "platform/engine/application.h"
+#include "support/config/velmora_config.h"
+#include "support/device_id/velmora_uuid.h"
 
 namespace bc::support::http {
 namespace {
@@ -15,16 +19,33 @@ HttpEnvironment& Slot() {
 
 core::StaticReset reset_environment{"support.http.environment", [] { Slot() = HttpEnvironment::Defaults(); }};
 
+std::string EnvironmentText() {
+  switch (VelmoraConfig::Env::Current()) {
+    case AppEnv::QA:
+      return "qa";
+    case AppEnv::PROD:
+      return "prod";
+    default:
+      return "dev";
+  }
+}
+
+std::string UpperPlatformName() {
+  std::string name(PlatformTypeName(VelmoraConfig::Platform::Current));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
 }  // namespace
 
 HttpEnvironment HttpEnvironment::Defaults() {
   HttpEnvironment e;
-  e.game_id = [] { return 0; };
-  e.environment = [] { return std::string("dev"); };
-  e.platform = [] { return std::string("STANDALONE"); };
+  e.game_id = [] { return VelmoraConfig::Game::Id(); };
+  e.environment = &EnvironmentText;
+  e.platform = &UpperPlatformName;
   e.country_code = [] { return data::LocaleProvider::SharedInstance()->GetCountryCode(); };
-  e.unique_id = [] { return std::string(); };
-  e.application_version = [] { return std::string(); };
+  e.unique_id = [] { return VelmoraUUID::GetUniqueId(); };
+  e.application_version = [] { return engine::Application::Version(); };
   return e;
 }
 

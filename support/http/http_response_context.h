@@ -6,7 +6,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/text_map.h"
-#include "support/http/http_log.h"
+#include "support/log/package_loggers.h"
 
 namespace bc::support::http {
 
@@ -34,7 +34,7 @@ struct HttpResponseContext {
       body = GetBodyAs<T>();
       return true;
     } catch (const std::exception& e) {
-      HttpLogWarning(std::string("Failed to parse response body: ") + e.what());
+      VelmoraHttpVLog::Warning(std::string("Failed to parse response body: ") + e.what());
       body = T{};
       return false;
     }

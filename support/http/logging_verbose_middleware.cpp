@@ -65,23 +65,27 @@ std::string LoggingVerboseMiddleware::FormatBody(std::string_view text) {
 async::Task<HttpResponseContext> LoggingVerboseMiddleware::ProcessAsync(HttpRequestContext& reqCtx,
                                                                         MiddlewareNextHandler next,
                                                                         async::CancellationToken) {
-  const std::string method = HttpMethodName(reqCtx.Method);
-  if (logger_->IsVerboseEnabled()) {
-    std::string message = core::Format("--> {0} {1}\n", method, std::string(reqCtx.Uri.buffer()));
-    message += "Headers:\n" + FormatHeaders(reqCtx.RequestHeaders());
-    if (reqCtx.HasBody()) message += "Request Body:\n" + FormatJson(*reqCtx.Body) + "\n";
-    message += core::Format("--> END {0}\n", method);
-    logger_->Verbose(message, "LogRequest");
-  }
+  if (logger_->IsEnableFlags(LogLevel::Verbose)) LogRequest(reqCtx);
   HttpResponseContext response = co_await next(reqCtx);
-  if (logger_->IsVerboseEnabled()) {
-    std::string message =
-        core::Format("<-- {0} {1} {2}\n", response.StatusCode, HttpStatusName(response.StatusCode), response.Uri);
-    message += "Response Body:\n" + FormatBody(response.BodyText()) + "\n";
-    message += "Headers:\n" + FormatHeaders(response.ResponseHeaders);
-    logger_->Verbose(message, "LogResponse");
-  }
+  if (logger_->IsEnableFlags(LogLevel::Verbose)) LogResponse(response);
   co_return response;
+}
+
+void LoggingVerboseMiddleware::LogRequest(const HttpRequestContext& reqCtx) {
+  const std::string method = HttpMethodName(reqCtx.Method);
+  std::string message = core::Format("--> {0} {1}\n", method, std::string(reqCtx.Uri.buffer()));
+  message += "Headers:\n" + FormatHeaders(reqCtx.RequestHeaders());
+  if (reqCtx.HasBody()) message += "Request Body:\n" + FormatJson(*reqCtx.Body) + "\n";
+  message += core::Format("--> END {0}\n", method);
+  logger_->Verbose(message);
+}
+
+void LoggingVerboseMiddleware::LogResponse(const HttpResponseContext& response) {
+  std::string message =
+      core::Format("<-- {0} {1} {2}\n", response.StatusCode, HttpStatusName(response.StatusCode), response.Uri);
+  message += "Response Body:\n" + FormatBody(response.BodyText()) + "\n";
+  message += "Headers:\n" + FormatHeaders(response.ResponseHeaders);
+  logger_->Verbose(message);
 }
 
 }  // namespace bc::support::http

@@ -6,7 +6,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/text_map.h"
-#include "support/http/http_log.h"
+#include "support/log/vlog_impl.h"
 #include "support/http/middleware.h"
 
 namespace bc::support::http {
@@ -17,7 +17,8 @@ namespace bc::support::http {
 // secret or credential are written masked.
 class LoggingVerboseMiddleware : public IHttpMiddleware {
  public:
-  explicit LoggingVerboseMiddleware(std::shared_ptr<IHttpLogger> logger) : logger_(std::move(logger)) {}
+  // The logger must outlive the middleware (package loggers live for the process).
+  explicit LoggingVerboseMiddleware(VLogImpl& logger) : logger_(&logger) {}
   async::Task<HttpResponseContext> ProcessAsync(HttpRequestContext& reqCtx, MiddlewareNextHandler next,
                                                 async::CancellationToken cancellationToken) override;
 
@@ -29,7 +30,10 @@ class LoggingVerboseMiddleware : public IHttpMiddleware {
   static std::string FormatJson(core::Json json);
 
  private:
-  std::shared_ptr<IHttpLogger> logger_;
+  void LogRequest(const HttpRequestContext& reqCtx);
+  void LogResponse(const HttpResponseContext& response);
+
+  VLogImpl* logger_;
 };
 
 }  // namespace bc::support::http

@@ -8,16 +8,15 @@
 #include "platform/engine/web_request.h"
 #include "platform/net/io_thread.h"
 #include "platform/net/udp_exchange.h"
-#include "support/package_log/package_log.h"
+#include "support/log/package_loggers.h"
 
 namespace bc::support::time {
 namespace {
 
-using package_log::Level;
 constexpr std::size_t kNtpPacketSize = 48;
 constexpr std::int64_t kNtpEraSeconds = std::int64_t{1} << 32;
 
-void Verbose(std::string_view message) { package_log::Write(package_log::kTime, Level::Verbose, message); }
+void Verbose(std::string_view message) { VelmoraTimeLog::Verbose(message); }
 
 const core::DateTime& NtpEpoch() {
   static const core::DateTime epoch = core::DateTime::Create(1900, 1, 1, 0, 0, 0, 0, core::DateTimeKind::Utc);

@@ -4,14 +4,12 @@
 #include "platform/async/forget.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/errors.h"
-#include "support/package_log/package_log.h"
+#include "support/log/package_loggers.h"
 #include "support/time/time_zones.h"
 
 namespace bc::support::time {
 namespace {
 
-using package_log::Level;
-void Log(Level level, std::string_view message) { package_log::Write(package_log::kTime, level, message); }
 
 ServerTimeResult ResultAt(const core::DateTime& utc, bool is_server_time) {
   return {utc, ToKstFromUtc(utc), ToLocalFromUtc(utc), is_server_time};
@@ -43,15 +41,15 @@ core::TimeSpan ServerVelmoraTime::ServerTimeOffset() {
 }
 
 async::Task<void> ServerVelmoraTime::UpdateServerTimeAsync(async::CancellationToken cancellationToken) {
-  Log(Level::Verbose, "Try to request server time...");
+  VelmoraTimeLog::Verbose("Try to request server time...");
   auto provider = provider_;
   const ServerTimeDto answer = co_await provider->FetchServerTimeAsync(cancellationToken);
   if (answer.IsServerTime) {
     latest_ = ResultAt(answer.Datetime, true);
     frame_time_at_latest_ = frame_clock_->Time();
-    Log(Level::Debug, "Received server time!");
+    VelmoraTimeLog::Debug("Received server time!");
   } else {
-    Log(Level::Warning, "Failed to receive server time...");
+    VelmoraTimeLog::Warning("Failed to receive server time...");
   }
 }
 
@@ -64,7 +62,7 @@ async::Task<ServerTimeResult> ServerVelmoraTime::GetOrFetchServerTimeAsync(async
 void ServerVelmoraTime::LoopServerTimeCheck() {
   Dispose();
   loop_source_.emplace();
-  Log(Level::Verbose, "LoopServerTimeCheck::Start periodic server time update...");
+  VelmoraTimeLog::Verbose("LoopServerTimeCheck::Start periodic server time update...");
   async::Forget(RunLoop(shared_from_this(), loop_source_->Token()));
 }
 
@@ -77,9 +75,9 @@ async::Task<void> ServerVelmoraTime::RunLoop(std::shared_ptr<ServerVelmoraTime> 
     }
     if (token.IsCancellationRequested()) throw core::OperationCanceledException("The operation was canceled.");
   } catch (const core::OperationCanceledException&) {
-    Log(Level::Verbose, "LoopServerTimeCheck::Operation Canceled");
+    VelmoraTimeLog::Verbose("LoopServerTimeCheck::Operation Canceled");
   }
-  Log(Level::Verbose, "LoopServerTimeCheck::Finished periodic server time update...");
+  VelmoraTimeLog::Verbose("LoopServerTimeCheck::Finished periodic server time update...");
 }
 
 void ServerVelmoraTime::Dispose() {

@@ -130,9 +130,10 @@ TEST(SessionDefaultInstanceTest, UnsetInstanceRaisesTheStartUpError) {
     AuthSessionStorage::DefaultInstance();
     FAIL() << "expected an error";
   } catch (const core::InvalidOperationException& e) {
+    // The package logger's Fatal line, carrying the start-up text.
     EXPECT_STREQ(e.what(),
-                 "DefaultInstance is not set yet. Please access it later. DefaultInstance is set automatically "
-                 "before scene loaded.");
+                 "VLog|FATAL|Velmora.AuthSessionManagement|DefaultInstance is not set yet. Please access it later. "
+                 "DefaultInstance is set automatically before scene loaded.");
   }
   auto store = std::make_shared<AuthSessionStorage>(std::make_shared<FakeTimeProvider>());
   AuthSessionStorage::SetDefaultInstance(store);

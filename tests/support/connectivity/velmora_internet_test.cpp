@@ -6,7 +6,8 @@
 #include "platform/core/errors.h"
 #include "platform/engine/url_opener.h"
 #include "support/connectivity/velmora_internet.h"
-#include "support/package_log/package_log.h"
+#include "support/log/vlog_impl.h"
+#include "platform/engine/capture_sink.h"
 
 namespace bc::support::connectivity {
 namespace {
@@ -55,16 +56,12 @@ struct InternetTest : ::testing::Test {
   std::shared_ptr<VelmoraInternet> internet =
       std::make_shared<VelmoraInternet>(pinger, [this] { return reachability; }, clock.get());
   std::vector<std::string> events;
-  std::vector<std::string> errors;
+  engine::LogCapture log;
 
   InternetTest() {
     internet->AddOnConnectivityChanged([this](bool now) { events.push_back(now ? "changed:true" : "changed:false"); });
     internet->AddOnConnected([this] { events.push_back("connected"); });
     internet->AddOnDisconnected([this] { events.push_back("disconnected"); });
-    package_log::SetSink([this](std::string_view, package_log::Level level, std::string_view message,
-                                std::string_view member) {
-      if (level == package_log::Level::Error) errors.push_back(std::string(member) + "|" + std::string(message));
-    });
   }
 
   // Moves virtual time in 1 ms steps, running what each step resumes.
@@ -154,8 +151,11 @@ TEST_F(InternetTest, AThrowingHandlerIsLoggedAndTheNextEventStillFires) {
   internet->SetCachedConnectivity(false);
   EXPECT_EQ(events, (std::vector<std::string>{"changed:false", "disconnected"}));
   EXPECT_EQ(skipped, 0);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "ExecuteCallbacks|InvalidOperationException: handler broke");
+  const auto entries = log.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].severity, engine::LogSeverity::Error);
+  EXPECT_EQ(entries[0].message, "VLog|ERROR|InvalidOperationException: handler broke");
+  EXPECT_EQ(support::CallerMemberName(entries[0].location), "ExecuteCallbacks");
 }
 
 TEST_F(InternetTest, CancellationReachesTheCallerAndEveryJoinedCaller) {

@@ -8,6 +8,7 @@
 #include "support/http/default_middlewares.h"
 #include "support/http/http_environment.h"
 #include "support/http/velmora_web_request.h"
+#include "support/log/vlog_impl.h"
 #include "tests/support/http/http_fixture.h"
 
 namespace bc::support::http {
@@ -43,13 +44,21 @@ class Stopper : public IHttpMiddleware {
   }
 };
 
-class RecordingLogger : public IHttpLogger {
+// A package logger with Verbose on whose lines the test reads back as
+// (member, message without the "VLog|VERBOSE|Velmora.Test|" prefix).
+class RecordingLogger {
  public:
-  bool verbose = true;
-  std::vector<std::pair<std::string, std::string>> lines;  // member, message
-  bool IsVerboseEnabled() const override { return verbose; }
-  void Verbose(std::string_view message, std::string_view member) override {
-    lines.emplace_back(std::string(member), std::string(message));
+  static constexpr std::string_view kPrefix = "VLog|VERBOSE|Velmora.Test|";
+  VLogImpl logger{VLogInformation{"Velmora", "Test", ""}};
+  engine::LogCapture capture;
+  RecordingLogger() { logger.EnableFlags(LogLevel::Verbose); }
+  std::vector<std::pair<std::string, std::string>> Lines() const {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& entry : capture.Entries()) {
+      if (entry.message.rfind(kPrefix, 0) != 0) continue;
+      lines.emplace_back(std::string(CallerMemberName(entry.location)), entry.message.substr(kPrefix.size()));
+    }
+    return lines;
   }
 };
 
@@ -78,8 +87,8 @@ struct HttpClientTest : ::testing::Test {
 TEST_F(HttpClientTest, MiddlewaresRunByOrderThenInsertion) {
   std::vector<std::string> log;
   VelmoraWebRequestBuilder builder;
-  auto logger = std::make_shared<RecordingLogger>();
-  Ext::UseRequestResponseVerboseLogging(builder, logger);
+  auto recorder = std::make_shared<RecordingLogger>();
+  Ext::UseRequestResponseVerboseLogging(builder, recorder->logger);
   builder.AddMiddleware(std::make_shared<Recorder>("five", log), 5)
       .AddMiddleware(std::make_shared<Recorder>("zero-a", log), 0)
       .AddMiddleware(std::make_shared<Recorder>("zero-b", log), 0)
@@ -92,8 +101,8 @@ TEST_F(HttpClientTest, MiddlewaresRunByOrderThenInsertion) {
   auto response = Await(client.GetAsync("/echo"));
   EXPECT_EQ(response.StatusCode, 200);
   EXPECT_EQ(log, (std::vector<std::string>{"zero-a", "zero-b", "zero-c", "five"}));
-  ASSERT_EQ(logger->lines.size(), 2u);  // the logger ran, last before the transport
-  EXPECT_EQ(logger->lines[0].first, "LogRequest");
+  ASSERT_EQ(recorder->Lines().size(), 2u);  // the logger ran, last before the transport
+  EXPECT_EQ(recorder->Lines()[0].first, "LogRequest");
 
   log.clear();
   auto stopped = Await(builder.Build().GetAsync("/echo"));
@@ -279,17 +288,16 @@ TEST_F(HttpClientTest, BodyReadingAndTheParseWarning) {
   EXPECT_EQ(item.name, "sword");
   EXPECT_EQ(item.count, 3);
 
-  CapturedLog log;
+  engine::LogCapture log;
   auto text = Await(client.GetAsync("/text"));
   EXPECT_THROW(text.GetBodyAs<Item>(), core::FormatException);
   Item parsed{"old", 9};
   EXPECT_FALSE(text.TryGetBodyAs(parsed));
   EXPECT_EQ(parsed.name, "");
   EXPECT_EQ(parsed.count, 0);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].package, package_log::kHttp);
-  EXPECT_EQ(log.lines[0].level, package_log::Level::Warning);
-  EXPECT_EQ(log.lines[0].message.rfind("Failed to parse response body: ", 0), 0u);
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].severity, engine::LogSeverity::Warning);
+  EXPECT_EQ(log.Messages()[0].rfind("VLog|WARNING|Velmora.VelmoraHttp|Failed to parse response body: ", 0), 0u);
 }
 
 TEST_F(HttpClientTest, VerboseLogMasksSecretsAndCopesWithText) {
@@ -300,38 +308,63 @@ TEST_F(HttpClientTest, VerboseLogMasksSecretsAndCopesWithText) {
     return response;
   });
   server.OnJson("GET", "/plain", 503, "down for maintenance");
-  auto logger = std::make_shared<RecordingLogger>();
+  auto recorder = std::make_shared<RecordingLogger>();
   VelmoraWebRequestBuilder builder;
-  Ext::UseRequestResponseVerboseLogging(builder.UseBaseAddress(server.BaseAddress()), logger);
+  Ext::UseRequestResponseVerboseLogging(builder.UseBaseAddress(server.BaseAddress()), recorder->logger);
   auto client = builder.Build();
 
   Await(client.PostAsync("/auth", core::Json{{"credentials", "id-token"}, {"list", {{{"clientSecret", "s"}}}}},
                        core::TextMap{{"Authorization", "Bearer AT"}, {"X-Plain", "visible"}}));
-  ASSERT_EQ(logger->lines.size(), 2u);
-  const std::string all = logger->lines[0].second + logger->lines[1].second;
+  auto lines = recorder->Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string all = lines[0].second + lines[1].second;
   for (const char* secret : {"Bearer AT", "id-token", "\"s\"", "\"AT\"", "\"RT\"", "\"p\"", "server-secret"}) {
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
   }
-  EXPECT_EQ(logger->lines[0].second.rfind("--> POST " + server.Url("/auth") + "\nHeaders:\n", 0), 0u);
-  EXPECT_NE(logger->lines[0].second.find("  X-Plain: visible\n"), std::string::npos);
-  EXPECT_NE(logger->lines[0].second.find("  Authorization: ***\n"), std::string::npos);
-  EXPECT_NE(logger->lines[0].second.find("\"credentials\": \"***\""), std::string::npos);
-  EXPECT_NE(logger->lines[0].second.find("--> END POST\n"), std::string::npos);
-  EXPECT_EQ(logger->lines[1].first, "LogResponse");
-  EXPECT_EQ(logger->lines[1].second.rfind("<-- 200 OK " + server.Url("/auth") + "\nResponse Body:\n", 0), 0u);
-  EXPECT_NE(logger->lines[1].second.find("\"name\": \"n\""), std::string::npos);
+  EXPECT_EQ(lines[0].second.rfind("--> POST " + server.Url("/auth") + "\nHeaders:\n", 0), 0u);
+  EXPECT_NE(lines[0].second.find("  X-Plain: visible\n"), std::string::npos);
+  EXPECT_NE(lines[0].second.find("  Authorization: ***\n"), std::string::npos);
+  EXPECT_NE(lines[0].second.find("\"credentials\": \"***\""), std::string::npos);
+  EXPECT_NE(lines[0].second.find("--> END POST\n"), std::string::npos);
+  EXPECT_EQ(lines[1].first, "LogResponse");
+  EXPECT_EQ(lines[1].second.rfind("<-- 200 OK " + server.Url("/auth") + "\nResponse Body:\n", 0), 0u);
+  EXPECT_NE(lines[1].second.find("\"name\": \"n\""), std::string::npos);
 
-  logger->lines.clear();
+  recorder->capture.Clear();
   auto down = Await(client.GetAsync("/plain"));
   EXPECT_EQ(down.StatusCode, 503);
-  ASSERT_EQ(logger->lines.size(), 2u);
-  EXPECT_NE(logger->lines[1].second.find("<-- 503 ServiceUnavailable"), std::string::npos);
-  EXPECT_NE(logger->lines[1].second.find("Response Body:\ndown for maintenance\n"), std::string::npos);
+  lines = recorder->Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].second.find("<-- 503 ServiceUnavailable"), std::string::npos);
+  EXPECT_NE(lines[1].second.find("Response Body:\ndown for maintenance\n"), std::string::npos);
 
-  logger->verbose = false;
-  logger->lines.clear();
+  recorder->logger.DisableFlags(LogLevel::Verbose);
+  recorder->capture.Clear();
   Await(client.GetAsync("/plain"));
-  EXPECT_TRUE(logger->lines.empty());
+  EXPECT_TRUE(recorder->Lines().empty());
+}
+
+}  // namespace
+}  // namespace bc::support::http
+
+#include "support/config/velmora_config.h"
+
+namespace bc::support::http {
+namespace {
+
+TEST(HttpEnvironmentTest, DefaultsReadTheBuildConfiguration) {
+  struct Case {
+    EnvDefinitionFlags flags;
+    const char* text;
+  };
+  for (const Case c : {Case{EnvDefinitionFlags::DEV, "dev"}, Case{EnvDefinitionFlags::QA, "qa"},
+                       Case{EnvDefinitionFlags::PROD, "prod"}, Case{EnvDefinitionFlags::None, "dev"}}) {
+    VelmoraConfig::Env::OverrideEnvFlags(c.flags);
+    EXPECT_EQ(HttpEnvironment::Defaults().environment(), c.text);
+  }
+  VelmoraConfig::Env::OverrideEnvFlags(std::nullopt);
+  EXPECT_EQ(HttpEnvironment::Defaults().platform(), "STANDALONE");
+  EXPECT_EQ(HttpEnvironment::Defaults().game_id(), VelmoraConfig::Game::Id());
 }
 
 }  // namespace

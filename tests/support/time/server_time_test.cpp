@@ -3,7 +3,8 @@
 #include "platform/async/manual_clock.h"
 #include "platform/core/device_clock.h"
 #include "platform/core/errors.h"
-#include "support/package_log/package_log.h"
+#include "platform/engine/capture_sink.h"
+#include "support/log/package_loggers.h"
 #include "support/time/server_time.h"
 #include "support/time/server_velmora_time.h"
 #include "support/time/time_zones.h"
@@ -17,6 +18,20 @@ namespace {
 using core::DateTime;
 using core::DateTimeKind;
 using core::TimeSpan;
+
+// The time package's Verbose lines, without their "VLog|VERBOSE|Velmora.VelmoraTime|" prefix.
+struct TimeLogCapture {
+  static constexpr std::string_view kPrefix = "VLog|VERBOSE|Velmora.VelmoraTime|";
+  engine::LogCapture capture;
+  TimeLogCapture() { VelmoraTimeLog::EnableFlags(LogLevel::Verbose); }
+  std::vector<std::string> Verbose() const {
+    std::vector<std::string> lines;
+    for (const auto& message : capture.Messages()) {
+      if (message.rfind(kPrefix, 0) == 0) lines.push_back(message.substr(kPrefix.size()));
+    }
+    return lines;
+  }
+};
 
 DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
   return DateTime::Create(y, mo, d, h, mi, s, ms, DateTimeKind::Utc);
@@ -83,15 +98,9 @@ TEST(TimeZoneTest, KoreaIsNineHoursAhead) {
 struct ProviderTest : ::testing::Test {
   testsupport::FakeNtpServer ntp;
   testsupport::HttpTestServer http;
-  std::vector<std::string> verbose;
+  TimeLogCapture log;
 
-  ProviderTest() {
-    core::DeviceClock::SetSource([] { return Utc(2024, 5, 1); });
-    support::package_log::SetSink([this](std::string_view, support::package_log::Level level, std::string_view m,
-                                         std::string_view) {
-      if (level == support::package_log::Level::Verbose) verbose.emplace_back(m);
-    });
-  }
+  ProviderTest() { core::DeviceClock::SetSource([] { return Utc(2024, 5, 1); }); }
   ServerTimeProvider Provider() {
     ServerTimeSettings settings;
     settings.NtpHost = "127.0.0.1";
@@ -124,6 +133,7 @@ TEST_F(ProviderTest, InvalidNtpAnswerFallsBackToTheTimeService) {
   EXPECT_TRUE(dto.IsServerTime);
   EXPECT_EQ(dto.Datetime, Utc(2024, 6, 1, 10, 0, 0, 250));
   EXPECT_EQ(http.RequestCount(), 1u);
+  const auto verbose = log.Verbose();
   EXPECT_NE(std::find(verbose.begin(), verbose.end(), "Failed to fetch time from NTP, Invalid server time"),
             verbose.end());
 }
@@ -148,6 +158,7 @@ TEST_F(ProviderTest, FailedSourcesGiveTheDeviceTime) {
     EXPECT_FALSE(dto.IsServerTime) << c.body;
     EXPECT_EQ(dto.Datetime, c.expected) << c.body;
   }
+  const auto verbose = log.Verbose();
   EXPECT_NE(std::find(verbose.begin(), verbose.end(),
                       "Failed to fetch time from CloudFunction, Failed to get server time from HTTP server"),
             verbose.end());
@@ -216,15 +227,12 @@ TEST_F(ClockTest, LoopRetriesEveryFiveSecondsUntilTheFirstSuccess) {
 }
 
 TEST_F(ClockTest, DisposeEndsTheLoopDuringItsWait) {
-  std::vector<std::string> verbose;
-  support::package_log::SetSink([&](std::string_view, support::package_log::Level level, std::string_view m,
-                                    std::string_view) {
-    if (level == support::package_log::Level::Verbose) verbose.emplace_back(m);
-  });
+  TimeLogCapture log;
   auto clock = std::make_shared<ServerVelmoraTime>(frames, provider, timers);
   clock->LoopServerTimeCheck();
   clock->Dispose();
-  testsupport::PumpMainThreadUntil([&] { return verbose.size() >= 4; }, std::chrono::seconds(2));
+  testsupport::PumpMainThreadUntil([&] { return log.Verbose().size() >= 4; }, std::chrono::seconds(2));
+  const auto verbose = log.Verbose();
   timers.Advance(std::chrono::seconds(30));
   EXPECT_EQ(provider->fetches, 1u);
   ASSERT_GE(verbose.size(), 2u);
