@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/async/cancellation_token.h"
@@ -15,6 +16,8 @@
 #include "platform/core/statics.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/stored_objects.h"
 #include "support/settings_asset/fallback_list.h"
 #include "support/settings_asset/gloam_asset_helper.h"
 
@@ -122,10 +125,23 @@ class GloamAsset {
     return GloamAssetHelper::GetResourcesPath(type, specific_asset_name);
   }
 
+  // An asset type loads as an asset; a component type as the component of a
+  // stored object (the returned pointer keeps the object's tree alive).
+  static Asset FromResources(const std::string& path) {
+    if constexpr (std::is_base_of_v<engine::Component, TImplementation>) {
+      auto root = engine::StoredObjects::Load(path);
+      if (!root) return nullptr;
+      auto* component = root->template GetComponent<TImplementation>();
+      return component ? Asset(root, component) : nullptr;
+    } else {
+      return engine::Resources::Load<TImplementation>(path);
+    }
+  }
+
   static Asset LoadImplementation(std::string_view specific_asset_name) {
     const auto path = ResourcePath(specific_asset_name);
-    auto asset = engine::Resources::Load<TImplementation>(path + ".user");
-    if (!asset) asset = engine::Resources::Load<TImplementation>(path);
+    auto asset = FromResources(path + ".user");
+    if (!asset) asset = FromResources(path);
     if (!asset) {
       for (const auto& fallback : GetState().fallbacks.Snapshot()) {
         asset = std::dynamic_pointer_cast<TImplementation>(fallback(path));
@@ -140,7 +156,7 @@ class GloamAsset {
     const auto path = ResourcePath(specific_asset_name);
     for (const auto& candidate : {path + ".user", path}) {
       token.ThrowIfCancellationRequested();
-      const auto request = engine::Resources::LoadAsync<TImplementation>(candidate);
+      const auto request = std::make_shared<engine::ResourceRequest<TImplementation>>(FromResources(candidate));
       while (!request->IsDone()) {
         co_await async::NextFrame(token);
         token.ThrowIfCancellationRequested();

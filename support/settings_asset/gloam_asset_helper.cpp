@@ -150,6 +150,15 @@ std::string GloamAssetHelper::GetUserAssetPath(std::string_view asset_path) {
   return std::string(asset_path.substr(0, dot)) + ".user" + std::string(asset_path.substr(dot));
 }
 
+std::vector<RequiredComponentType> GloamAssetHelper::GetRequiredComponentTypes(const GloamTypeInfo& type) {
+  for (const auto& required : type.required_components) {
+    if (!required.is_component) {
+      throw core::InvalidOperationException(required.name + " type is not subclass of Component type.");
+    }
+  }
+  return type.required_components;
+}
+
 void GloamAssetHelper::DeclareGlobalSetting(const GloamAssetGlobalSetting& setting) {
   auto& state = GetState();
   std::lock_guard lock(state.mutex);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/errors.h"
 #include "support/settings_asset/gloam_asset_global_setting.h"
@@ -35,6 +36,10 @@ class GloamAssetHelper {
                                   std::string_view specific_asset_name, bool user_asset);
   // name.ext becomes name.user.ext.
   static std::string GetUserAssetPath(std::string_view asset_path);
+
+  // The declared required components; a declared type that is not a
+  // component is an invalid operation naming the first such type.
+  static std::vector<RequiredComponentType> GetRequiredComponentTypes(const GloamTypeInfo& type);
 
   // The first global declaration made wins (as the first loaded module that
   // carries one); later ones still write their preference.

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
-#include <typeindex>
 
 #include "platform/engine/asset.h"
-#include "support/settings_asset/gloam_asset.h"
-#include "support/settings_asset/gloam_type.h"
-#include "support/settings_asset/igloam_asset.h"
+#include "support/settings_asset/gloam_statics.h"
 
 namespace bc::support {
 
@@ -16,65 +11,18 @@ namespace bc::support {
 //   class MySettings : public GloamObject<MySettings> { ... };
 //   class Impl : public GloamObject<ISettings, Impl>, public ISettings { ... };
 // The asset is the JSON file (or registered builder) at the type's resource
-// path; override ReadJson to take its fields. A type declares its folder,
-// custom name, flags or declaring base with
-//   static void DescribeGloamType(GloamTypeInfo& type) { type.declared = GloamAssetSetting{...}; }
+// path; override ReadJson to take its fields.
 template <typename TInterface, typename TImplementation = TInterface>
-class GloamObject : public engine::Asset, public IGloamAsset {
+class GloamObject : public engine::Asset,
+                    public IGloamAsset,
+                    public GloamStatics<TInterface, TImplementation, GloamTypeKind::Asset> {
  public:
-  using Loader = GloamAsset<TInterface, TImplementation>;
-
   const std::string& Name() const override { return engine::Asset::Name(); }
   void OnCreate() override {}
   void OnLoad() override {}
   async::Task<void> OnLoadAsync(async::CancellationToken) override { return async::CompletedTask(); }
   // Writing assets back is an editor feature; the player does nothing.
   void SaveImmediately() {}
-
-  static std::shared_ptr<TInterface> GetOrLoad(std::string_view specific_asset_name = {}) {
-    return Loader::GetOrLoad(specific_asset_name);
-  }
-  static std::shared_ptr<TInterface> Load(std::string_view specific_asset_name = {}) {
-    return Loader::Load(specific_asset_name);
-  }
-  static async::Task<std::shared_ptr<TInterface>> GetOrLoadAsync(std::string specific_asset_name = {},
-                                                                  async::CancellationToken token = {}) {
-    return Loader::GetOrLoadAsync(std::move(specific_asset_name), std::move(token));
-  }
-  static async::Task<std::shared_ptr<TInterface>> LoadAsync(std::string specific_asset_name = {},
-                                                            async::CancellationToken token = {}) {
-    return Loader::LoadAsync(std::move(specific_asset_name), std::move(token));
-  }
-  static void ClearCache() { Loader::ClearCache(); }
-  static FallbackId SubscribeFallbackLoad(typename Loader::FallbackLoad fallback) {
-    return Loader::SubscribeFallbackLoad(std::move(fallback));
-  }
-  static bool UnsubscribeFallbackLoad(FallbackId id) { return Loader::UnsubscribeFallbackLoad(id); }
-  static FallbackId SubscribeFallbackLoadAsync(typename Loader::FallbackLoadAsync fallback) {
-    return Loader::SubscribeFallbackLoadAsync(std::move(fallback));
-  }
-  static bool UnsubscribeFallbackLoadAsync(FallbackId id) { return Loader::UnsubscribeFallbackLoadAsync(id); }
-
-  static const GloamTypeInfo& GloamType() {
-    static const GloamTypeInfo info = Describe();
-    return info;
-  }
-
- private:
-  static GloamTypeInfo Describe() {
-    GloamTypeInfo info;
-    info.name = ShortTypeName<TImplementation>();
-    info.kind = GloamTypeKind::Asset;
-    info.is_gloam_asset = true;
-    info.types = {typeid(TImplementation), typeid(TInterface), typeid(IGloamAsset), typeid(engine::Asset)};
-    info.get_or_load = [](std::string_view name) -> std::shared_ptr<IGloamAsset> {
-      return std::dynamic_pointer_cast<IGloamAsset>(Loader::GetOrLoad(name));
-    };
-    if constexpr (requires(GloamTypeInfo& t) { TImplementation::DescribeGloamType(t); }) {
-      TImplementation::DescribeGloamType(info);
-    }
-    return info;
-  }
 };
 
 }  // namespace bc::support
