@@ -21,6 +21,15 @@ std::shared_ptr<VelmoraInternet>& SharedSlot() {
 
 core::StaticReset reset_shared{"VelmoraInternet.StaticShared", [] { SharedSlot().reset(); }};
 
+constexpr const char* kLoopbackProbe = "127.0.0.1";
+
+std::string& CheckingIpSlot() {
+  static std::string ip = kLoopbackProbe;
+  return ip;
+}
+
+core::StaticReset reset_checking_ip{"VelmoraInternet.DefaultCheckingIP", [] { CheckingIpSlot() = kLoopbackProbe; }};
+
 // Lets go of the echo and the running mark whichever way the check ends.
 struct CheckCleanup {
   std::unique_ptr<IPing>& ping;
@@ -40,6 +49,10 @@ VelmoraInternet::VelmoraInternet(std::shared_ptr<IPinger> pinger, Reachability r
     : pinger_(std::move(pinger)), reachability_(std::move(reachability)), timers_(timers) {}
 
 VelmoraInternet::~VelmoraInternet() = default;
+
+std::string VelmoraInternet::DefaultCheckingIP() { return CheckingIpSlot(); }
+
+void VelmoraInternet::SetDefaultCheckingIP(std::string ip) { CheckingIpSlot() = std::move(ip); }
 
 VelmoraInternet& VelmoraInternet::StaticShared() {
   auto& shared = SharedSlot();
@@ -81,7 +94,7 @@ int VelmoraInternet::Limit(int timeoutMilliSeconds) {
   return timeoutMilliSeconds < 1 ? DefaultTimeoutMilliSeconds : timeoutMilliSeconds;
 }
 
-std::string VelmoraInternet::Target(const std::string& ip) { return ip.empty() ? DefaultCheckingIP : ip; }
+std::string VelmoraInternet::Target(const std::string& ip) { return ip.empty() ? DefaultCheckingIP() : ip; }
 
 bool VelmoraInternet::CheckIsDisconnected() {
   if (reachability_() != engine::NetworkReachability::NotReachable) return false;
@@ -162,7 +175,7 @@ void VelmoraInternet::StartCheckingLoop(int checkingIntervalMilliSeconds, std::o
     loop_ = std::make_unique<VelmoraInternetCheckingLoop>(weak_from_this(),
                                                           timers_ ? *timers_ : async::TimerService::Default());
   }
-  loop_->StartChecking(checkingIntervalMilliSeconds, ip.value_or(DefaultCheckingIP));
+  loop_->StartChecking(checkingIntervalMilliSeconds, ip.value_or(DefaultCheckingIP()));
 }
 
 void VelmoraInternet::StopCheckingLoop() {

@@ -53,7 +53,10 @@ class VelmoraInternet : public IVelmoraInternet, public std::enable_shared_from_
  public:
   static constexpr int DefaultTimeoutMilliSeconds = 4000;
   static constexpr int DefaultCheckingInterval = 4000;
-  static constexpr const char* DefaultCheckingIP = "1.1.1.1";
+  // The echo target when a call names none: a setting, so that nothing leaves
+  // this machine unless the client is configured with a public probe address.
+  static std::string DefaultCheckingIP();
+  static void SetDefaultCheckingIP(std::string ip);
 
   using Reachability = std::function<engine::NetworkReachability()>;
 

@@ -98,7 +98,7 @@ TEST_F(InternetTest, JoinedChecksShareOneEcho) {
   ASSERT_TRUE(second.IsCompleted());
   EXPECT_TRUE(first.Result());
   EXPECT_TRUE(second.Result());
-  EXPECT_EQ(pinger->targets, (std::vector<std::string>{"1.1.1.1"}));
+  EXPECT_EQ(pinger->targets, (std::vector<std::string>{"127.0.0.1"}));
   EXPECT_EQ(events, (std::vector<std::string>{"changed:true", "connected"}));
 }
 
@@ -175,6 +175,7 @@ TEST_F(InternetTest, CancellationReachesTheCallerAndEveryJoinedCaller) {
 
 TEST_F(InternetTest, RestartingTheLoopLeavesOneLoopChecking) {
   pinger->Answer(5);
+  VelmoraInternet::SetDefaultCheckingIP("1.1.1.1");  // never reached: the pinger is a fake
   internet->StartCheckingLoop(-1, std::nullopt);  // below 1: 4000 ms
   internet->StartCheckingLoop(-1, "2.2.2.2");
   EXPECT_TRUE(internet->IsCheckingLoopRunning());
