@@ -76,6 +76,7 @@ class ByteReader {
   explicit ByteReader(std::span<const std::byte> bytes) : bytes_(bytes) {}
 
   void ReadBytes(void* out, std::size_t size) {
+    if (size == 0) return;
     Need(size);
     std::memcpy(out, bytes_.data() + offset_, size);
     offset_ += size;

@@ -30,8 +30,8 @@ void Frame::CopyFrom(const Frame& other) {
   DeltaTime = other.DeltaTime;
   RNG = other.RNG;
   PlayerCount = other.PlayerCount;
-  std::memcpy(globals_.data(), other.globals_.data(), globals_.size);
-  std::memcpy(inputs_.data(), other.inputs_.data(), inputs_.size);
+  globals_.chunks.assign(other.globals_.chunks.begin(), other.globals_.chunks.end());
+  inputs_.chunks.assign(other.inputs_.chunks.begin(), other.inputs_.chunks.end());
   entities_.assign(other.entities_.begin(), other.entities_.end());
   freeEntities_.assign(other.freeEntities_.begin(), other.freeEntities_.end());
   liveEntities_ = other.liveEntities_;

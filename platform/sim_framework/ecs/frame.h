@@ -297,16 +297,21 @@ class Frame {
     std::int32_t Version = 0;
     std::int32_t Alive = 0;  // 0 free, 1 alive, 2 being destroyed
   };
-  // Storage aligned for any frame data type.
+  // Zeroed storage aligned for any frame data type. Chunks are plain byte
+  // arrays, so every byte is copied (no padding left undefined) and the
+  // bytes may hold the game's records.
   struct AlignedBytes {
-    std::vector<std::max_align_t> words;
+    struct alignas(16) Chunk {
+      std::byte b[16];
+    };
+    std::vector<Chunk> chunks;
     std::size_t size = 0;
     void Resize(std::size_t n) {
       size = n;
-      words.assign((n + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t), std::max_align_t{});
+      chunks.assign((n + sizeof(Chunk) - 1) / sizeof(Chunk), Chunk{});
     }
-    std::byte* data() { return reinterpret_cast<std::byte*>(words.data()); }
-    const std::byte* data() const { return reinterpret_cast<const std::byte*>(words.data()); }
+    std::byte* data() { return chunks.empty() ? nullptr : chunks.front().b; }
+    const std::byte* data() const { return chunks.empty() ? nullptr : chunks.front().b; }
   };
 
   SimulationContext context_;

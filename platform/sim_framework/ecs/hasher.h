@@ -13,6 +13,7 @@ namespace bc::fw {
 class Hasher {
  public:
   void Add(const void* data, std::size_t size) {
+    if (size == 0) return;
     const auto* p = static_cast<const unsigned char*>(data);
     total_ += size;
     if (buffered_ > 0) {
