@@ -47,23 +47,21 @@ class SystemList {
   const std::vector<void*>& Receivers() const {
     const auto id = TypeSeq<I>();
     if (receivers_.size() <= id) receivers_.resize(id + 1);
+    // Entries live behind pointers: a signal raised inside another may add
+    // an entry while the outer one is being walked.
     auto& entry = receivers_[id];
-    if (!entry.built) {
+    if (!entry) {
+      entry = std::make_unique<std::vector<void*>>();
       for (const auto& s : systems_) {
-        if (auto* i = dynamic_cast<I*>(s.get())) entry.list.push_back(i);
+        if (auto* i = dynamic_cast<I*>(s.get())) entry->push_back(i);
       }
-      entry.built = true;
     }
-    return entry.list;
+    return *entry;
   }
 
  private:
-  struct Entry {
-    bool built = false;
-    std::vector<void*> list;
-  };
   std::vector<std::unique_ptr<SystemBase>> systems_;
-  mutable std::vector<Entry> receivers_;
+  mutable std::vector<std::unique_ptr<std::vector<void*>>> receivers_;
 };
 
 }  // namespace bc::fw

@@ -288,6 +288,43 @@ TEST(Systems, OnInitOnlyForNewRunsAndSignalsInSystemOrder) {
   EXPECT_EQ(restored->Global<ToyGlobals>().Alive, alive);
 }
 
+// Signals raised inside signals (a section entry raised from a section
+// update) reach every receiver in system order.
+class ISignalOuter {
+ public:
+  virtual ~ISignalOuter() = default;
+  virtual void OnOuter(Frame& f, std::vector<std::string>& log) = 0;
+};
+template <int N>
+class ISignalInner {
+ public:
+  virtual ~ISignalInner() = default;
+  virtual void OnInner(std::vector<std::string>& log) = 0;
+};
+template <int N>
+class NestingSystem : public SystemBase, public ISignalOuter, public ISignalInner<0>, public ISignalInner<1>, public ISignalInner<2> {
+ public:
+  std::string_view Name() const override { return "NestingSystem"; }
+  void OnOuter(Frame& f, std::vector<std::string>& log) override {
+    log.push_back("outer" + std::to_string(N));
+    f.Signal<ISignalInner<N>>([&](ISignalInner<N>& s) { s.OnInner(log); });
+  }
+  void OnInner(std::vector<std::string>& log) override { log.push_back("inner" + std::to_string(N)); }
+};
+
+TEST(Systems, NestedSignalsOfNewKindsKeepTheOuterWalkValid) {
+  auto systems = std::make_shared<SystemList>();
+  systems->Add(std::make_unique<NestingSystem<0>>());
+  systems->Add(std::make_unique<NestingSystem<1>>());
+  systems->Add(std::make_unique<NestingSystem<2>>());
+  Simulation sim(MakeSchema(), systems);
+  auto f = sim.NewRun({1, 1, 60}, core::Json::object());
+  std::vector<std::string> log;
+  f->Signal<ISignalOuter>([&](ISignalOuter& s) { s.OnOuter(*f, log); });
+  EXPECT_EQ(log, (std::vector<std::string>{"outer0", "inner0", "inner1", "inner2", "outer1", "inner0", "inner1", "inner2",
+                                           "outer2", "inner0", "inner1", "inner2"}));
+}
+
 TEST(Assets, LoadedByPathAndEntityTemplatesMakeComponents) {
   Fixture x;
   const auto root = std::filesystem::temp_directory_path() / ("bc_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
