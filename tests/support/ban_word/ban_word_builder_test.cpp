@@ -87,13 +87,13 @@ TEST(BanWordBuilder, BadBodiesFailTheBuild) {
   struct Case {
     const char* name;
     Bytes body;
-    const char* message;
+    const char* failure;
   };
   const std::vector<Case> cases = {
-      {"ordinal comparer", ordinal, "only allowed 'CharComparer.OrdinalIgnoreCase'"},
-      {"truncated body", truncated, nullptr},
-      {"damaged automaton", damaged, nullptr},
-      {"empty body", {}, nullptr},
+      {"ordinal comparer", ordinal, "InvalidOperationException: only allowed 'CharComparer.OrdinalIgnoreCase'"},
+      {"truncated body", truncated, "ArgumentOutOfRangeException"},
+      {"damaged automaton", damaged, "FormatException: malformed automaton"},
+      {"empty body", {}, "ArgumentOutOfRangeException"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,13 +102,7 @@ TEST(BanWordBuilder, BadBodiesFailTheBuild) {
     const auto task = builder.BuildAsync();
     RunUntilDone(task);
     ASSERT_TRUE(task.IsFaulted());
-    try {
-      std::rethrow_exception(task.Error());
-    } catch (const core::Exception& e) {
-      if (c.message != nullptr) {
-        EXPECT_STREQ(e.what(), c.message);
-      }
-    }
+    EXPECT_NE(testing::FailureOf(task).find(c.failure), std::string::npos) << testing::FailureOf(task);
   }
 }
 

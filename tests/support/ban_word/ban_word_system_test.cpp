@@ -3,6 +3,7 @@
 #include "support/ban_word/ban_word_settings.h"
 #include "support/ban_word/ban_word_system.h"
 #include "support/ban_word/common_word_cache.h"
+#include "support/ban_word/common_word_downloader.h"
 #include "tests/support/ban_word/ban_word_test_support.h"
 
 namespace bc::support::ban_word {
@@ -54,7 +55,7 @@ TEST_F(BanWordSystemTest, AFailedInitHoldsNoFilter) {
   server_.OnJson("GET", "/banwords", 404, "");
   const auto task = BanWordSystem::Init();
   RunUntilDone(task);
-  EXPECT_TRUE(task.IsFaulted());
+  EXPECT_EQ(testing::FailureOf(task), "DownloadFailException: 404");
   EXPECT_EQ(BanWordSystem::Processor(), nullptr);
 }
 

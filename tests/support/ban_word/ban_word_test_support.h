@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/async/task.h"
+#include "platform/core/errors.h"
 #include "support/ban_word/ban_word_processor.h"
 #include "support/ban_word/binary_convert.h"
 #include "tests/platform/engine/temp_folder.h"
@@ -20,6 +21,18 @@ namespace bc::support::ban_word::testing {
 template <typename T>
 void RunUntilDone(const async::Task<T>& task) {
   ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task)) << "the task did not end within the bounded wait";
+}
+
+// "Type: message" of the error a task ended with; "" when it did not fail.
+template <typename T>
+std::string FailureOf(const async::Task<T>& task) {
+  if (!task.IsCompleted() || !task.Error()) return "";
+  try {
+    std::rethrow_exception(task.Error());
+  } catch (const std::exception& e) {
+    return std::string(core::ExceptionTypeName(e)) + ": " + e.what();
+  }
+  return "unknown error";
 }
 
 // The ban-word endpoint answers every request with this status and body.

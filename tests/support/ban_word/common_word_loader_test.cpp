@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/core/device_clock.h"
+#include "platform/engine/capture_sink.h"
 #include "support/ban_word/ban_word_builder.h"
 #include "support/ban_word/common_word_loader.h"
 #include "tests/support/ban_word/ban_word_test_support.h"
@@ -61,6 +62,7 @@ class CommonWordLoaderTest : public ::testing::Test {
     return "GET /banwords?hash=" + BinUtils::HashToString(BinaryConvert::GetHash(body));
   }
 
+  engine::LogCapture log_;
   testing::TemporaryDirectory directory_;
   testsupport::HttpTestServer server_;
   const Bytes old_list_ = Body({u"old"}, {});
@@ -148,8 +150,7 @@ TEST_F(CommonWordLoaderTest, ACorruptCacheAloneIsDeletedAndTheListDownloaded) {
 TEST_F(CommonWordLoaderTest, ACorruptCacheWithAFailingEndpointLeavesNoCacheBehind) {
   std::ofstream(Cache().FilePath(), std::ios::binary) << std::string("\x80\0\0\0\0\0\0\0garbage", 15);
   testing::Answer(server_, 503, "");
-  const auto task = Load(168);
-  EXPECT_TRUE(task.IsFaulted());
+  EXPECT_EQ(testing::FailureOf(Load(168)), "DownloadFailException: 503");
   EXPECT_FALSE(std::filesystem::exists(Cache().FilePath()));
 }
 
@@ -173,9 +174,13 @@ TEST_F(CommonWordLoaderTest, AFailedOrCorruptDownloadFallsBackToTheStaleCache) {
     WriteCache(kStart, old_list_);
     const Bytes file_before = ReadFile(Cache().FilePath());
     testing::Answer(server_, c.status, c.body);
+    log_.Clear();
     EXPECT_EQ(DeniedOf(Load(168)), (Words{u"old"}));
     // Not marked as checked: the next start asks again.
     EXPECT_EQ(ReadFile(Cache().FilePath()), file_before);
+    ASSERT_EQ(log_.Messages().size(), 1u);
+    EXPECT_NE(log_.Messages()[0].find("VLog|WARNING|"), std::string::npos);
+    EXPECT_NE(log_.Messages()[0].find("using the cached list"), std::string::npos);
   }
 }
 
@@ -189,19 +194,26 @@ TEST_F(CommonWordLoaderTest, ACacheStampedInTheFutureIsStale) {
 
 TEST_F(CommonWordLoaderTest, WithoutAnyListFailuresReachTheCaller) {
   testing::Answer(server_, 404, "");
-  auto task = Load(168);
-  ASSERT_TRUE(task.IsFaulted());
-  try {
-    std::rethrow_exception(task.Error());
-  } catch (const DownloadFailException& e) {
-    EXPECT_STREQ(e.what(), "404");
-  }
+  EXPECT_EQ(testing::FailureOf(Load(168)), "DownloadFailException: 404");
   EXPECT_FALSE(std::filesystem::exists(Cache().FilePath()));
 
   // An unchanged answer to an empty hash leaves nothing to load and caches nothing.
   testing::Answer(server_, 200, "");
-  EXPECT_TRUE(Load(168).IsFaulted());
+  EXPECT_NE(testing::FailureOf(Load(168)), "");
   EXPECT_FALSE(std::filesystem::exists(Cache().FilePath()));
+}
+
+TEST(CommonWordDownloader, AsksTheEndpointWithTheHashInUpperCaseHex) {
+  testsupport::HttpTestServer server;
+  testing::Answer(server, 404, "gone");
+  const auto task = CommonWordDownloader(server.BaseAddress()).GetAsync({0xAB, 0x0C, 0x01});
+  RunUntilDone(task);
+  EXPECT_EQ(testing::FailureOf(task), "DownloadFailException: 404");
+  EXPECT_EQ(testing::Targets(server), (std::vector<std::string>{"GET /banwords?hash=AB0C01"}));
+
+  const auto unconfigured = CommonWordDownloader("").GetAsync({});
+  RunUntilDone(unconfigured);
+  EXPECT_EQ(testing::FailureOf(unconfigured), "DownloadFailException: the ban-word endpoint is not configured");
 }
 
 TEST(CommonWordDownloader, ReadsTheAnswer) {
