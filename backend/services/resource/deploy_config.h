@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/json.h"
+
+namespace bc::backend {
+
+// The project's resource categories as the publishing side describes them
+// in "nimbrel.resource.deploy.json".
+struct DeployConfig {
+  static constexpr std::string_view DefaultFileName = "nimbrel.resource.deploy.json";
+  static constexpr std::string_view DefaultNamespace = "Nimbrel.Shared.UserCustom";
+
+  struct ResourceCategoryConfig {
+    std::string SourceDirectory = "/Resources";
+    std::optional<std::string> Include = "*";
+    std::vector<std::string> Exclude;
+    bool SkipServer = false;
+  };
+
+  struct GenerateCategoryDefineConfig {
+    std::string Namespace{DefaultNamespace};
+    std::string FilePath = "Assets/Nimbrel/Shared/UserCustom/ResourceCategory.cs";
+  };
+
+  // A category entry given as JSON null is kept as none.
+  std::map<std::string, std::optional<ResourceCategoryConfig>> Category;
+  GenerateCategoryDefineConfig GenerateCategoryDefine;
+  std::vector<std::string> DefaultExclude = {".gitignore", ".git/*", ".vs/*", ".DS_Store"};
+
+  // Reads the file's JSON: member names match exactly, else ignoring case;
+  // unknown members are ignored. None for the JSON literal null. A wrong
+  // shape raises FormatException.
+  static std::optional<DeployConfig> Parse(std::string_view text);
+};
+
+// One source file of a category.
+struct ResourceFileReference {
+  std::string FullPath;
+  std::string RelativePath;  // below the category directory, "/" separators
+
+  // The relative path from `base` to `entry`, with "/" separators.
+  static std::string GetRelativePath(const std::filesystem::path& base, const std::filesystem::path& entry);
+};
+
+struct ResourceCommon {
+  // Files (not directories) at any depth below `directory` whose name
+  // matches the wildcard pattern ("*" any run, "?" one character).
+  static std::vector<std::filesystem::path> IterateSourceEntry(const std::filesystem::path& directory,
+                                                               std::string_view pattern);
+  // The files of a category below `base`, without those an exclusion matches.
+  static std::vector<ResourceFileReference> IterateSourceFile(const std::filesystem::path& base,
+                                                              const std::vector<std::string>* default_exclude,
+                                                              const DeployConfig::ResourceCategoryConfig& config);
+};
+
+// Simple wildcard match, case-sensitive: "*" any run of characters ("/"
+// included), "?" exactly one.
+bool WildcardMatch(std::string_view pattern, std::string_view text);
+
+}  // namespace bc::backend
