@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/scene/component.h"
+#include "platform/engine/ui/cloneable.h"
+#include "platform/engine/ui/sprite.h"
+
+namespace bc::engine {
+
+struct Color {
+  float r = 1;
+  float g = 1;
+  float b = 1;
+  float a = 1;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// A picture element of the retained UI.
+class Image : public Component, public ICloneableComponent {
+ public:
+  SpriteHandle sprite;
+  Color color;
+  bool enabled = true;
+  bool raycastTarget = true;
+
+  Component& CloneInto(GameObject& target) const override;
+};
+
+}  // namespace bc::engine
