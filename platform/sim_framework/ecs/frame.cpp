@@ -63,12 +63,16 @@ EntityRef Frame::Create() {
 }
 
 EntityRef Frame::Create(const EntityPrototype& prototype) {
-  const EntityRef e = Create();
+  // Every part is checked before anything changes, so a bad template leaves
+  // no half-built entity behind.
+  std::vector<int> slots;
   for (const auto& part : prototype.Parts()) {
     const int slot = GetSchema().ComponentSlotByName(part.Component);
     if (slot < 0) throw core::InvalidOperationException("entity template names an unknown component " + part.Component);
-    AddFromJson(e, slot, part.Fields);
+    slots.push_back(slot);
   }
+  const EntityRef e = Create();
+  for (std::size_t i = 0; i < slots.size(); ++i) AddFromJson(e, slots[i], prototype.Parts()[i].Fields);
   return e;
 }
 

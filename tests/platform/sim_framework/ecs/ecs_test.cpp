@@ -340,6 +340,11 @@ TEST(Assets, LoadedByPathAndEntityTemplatesMakeComponents) {
   EXPECT_EQ(x.f.Get<Health>(e).Value, 4);
   EXPECT_EQ(x.log.back(), "added " + std::to_string(e.Index) + "=12");
 
+  const EntityPrototype unknown({{"Marker", core::Json::object()}, {"NoSuchComponent", core::Json::object()}});
+  const int before = x.f.EntityCount();
+  EXPECT_THROW(x.f.Create(unknown), core::InvalidOperationException);
+  EXPECT_EQ(x.f.EntityCount(), before);
+
   std::ofstream(root / "Resources/Broken.json") << R"({"type":"NoSuchClass"})";
   EXPECT_THROW(x.assets.LoadDirectory(root), core::FormatException);
   std::filesystem::remove_all(root);
