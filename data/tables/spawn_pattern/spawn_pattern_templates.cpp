@@ -6,6 +6,8 @@
 
 #include "data/tables/spawn_pattern/pattern_group_info.h"
 #include "platform/core/json.h"
+#include "platform/core/errors.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene/prefab.h"
 
 namespace bc::data {
@@ -33,11 +35,14 @@ void RegisterSpawnPatternComponents() {
   });
 }
 
-std::string SpawnPatternFolder() { return std::string(BC_SOURCE_DIR "/content/") + std::string(kSpawnPatternResourcePath); }
+std::string SpawnPatternFolder() { return (engine::Resources::Root() / kSpawnPatternResourcePath).string(); }
 
 std::shared_ptr<engine::GameObject> LoadSpawnPatternTemplate(int number) {
   RegisterSpawnPatternComponents();
-  return engine::LoadPrefabFile(SpawnPatternFolder() + std::to_string(number) + ".json");
+  const std::string path = std::string(kSpawnPatternResourcePath) + std::to_string(number);
+  const auto json = engine::Resources::LoadJson(path);
+  if (!json) throw core::FileNotFoundException("Could not find the template '" + path + "'.");
+  return engine::InstantiatePrefab(*json);
 }
 
 std::vector<int> ListSpawnPatternTemplates() {

@@ -19,7 +19,8 @@ void RegisterSpawnPatternComponents();
 // The folder holding the authored templates, one "<number>.json" each.
 std::string SpawnPatternFolder();
 
-// Loads template "Prefab/SpawnPattern/<number>" as a free-standing object tree.
+// Loads template "Prefab/SpawnPattern/<number>" from the resources as a
+// free-standing object tree; FileNotFoundException when there is none.
 std::shared_ptr<engine::GameObject> LoadSpawnPatternTemplate(int number);
 
 // Numbers of the templates in the folder, ascending.

@@ -1,8 +1,6 @@
 #include "platform/engine/scene/prefab.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
@@ -11,9 +9,8 @@ namespace bc::engine {
 
 namespace {
 
-// Bounds what a template file may ask for, so a corrupt file cannot exhaust memory.
+// Bounds the nesting a template may ask for, so a corrupt file cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
 std::map<std::string, PrefabComponents::Adder, std::less<>>& Adders() {
   static std::map<std::string, PrefabComponents::Adder, std::less<>> adders;
@@ -80,18 +77,6 @@ std::shared_ptr<GameObject> InstantiatePrefab(const core::Json& node) {
     throw core::FormatException("Template '" + root->name() + "' holds a value of the wrong kind: " + e.what());
   }
   return root;
-}
-
-std::shared_ptr<GameObject> LoadPrefabFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw core::FileNotFoundException("Could not find file '" + path + "'.");
-  file.seekg(0, std::ios::end);
-  const auto size = static_cast<std::uintmax_t>(file.tellg());
-  if (size > kMaxFileBytes) throw core::IOException("Template file '" + path + "' is too large.");
-  file.seekg(0);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return InstantiatePrefab(core::ParseJson(text.str()));
 }
 
 }  // namespace bc::engine

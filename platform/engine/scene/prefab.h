@@ -27,7 +27,4 @@ class PrefabComponents {
 // unregistered component type raises FormatException naming the node.
 std::shared_ptr<GameObject> InstantiatePrefab(const core::Json& node);
 
-// Reads a template file and builds it; a missing file raises FileNotFoundException.
-std::shared_ptr<GameObject> LoadPrefabFile(const std::string& path);
-
 }  // namespace bc::engine
