@@ -73,9 +73,9 @@ bool VelmoraWebView::InitWebView(std::shared_ptr<IWebViewConfig> config, std::sh
   if (layer_) {
     layer_->Initialize(
         WebViewCallbacks{
-            [this](const std::string& m) { CallFromJS(m); }, [this](const std::string& m) { CallOnError(m); },
-            [this](const std::string& m) { CallOnHttpError(m); }, [this](const std::string& m) { CallOnStarted(m); },
-            [this](const std::string& m) { CallOnLoaded(m); }, [this](const std::string& m) { CallOnHooked(m); }},
+            [this](const std::string& m) { HandleFromJS(m); }, [this](const std::string& m) { HandleOnError(m); },
+            [this](const std::string& m) { HandleOnHttpError(m); }, [this](const std::string& m) { HandleOnStarted(m); },
+            [this](const std::string& m) { HandleOnLoaded(m); }, [this](const std::string& m) { HandleOnHooked(m); }},
         config_);
   }
   SetCommandMethod(kCloseWindow, [this](const CommandParameters&) { CloseWebView(); });
@@ -138,39 +138,46 @@ void VelmoraWebView::RecordPage(const std::string& url) {
   current_origin_ = OriginOf(url);
 }
 
-void VelmoraWebView::CallFromJS(const std::string& message) {
+void VelmoraWebView::HandleFromJS(const std::string& message) {
   Log::Verbose("CallFromJS[" + MaskMessageForLog(message) + "]");
   RunCommand(message);
 }
 
-void VelmoraWebView::CallOnError(const std::string& message) {
+void VelmoraWebView::HandleOnError(const std::string& message) {
   Log::Error("CallOnError[" + MaskUrlForLog(message) + "]");
   load_result_(false);
   if (handler_) handler_->LoadWebResourceErrorEvent(message);
 }
 
-void VelmoraWebView::CallOnHttpError(const std::string& message) {
+void VelmoraWebView::HandleOnHttpError(const std::string& message) {
   Log::Error("CallOnHttpError[" + MaskUrlForLog(message) + "]");
   load_result_(false);
   if (handler_) handler_->HttpErrorEvent(message);
 }
 
-void VelmoraWebView::CallOnStarted(const std::string& url) {
+void VelmoraWebView::HandleOnStarted(const std::string& url) {
   Log::Verbose("CallOnStarted[" + MaskUrlForLog(url) + "]");
   RecordPage(url);
   if (handler_) handler_->LoadStartEvent();
 }
 
-void VelmoraWebView::CallOnLoaded(const std::string& url) {
+void VelmoraWebView::HandleOnLoaded(const std::string& url) {
   Log::Verbose("CallOnLoaded[" + MaskUrlForLog(url) + "]");
   RecordPage(url);
   load_result_(true);
   if (handler_) handler_->LoadedEvent();
 }
 
-void VelmoraWebView::CallOnHooked(const std::string& message) {
+void VelmoraWebView::HandleOnHooked(const std::string& message) {
   Log::Verbose("CallOnHooked[" + MaskUrlForLog(message) + "]");
 }
+
+void VelmoraWebView::CallFromJS(const std::string& message) { HandleFromJS(UnEscape(message)); }
+void VelmoraWebView::CallOnError(const std::string& message) { HandleOnError(message); }
+void VelmoraWebView::CallOnHttpError(const std::string& message) { HandleOnHttpError(message); }
+void VelmoraWebView::CallOnStarted(const std::string& url) { HandleOnStarted(url); }
+void VelmoraWebView::CallOnLoaded(const std::string& url) { HandleOnLoaded(url); }
+void VelmoraWebView::CallOnHooked(const std::string& message) { HandleOnHooked(UnEscape(message)); }
 
 void VelmoraWebView::LoadURL(const std::string& url) {
   RequireLayer("LoadURL");

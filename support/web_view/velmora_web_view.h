@@ -65,6 +65,7 @@ class VelmoraWebView : public engine::Component {
     return ParseCommandMessage(message);
   }
 
+  // The plug-in's messages as the page sent them (page messages and hooks URL-escaped).
   void CallFromJS(const std::string& message);
   void CallOnError(const std::string& message);
   void CallOnHttpError(const std::string& message);
@@ -89,6 +90,12 @@ class VelmoraWebView : public engine::Component {
   };
 
   void RequireLayer(const char* method) const;
+  void HandleFromJS(const std::string& message);
+  void HandleOnError(const std::string& message);
+  void HandleOnHttpError(const std::string& message);
+  void HandleOnStarted(const std::string& url);
+  void HandleOnLoaded(const std::string& url);
+  void HandleOnHooked(const std::string& message);
   void RecordPage(const std::string& url);
 
   std::unique_ptr<NativeWebViewBase> layer_;

@@ -152,6 +152,34 @@ TEST_F(WebViewTest, MarginsFollowTheAreaOnTheScreen) {
   EXPECT_EQ(native_->margins, (sdk::web_view::FakeWebViewPluginObject::Margins{90, 320, 60, 180}));
 }
 
+TEST_F(WebViewTest, AKeyboardRaisesTheBottomMarginWhenItMayNotOverlay) {
+  engine::Screen::SetResolution(1000, 2000);
+  auto& holder = engine::SceneManager::GetActiveScene()->CreateGameObject("Form");
+  auto& view = holder.AddComponent<VelmoraWebView>();
+  auto config = std::make_shared<AndroidWebViewConfig>();
+  config->keyboardOverlay = false;
+  bridge_->visible_display_frame_height = 2000;
+  view.InitWebView(config, nullptr);
+  auto native = bridge_->Last();
+  view.SetPositionAndScale(10, 20, 30, 40);
+  EXPECT_EQ(native->margins, (sdk::web_view::FakeWebViewPluginObject::Margins{10, 20, 30, 40}));
+  bridge_->visible_display_frame_height = 1200;
+  WebViewPluginDriver(*native).KeyboardVisible(true);
+  RunFrames(1);
+  EXPECT_EQ(native->margins, (sdk::web_view::FakeWebViewPluginObject::Margins{10, 20, 30, 800}));
+  WebViewPluginDriver(*native).KeyboardVisible(false);
+  RunFrames(1);
+  EXPECT_EQ(native->margins, (sdk::web_view::FakeWebViewPluginObject::Margins{10, 20, 30, 40}));
+
+  view.OnApplicationPause(true);
+  WebViewPluginDriver(*native).PageMessage(R"({"type":"closeWindow","value":{}})");
+  RunFrames(1);
+  EXPECT_EQ(WebViewPluginDriver(*native).QueuedCount(), 1u) << "nothing is pulled while paused";
+  engine::SceneManager::Destroy(holder);
+  RunFrames(1);
+  EXPECT_TRUE(native->destroyed);
+}
+
 TEST(WebViewMessage, ParsesEscapesAndMasks) {
   EXPECT_EQ(UnEscape("a%20b%3Ac"), "a b:c");
   EXPECT_EQ(UnEscape("100%"), "100%");
