@@ -10,6 +10,7 @@
 #include "platform/core/errors.h"
 #include "platform/sim_framework/assets/entity_prototype.h"
 #include "platform/sim_framework/ecs/frame.h"
+#include "platform/sim_framework/ecs/simulation.h"
 #include "platform/sim_framework/physics2d/physics2d.h"
 #include "platform/sim_framework/physics2d/physics2d_schema.h"
 #include "platform/sim_framework/physics2d/physics_signals2d.h"
@@ -257,6 +258,68 @@ TEST_F(PhysicsFrame2D, TheSameRunTwiceGivesTheSameChecksums) {
   std::vector<std::string> second = RunScene(*again, *recorder_, step);
   EXPECT_EQ(first, second);
   EXPECT_GT(first.size(), 240u) << "the scene produced contacts";
+}
+
+// Builds a few bodies bouncing between walls at the first tick.
+class Arena : public SystemBase {
+ public:
+  std::string_view Name() const override { return "Arena"; }
+  void OnInit(Frame& f) override {
+    for (int side : {-1, 1}) {
+      EntityRef w = f.Create();
+      f.Add(w, Transform2D::Create(V(FP(6) * FP(side), 0)));
+      f.Add(w, PhysicsCollider2D::CreateBox(V(Dec(5), 10)));
+    }
+    for (int i = 0; i < 6; ++i) {
+      EntityRef e = f.Create();
+      f.Add(e, Transform2D::Create(V(FP(i) - FP(3), Dec(i % 2 == 0 ? 3 : -3))));
+      PhysicsCollider2D c = PhysicsCollider2D::CreateCircle(Dec(4));
+      c.Callbacks = cb::AllCollision;
+      f.Add(e, c);
+      PhysicsBody2D body = PhysicsBody2D::CreateDynamic(FP(1 + i % 3), Dec(1));
+      body.Velocity = V(FP(i % 2 == 0 ? 9 : -9), FP(i) - FP(2));
+      f.Add(e, body);
+    }
+  }
+};
+
+// The per-tick input a run carries; the physics reads none of it.
+struct NoInput {
+  int32_t Unused = 0;
+  void Serialize(Serializer& s) { s.Serialize(Unused); }
+};
+
+TEST(PhysicsRollback2D, ReSimulatingFromACopiedFrameRetellsTheSameContacts) {
+  auto schema = std::make_shared<Schema>();
+  AddPhysics2DComponents(*schema);
+  schema->SetInput<NoInput>();
+  auto systems = std::make_shared<SystemList>();
+  systems->Add(std::make_unique<PhysicsSystem2D>());
+  systems->Add(std::make_unique<Arena>());
+  auto recorder = std::make_unique<Recorder>();
+  Recorder& log = *recorder;
+  systems->Add(std::move(recorder));
+  Simulation sim(schema, systems);
+
+  std::unique_ptr<Frame> f = sim.NewRun(RunSettings{}, core::Json::object());
+  std::unique_ptr<Frame> saved = sim.CreateFrame();
+  std::vector<std::string> original;
+  for (int tick = 1; tick <= 90; ++tick) {
+    sim.Step(*f, TickInput{}, true);
+    if (tick == 30) saved->CopyFrom(*f);
+    std::vector<std::string> lines = log.TakeLog();
+    if (tick <= 30) continue;
+    original.push_back(std::to_string(f->Checksum()));
+    original.insert(original.end(), lines.begin(), lines.end());
+  }
+  std::vector<std::string> replayed;
+  for (int tick = 31; tick <= 90; ++tick) {
+    sim.Step(*saved, TickInput{}, true);
+    replayed.push_back(std::to_string(saved->Checksum()));
+    for (auto& line : log.TakeLog()) replayed.push_back(line);
+  }
+  EXPECT_EQ(replayed, original);
+  EXPECT_GT(original.size(), 60u) << "contacts happened after the copy";
 }
 
 }  // namespace
