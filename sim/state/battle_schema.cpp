@@ -1,7 +1,6 @@
 #include "sim/state/battle_schema.h"
 
-#include "platform/sim_framework/physics2d/physics_collider2d.h"
-#include "platform/sim_framework/physics2d/transform2d.h"
+#include "platform/sim_framework/physics2d/physics2d_schema.h"
 #include "sim/sections/section_components.h"
 #include "sim/state/commands.h"
 #include "sim/state/components.h"
@@ -12,8 +11,7 @@
 namespace bc::sim {
 
 void AddBattleState(fw::Schema& schema) {
-  schema.AddComponent<fw::Transform2D>("Transform2D");
-  schema.AddComponent<fw::PhysicsCollider2D>("PhysicsCollider2D");
+  fw::AddPhysics2DComponents(schema);
   schema.AddComponent<MapData>("MapData");
   schema.AddComponent<WallData>("WallData");
   schema.AddComponent<CharacterModel>("CharacterModel", {.OnRemoved = [](fw::Frame&, EntityRef, CharacterModel& m) {

@@ -6,8 +6,8 @@
 
 namespace bc::sim {
 
-// Registers the state of this layer in schema order: the physics records
-// the rules read (Transform2D, PhysicsCollider2D), the map, wall, hero and
+// Registers the state of this layer in schema order: the framework's 2D
+// physics components, the map, wall, hero and
 // range components, the 18 section components, the globals, the input
 // record, the 112 events and the six commands. The battle's families add
 // their components after these.

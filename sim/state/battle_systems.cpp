@@ -1,6 +1,8 @@
 #include "sim/state/battle_systems.h"
 
 #include "platform/core/errors.h"
+#include "platform/sim_framework/physics2d/physics_system2d.h"
+#include "sim/state/battle_physics.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/player_command_system.h"
 
@@ -26,6 +28,7 @@ std::shared_ptr<fw::SystemList> CreateBattleSystemList(BattleSystems s) {
   const auto& sectionNames = SectionSystemOrder();
   if (s.Sections.size() > sectionNames.size()) throw core::ArgumentException("more section systems than sections");
   auto list = std::make_shared<fw::SystemList>();
+  if (s.Framework.empty()) s.Framework.push_back(std::make_unique<fw::PhysicsSystem2D>(BattleLayers()));
   for (auto& system : s.Framework) {
     if (system) list->Add(std::move(system));
   }

@@ -30,7 +30,9 @@ class EnemyPatternSystem : public fw::SystemBase {
 // The game's systems, one per place of the tick order. A place left empty
 // gets a named system with no work.
 struct BattleSystems {
-  std::vector<std::unique_ptr<fw::SystemBase>> Framework;  // the framework's systems, run first
+  // The framework's systems, run first; empty: the 2D physics system over
+  // the battle's layers.
+  std::vector<std::unique_ptr<fw::SystemBase>> Framework;
   std::unique_ptr<fw::SystemBase> PlayerConnection;
   std::unique_ptr<fw::SystemBase> PlayerCommand;  // default: PlayerCommandSystem
   std::unique_ptr<fw::SystemBase> PlayerSpawn;

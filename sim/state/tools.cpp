@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sim_framework/physics2d/physics2d.h"
 #include "platform/sim_framework/physics2d/physics_collider2d.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/state/battle_frame.h"
@@ -51,8 +52,8 @@ FPVector2 PositionOf(fw::Frame& f, EntityRef e) {
 }
 
 bool RayPasses(fw::Frame& f, FPVector2 origin, FPVector2 direction, FP length, std::uint32_t mask, EntityRef candidate) {
-  for (const EntityRef e : BattlePhysics::RaycastAll(f, origin, direction, length, mask)) {
-    if (e == candidate) return true;
+  for (const auto& hit : fw::Physics2D::RaycastAll(f, origin, direction, length, mask)) {
+    if (hit.Entity == candidate) return true;
   }
   return false;
 }
@@ -124,14 +125,15 @@ EntityRef Tools::CheckEntityInAngle(fw::Frame& f, EntityRef target, FPVector2 st
 std::vector<EntityRef> Tools::GetCirculerSectorEntityList(fw::Frame& f, FPVector2 centerPos, FPVector2 upDir, FP range, FP angle,
                                                           MaskType kind) {
   const std::uint32_t mask = GetMask(kind);
-  const std::vector<EntityRef> candidates = BattlePhysics::OverlapCircle(f, centerPos, FP::_2 * range, mask);
+  const auto candidates = fw::Physics2D::OverlapCircle(f, centerPos, FP::_2 * range, mask);
   const FP half = FP::FromRaw(angle.Raw() / 2);
   const FP halfRadians = half * FP::Deg2Rad;
   const FPVector2 axis = upDir.Normalized();
   const FPVector2 minusEdge = FPVector2::Rotate(axis, -halfRadians);
   const FPVector2 plusEdge = FPVector2::Rotate(axis, halfRadians);
   std::vector<EntityRef> taken;
-  for (const EntityRef e : candidates) {
+  for (const auto& candidate : candidates) {
+    const EntityRef e = candidate.Entity;
     const auto radius = CandidateRadius(f, e, kind);
     if (!radius || *radius == FP::_0) continue;
     const auto crossing = GetCircleIntersectionVector(centerPos, range, PositionOf(f, e), *radius);

@@ -159,7 +159,7 @@ TEST(SystemOrderTest, GameSystemsFollowInTheirPlaces) {
   auto list = CreateBattleSystemList({});
   std::vector<std::string> names;
   for (const auto& s : list->All()) names.emplace_back(s->Name());
-  std::vector<std::string> expected{"PlayerConnectedSystem", "PlayerCommandSystem", "PlayerSpawnSystem", "EnemyControlSystem",
+  std::vector<std::string> expected{"PhysicsSystem2D", "PlayerConnectedSystem", "PlayerCommandSystem", "PlayerSpawnSystem", "EnemyControlSystem",
                                     "CharacterControlSystem", "MapControlSystem",  "ProjectileSystem",  "EnemyPatternSystem",
                                     "MinionSystem",           "TurnSystem"};
   for (const auto& s : SectionSystemOrder()) expected.push_back(s);

@@ -94,7 +94,8 @@ TEST_F(SectorSearchTest, AFanTakesWhatItsArcAndItsEdgesReach) {
   (void)out46;
   (void)wide;
   (void)far;
-  EXPECT_EQ(Search(), (std::vector<EntityRef>{in44, edge, boss}));
+  // In the order of the physics query: nearest first.
+  EXPECT_EQ(Search(), (std::vector<EntityRef>{boss, edge, in44}));
 }
 
 TEST_F(SectorSearchTest, ADeadOrModelLessCandidateIsSkippedNotTheEndOfTheSearch) {
