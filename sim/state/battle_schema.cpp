@@ -3,6 +3,7 @@
 #include "platform/sim_framework/physics2d/physics2d_schema.h"
 #include "sim/sections/section_components.h"
 #include "sim/state/commands.h"
+#include "sim/state/component_json.h"
 #include "sim/state/components.h"
 #include "sim/state/events.h"
 #include "sim/state/globals.h"
@@ -14,10 +15,10 @@ void AddBattleState(fw::Schema& schema) {
   fw::AddPhysics2DComponents(schema);
   schema.AddComponent<MapData>("MapData");
   schema.AddComponent<WallData>("WallData");
-  schema.AddComponent<CharacterModel>("CharacterModel", {.OnRemoved = [](fw::Frame&, EntityRef, CharacterModel& m) {
-                                                             m.StatusDataList = {};
-                                                           }});
-  schema.AddComponent<RangeComponent>("RangeComponent");
+  // A removed hero drops its reference to its status list.
+  schema.AddComponent<CharacterModel>("CharacterModel", {.OnRemoved = [](fw::Frame&, EntityRef, CharacterModel& m) { m.StatusDataList = {}; },
+                                                         .FromJson = CharacterModelFromJson});
+  schema.AddComponent<RangeComponent>("RangeComponent", {.FromJson = RangeComponentFromJson});
 #define BC_SIM_ADD_SECTION_COMPONENT_(Component, Section) schema.AddComponent<Component>(#Component);
   BC_SIM_SECTION_COMPONENTS(BC_SIM_ADD_SECTION_COMPONENT_)
 #undef BC_SIM_ADD_SECTION_COMPONENT_

@@ -212,3 +212,26 @@ TEST_F(SnapshotTest, AFrameWithBattleStateRestoresAndChecksumsIdentically) {
 
 }  // namespace
 }  // namespace bc::sim::testing
+
+namespace bc::sim::testing {
+namespace {
+
+class TemplateTest : public ::testing::Test, public BattleFixture {};
+
+TEST_F(TemplateTest, AHeroTemplateFillsTheAnimationTimes) {
+  const auto prototype = fw::EntityPrototype::FromJson(core::ParseJson(R"({"type": "EntityPrototype", "components": {
+      "Transform2D": {"Position": [65536, 0]},
+      "CharacterModel": {"MoveAnimTime": 32768, "DeathAnimTime": 131072},
+      "RangeComponent": {"WeaponId": 3}}})"));
+  const EntityRef e = F().Create(static_cast<const fw::EntityPrototype&>(*prototype));
+  EXPECT_EQ(F().Get<CharacterModel>(e).MoveAnimTime, FP::_0_50);
+  EXPECT_EQ(F().Get<CharacterModel>(e).DeathAnimTime, FP(2));
+  EXPECT_EQ(F().Get<CharacterModel>(e).AttackAnimTime, FP::_0);
+  EXPECT_EQ(F().Get<RangeComponent>(e).WeaponId, 3);
+  const auto bad = fw::EntityPrototype::FromJson(core::ParseJson(R"({"type": "EntityPrototype", "components": {
+      "CharacterModel": {"MoveAnimTime": 0.5}}})"));
+  EXPECT_THROW(F().Create(static_cast<const fw::EntityPrototype&>(*bad)), core::FormatException);
+}
+
+}  // namespace
+}  // namespace bc::sim::testing
