@@ -205,7 +205,7 @@ TEST(TableLoader, LoadTablesAsyncAdoptsOnlySuccessfulLoads) {
   EXPECT_TRUE(TableLoader::LoadTablesAsync().Result().Success);
   EXPECT_EQ(TableLoader::GameDataCenter(), loaded);
 
-  // A failed forced reload keeps the earlier rows readable.
+  // The reset clears the tables first, so its failed load leaves none.
   TableLoader::ResetTableLoader().Result();
   EXPECT_EQ(TableLoader::GameDataCenter(), nullptr);
   EXPECT_EQ(TableLoader::GetTable<WeaponTable>(1), nullptr);
@@ -221,7 +221,8 @@ TEST(TableLoader, FailedLoadAfterSuccessKeepsEarlierTables) {
   engine::LogCapture log;
   TableLoader::SetGameDataCenter(LoadSampleFromPairs());
   ServeTables(WithoutTable("EnemyTable"));
-  // The data service holds no earlier result in this test, so the load reads the files and fails.
+  // A forced reload by the data service fails; it keeps its earlier data center, and the
+  // unforced load then answers that failure without touching the current tables.
   DataService<GameDataCenter>::LoadAll(*DataServiceLoader::CreateFromNimbrel<GameDataCenter>()
                                             ->GetLoaderFromNimbrelAsync(WithoutTable("EnemyTable"))
                                             .Result(),
