@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/tables/rows/table_text.h"
+#include "data/localisation/v_localization.h"
 #include "platform/core/composite_format.h"
 
 namespace bc::data {
@@ -17,7 +17,7 @@ engine::SpriteHandle ItemTable::GetSprite() const {
 }
 
 std::string ItemTable::GetTitle(float target_value) const {
-  std::string title = TableText::Get(Title);
+  std::string title = VLocalization::GetCurrentLanguageString(Title);
   if (Type != kMasteryStatType) return title;
   const std::array<core::FormatArg, 1> args{core::FormatArg(target_value)};
   return core::CompositeFormat(title, args);

@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "data/tables/rows/table_text.h"
+#include "data/localisation/v_localization.h"
 #include "platform/core/composite_format.h"
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
@@ -31,7 +31,7 @@ std::string RenumberAndFormat(std::string_view text, const TableValueOf& value_o
 }
 
 std::string FillTableText(std::string_view key, const TableValueOf& value_of) {
-  std::string text = TableText::Get(key);
+  std::string text = VLocalization::GetCurrentLanguageString(key);
   try {
     return RenumberAndFormat(text, value_of);
   } catch (const std::exception& e) {

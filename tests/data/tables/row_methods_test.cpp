@@ -3,7 +3,8 @@
 
 #include <map>
 
-#include "data/tables/rows/table_text.h"
+#include "data/localisation/localization_data.h"
+#include "data/localisation/v_localization.h"
 #include "data/tables/table_loader.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/engine/resources.h"
@@ -26,11 +27,17 @@ void UseCenter(const AbilityValueTable& ability_values, const WeaponSkillValueTa
   TableLoader::SetGameDataCenter(std::move(center));
 }
 
-void UseTexts(std::map<std::string, std::string, std::less<>> texts) {
-  TableText::SetSource([texts = std::move(texts)](std::string_view key) {
-    const auto it = texts.find(key);
-    return it == texts.end() ? std::string(key) : it->second;
-  });
+// The localisation table holds exactly these English texts, English being current.
+void UseTexts(const std::map<std::string, std::string>& texts) {
+  auto asset = std::make_shared<LocalizationData>();
+  asset->LanguagesIsoCode = {"en"};
+  asset->Languages = {"English"};
+  LocalizationData::SetInstance(asset);
+  std::string sheet = "Id,StringId,en\nint,string,string\n";
+  int id = 0;
+  for (const auto& [key, text] : texts) sheet += core::Format("{0},{1},\"{2}\"\n", ++id, key, text);
+  ASSERT_EQ(VLocalization::Initialize(sheet), "");
+  VLocalization::ChangeLanguage("en");
 }
 
 AbilityValueTable AbilityValues() {

@@ -7,6 +7,8 @@
 #include "data/sources/aes_crypto_service.h"
 #include "data/sources/data_service_loader.h"
 #include "data/sources/table_key.h"
+#include "data/localisation/localization_data.h"
+#include "data/localisation/v_localization.h"
 #include "data/tables/table_loader.h"
 #include "platform/compress/zip_archive.h"
 #include "platform/crypto/base64.h"
@@ -156,6 +158,31 @@ TEST(TableLoader, SampleSetIsConsistentAcrossTables) {
   for (const auto& ability : abilities) {
     EXPECT_TRUE(TableLoader::GetTable<AbilityValueTable>(ability->Id)) << ability->StringId;
   }
+}
+
+TEST(TableLoader, SampleTextsFillInBothLanguages) {
+  TableLoader::SetGameDataCenter(LoadSampleFromPairs());
+  auto asset = std::make_shared<LocalizationData>();
+  asset->LanguagesIsoCode = {"ko", "en"};
+  asset->Languages = {"Korean", "English"};
+  LocalizationData::SetInstance(asset);
+  const Bytes sheet = ReadFileBytes(SampleTablesDir() / "Localization.csv");
+  ASSERT_EQ(VLocalization::Initialize(VLocalization::LoadCsv(sheet)), "");
+
+  const auto ability = TableLoader::GetTable<AbilityTable>("CA_000001");
+  const auto skill = TableLoader::GetTable<WeaponSkillTable>("WST_000003");
+  const auto quest = TableLoader::GetTable<QuestTable>("PLUM_QUEST");
+  const auto item = TableLoader::GetTable<ItemTable>(5000);
+  ASSERT_TRUE(ability && skill && quest && item);
+  VLocalization::ChangeLanguage("en");
+  EXPECT_EQ(ability->GetDesc(), "Raises a stat by 0.1.");
+  EXPECT_EQ(skill->GetDesc(), "Throws 6 fire balls for 3x damage.");
+  EXPECT_EQ(quest->GetTitle(2), "Plum: reach 25");
+  EXPECT_EQ(item->GetTitle(2.5f), "Attack +2.5%");
+  VLocalization::ChangeLanguage("ko");
+  EXPECT_EQ(ability->GetDesc(), "능력치가 0.1 증가합니다.");
+  EXPECT_EQ(TableLoader::GetTable<WeaponTable>(5)->Title, "weapon_title_5");
+  EXPECT_EQ(VLocalization::GetCurrentLanguageString("weapon_title_5"), "도깨비");
 }
 
 // The "Tables" category as a fixed list of files.
