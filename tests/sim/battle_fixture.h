@@ -39,10 +39,15 @@ struct TestRules : BattleRules {
   std::vector<PlayerRef> initialised;
   std::vector<std::pair<FP, EntityRef>> damaged;
   FP maxHealth = FP(100);
+  std::map<ETotalStat, FP> stats;
   bool anyBoss = false;
 
   static bool In(const std::vector<EntityRef>& v, EntityRef e) { return std::find(v.begin(), v.end(), e) != v.end(); }
-  FP GetTotalStat(fw::Frame&, PlayerRef, ETotalStat stat) override { return stat == ETotalStat::MaxHealth ? maxHealth : FP::_0; }
+  FP GetTotalStat(fw::Frame&, PlayerRef, ETotalStat stat) override {
+    if (stat == ETotalStat::MaxHealth) return maxHealth;
+    auto it = stats.find(stat);
+    return it == stats.end() ? FP::_0 : it->second;
+  }
   void CharacterTakeDamage(fw::Frame&, FP damage, EntityRef hero, EntityRef, bool) override { damaged.emplace_back(damage, hero); }
   void AddPlayerSkillAbility(fw::Frame&, EntityRef, PlayerRef p, std::int32_t id) override { added.emplace_back(p, id); }
   void AllAbilityOnInitialize(fw::Frame&, PlayerRef p) override { initialised.push_back(p); }

@@ -200,5 +200,32 @@ TEST_F(FrameOpsTest, DamageRollAndMoveDeltaTime) {
   EXPECT_NE(frame->RNG, before);
 }
 
+TEST_F(FrameOpsTest, DamageRollUsesTheCurrentPlayersCriticalStats) {
+  rules->stats[ETotalStat::Attack] = FP(10);
+  rules->stats[ETotalStat::SkillAttack] = FP(30);
+  rules->stats[ETotalStat::CriticalDamage] = Fp(1.5);
+  rules->stats[ETotalStat::CriticalRate] = FP(1);  // the inclusive roll never exceeds 1
+  const DamageInfo always = F().GetCurPlayerDamageInfo(true);
+  EXPECT_TRUE(always.IsCritical);
+  EXPECT_EQ(always.DamageValue, FP(45));
+  rules->stats[ETotalStat::CriticalRate] = -FP::Epsilon;  // below every roll
+  const DamageInfo never = F().GetCurPlayerDamageInfo(false);
+  EXPECT_FALSE(never.IsCritical);
+  EXPECT_EQ(never.DamageValue, FP(10));
+}
+
+TEST_F(FrameOpsTest, RuntimePlayerOfAJoinedSlotIsReadByFieldName) {
+  EXPECT_FALSE(F().GetPlayerData(PlayerRef::FromSlot(1)).has_value());
+  RuntimePlayer p;
+  p.playerNickname = "Partner";
+  p.weaponId = 5;
+  fw::PlayerJoinCommand join;
+  join.RuntimePlayerJson = p.ToJson().dump();
+  Step({{1, &join}});
+  const auto read = F().GetPlayerData(PlayerRef::FromSlot(1));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, p);
+}
+
 }  // namespace
 }  // namespace bc::sim::testing
