@@ -74,7 +74,12 @@ TEST(CsvStream, UnclosedQuoteFailsWithFirstLineIndex) {
   CsvStream last("\"a\\\"\",\"b");
   last.SetRow(1);
   ASSERT_TRUE(last.Read());
-  EXPECT_THROW(last.GetRowData(), core::ArgumentException);
+  try {
+    last.GetRowData();
+    FAIL() << "expected an error";
+  } catch (const core::ArgumentException& e) {
+    EXPECT_THAT(e.what(), testing::EndsWith("CSV 파일 읽기에 실패했습니다. line.0"));
+  }
 }
 
 TEST(CsvStream, JoinedRowMovesTheCursor) {

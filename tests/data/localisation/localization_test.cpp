@@ -258,6 +258,22 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguageWithTheirFonts) {
   EXPECT_EQ(VLocalization::GetFontMaterial(indices), FontMaterial::Named("en Shadow"));
 }
 
+TEST_F(LocalizationTest, LabelsOfALoadedSceneShowTheCurrentLanguageAtOnce) {
+  Import();
+  StartLocalization();
+  static engine::TextLabel* label = nullptr;
+  engine::SceneManager::RegisterSceneBuilder("Loaded", [](engine::Scene& scene) {
+    auto& o = scene.CreateGameObject("o");
+    label = &o.AddComponent<engine::TextLabel>();
+    o.AddComponent<LocalizationText>().StringId = "Title";
+  });
+  engine::SceneManager::LoadScene("Loaded");
+  // Before the scene's first frame starts the label, the load itself refreshed it.
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "타이틀");
+  EXPECT_EQ(label->font, FontAsset::Named("ko-font"));
+}
+
 TEST_F(LocalizationTest, PreservedLabelsKeepTheirFont) {
   Import();
   asset_->ChangeLanguage("ko");

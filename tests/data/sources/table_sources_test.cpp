@@ -107,6 +107,44 @@ TEST(TableSources, FixtureLoadsAlikeFromEverySource) {
             kExpectedSnapshot);
 }
 
+TEST(TableSources, TheGamesWayLoadsThroughTheFacade) {
+  auto facade = DataServiceLoader::CreateFromNimbrel<FixtureCenter>();
+  const auto source = facade->GetLoaderFromNimbrelAsync(PlainPairs(true)).Result();
+  const LoadResult result = facade->LoadAsync(source, false).Result();
+  ASSERT_TRUE(result.Success) << result.ErrorMessage;
+  const auto center = DataService<FixtureCenter>::GetDataCenter();
+  ASSERT_TRUE(center);
+  const auto& items = center->Items;
+  EXPECT_EQ(items.Count(), 3u);
+  DataContainer<ItemTable>::RowPtr row;
+  ASSERT_TRUE(items.TryGetData(2, row));
+  EXPECT_EQ(row->StringId, "shield");
+  EXPECT_FALSE(items.TryGetData(99, row));
+  EXPECT_EQ(row, nullptr);
+  std::vector<std::int32_t> ids;
+  for (const auto& item : items.ToList()) ids.push_back(item->Id);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(items.ToList().front(), items.GetData(1));
+}
+
+TEST(TableSources, AnEncipheredEntryThatIsNotBase64FailsTheLoad) {
+  compress::ZipWriter writer;
+  for (const auto& name : FixtureTableNames()) {
+    if (name == "MonsterTable") {
+      writer.AddText(name + ".csv", "!!!!");
+    } else {
+      writer.Add(name + ".csv", ReadBytes(FixtureDir() / "enciphered/v1" / (name + ".csv")));
+    }
+  }
+  auto facade = DataServiceLoader::CreateFromNimbrel<FixtureCenter>();
+  const auto source = facade->GetLoaderEncrypt(writer.Finish(), kArchive, kProject);
+  EXPECT_FALSE(source->GetContent("MonsterTable").has_value());
+  const LoadResult result = facade->LoadAsync(source, false).Result();
+  EXPECT_FALSE(result.Success);
+  EXPECT_EQ(result.ErrorMessage, "TemplateLoaderError!\nArgumentNullException: Value cannot be null. (Parameter 'text')\n");
+  EXPECT_EQ(DataService<FixtureCenter>::GetDataCenter(), nullptr);
+}
+
 TEST(TableSources, KeysMatchTheOpensslFixtures) {
   const std::string key = GetKey(kProject, kArchive);
   EXPECT_EQ(key, "bc-test-project_tables.zip_bc-ta");

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/core/statics.h"
+#include "platform/engine/application.h"
+
+namespace bc::engine {
+namespace {
+
+// Sets one environment variable for a test and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value == nullptr) {
+      unsetenv(name);
+    } else {
+      setenv(name, value, 1);
+    }
+  }
+  ~ScopedVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(Application, PersistentDataLivesUnderTheUsersDataFolder) {
+  ScopedVariable home("HOME", "/home/player");
+  {
+    ScopedVariable xdg("XDG_DATA_HOME", "/data/xdg");
+    EXPECT_EQ(Application::DefaultInfo().persistent_data_path, "/data/xdg/battle-client");
+  }
+  // A relative XDG_DATA_HOME is not a base directory and is ignored.
+  ScopedVariable relative("XDG_DATA_HOME", "relative");
+  EXPECT_EQ(Application::DefaultInfo().persistent_data_path, "/home/player/.local/share/battle-client");
+}
+
+TEST(Application, InfoIsTheHeadlessPlayerUntilReplaced) {
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
+  EXPECT_EQ(RuntimePlatformName(Application::Platform()), "LinuxPlayer");
+  EXPECT_FALSE(Application::IsEditor());
+  EXPECT_FALSE(Application::Version().empty());
+
+  auto info = Application::DefaultInfo();
+  info.version = "9.9.9";
+  info.is_editor = true;
+  info.persistent_data_path = "/elsewhere";
+  Application::SetInfo(info);
+  EXPECT_EQ(Application::Version(), "9.9.9");
+  EXPECT_TRUE(Application::IsEditor());
+  EXPECT_EQ(Application::PersistentDataPath(), "/elsewhere");
+
+  core::ResetAllStatics();
+  EXPECT_EQ(Application::Version(), Application::DefaultInfo().version);
+  EXPECT_FALSE(Application::IsEditor());
+}
+
+}  // namespace
+}  // namespace bc::engine
