@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@
 
 namespace bc::support::splash {
 namespace {
+
+// The splash logger rewrites every error it raises into its Fatal line.
+const std::string kFatal = "VLog|FATAL|Velmora.Splash|";
 
 class SplashTest : public testing_support::EngineFixture {
  protected:
@@ -68,7 +72,12 @@ TEST_F(SplashTest, PlaysTheClipForItsLengthThenRemovesItsCopies) {
   const double started = engine_->Time().Time();
   auto play = player.PlayAsync();
   EXPECT_TRUE(player.IsPlaying());
-  EXPECT_THROW(player.Play(), core::InvalidOperationException) << "a second play fails at once";
+  try {
+    player.Play();
+    ADD_FAILURE() << "a second play fails at once";
+  } catch (const core::InvalidOperationException& e) {
+    EXPECT_EQ(std::string(e.what()), kFatal + "이미 로고를 실행하고 있습니다.");
+  }
   EXPECT_TRUE(player.IsPlaying()) << "and leaves the first running";
   RunUntil([&] { return engine::FindObjectOfType<engine::Animator>() != nullptr; }, 10, frame);
   auto* animator = engine::FindObjectOfType<engine::Animator>();
@@ -88,13 +97,34 @@ TEST_F(SplashTest, PlaysTheClipForItsLengthThenRemovesItsCopies) {
 
 TEST_F(SplashTest, ValidationAndLandscape) {
   auto& player = MakePlayer();
-  player.customCanvas.reset();
-  auto missing = player.PlayAsync();
-  ASSERT_TRUE(missing.IsFaulted());
-  EXPECT_THROW(missing.Result(), NullReferenceException);
-  EXPECT_FALSE(player.IsPlaying());
+  const auto clip = player.customAnimationClip;
+  struct Case {
+    std::function<void()> unset;
+    std::function<void()> restore;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[&] { player.customCanvas.reset(); }, [&] { player.customCanvas = canvas_; },
+       "설정된 Custom Canvas 값이 존재하지 않습니다."},
+      {[&] { player.customTemplate.reset(); }, [&] { player.customTemplate = logo_; },
+       "설정된 Custom Template 값이 존재하지 않습니다."},
+      {[&] { player.customAnimationClip.reset(); }, [&] { player.customAnimationClip = clip; },
+       "설정된 Custom Animation Clip 값이 존재하지 않습니다."},
+  };
+  for (const auto& c : cases) {
+    c.unset();
+    auto missing = player.PlayAsync();
+    ASSERT_TRUE(missing.IsFaulted()) << c.message;
+    try {
+      missing.Result();
+      ADD_FAILURE() << c.message;
+    } catch (const NullReferenceException& e) {
+      EXPECT_EQ(std::string(e.what()), kFatal + c.message);
+    }
+    EXPECT_FALSE(player.IsPlaying());
+    c.restore();
+  }
 
-  player.customCanvas = canvas_;
   engine::Screen::SetOrientation(engine::DeviceOrientation::LandscapeLeft);
   player.Play();
   RunUntil([&] { return engine::FindObjectOfType<engine::CanvasScaler>() != nullptr; }, 10);

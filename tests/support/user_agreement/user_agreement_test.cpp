@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/async/cancellation_token_source.h"
+#include "platform/async/task_completion_source.h"
 #include "platform/engine/device/device_locale.h"
 #include "platform/engine/network_reachability.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/ui/text_links.h"
 #include "platform/engine/url_opener.h"
 #include "platform/sdk/consent/fake_consent_sdk.h"
+#include "support/user_agreement/task_extensions.h"
 #include "support/user_agreement/user_agreement_manager.h"
 #include "support/user_agreement/velmora_consent_form_template.h"
 #include "support/user_agreement/velmora_consent_service.h"
@@ -105,7 +107,9 @@ TEST_F(UserAgreementTest, AgreeingStoresOnceAndClearingStoresOnlyAfterAnAgreemen
   const auto at = *ParseDateTimeOffset("2024-05-01T21:04:05.1234567+09:00");
   service.SaveAgreement({true, at});
   EXPECT_EQ(Stored(), R"([{"isAgreed":true,"agreedAt":"2024-05-01T21:04:05.1234567+09:00"}])");
-  service.SaveAgreement({true, at});
+  const std::string first = Stored();
+  service.SaveAgreement({true, *ParseDateTimeOffset("2024-06-01T10:00:00.0000000+09:00")});
+  EXPECT_EQ(Stored(), first) << "agreeing again stores nothing";
   EXPECT_EQ(changes, (std::vector<bool>{true}));
   EXPECT_TRUE(service.IsAuthorized());
 
@@ -293,6 +297,26 @@ TEST_F(UserAgreementManagerTest, AnSdkErrorIsFatal) {
   ASSERT_TRUE(result.IsCompleted());
   EXPECT_EQ(result.Result().errorCode, ErrorCode::Fatal);
   EXPECT_TRUE(Logged("IOException: bridge down"));
+}
+
+TEST_F(UserAgreementTest, ForgottenTasksLogTheirFailureAsAWarning) {
+  async::TaskCompletionSource<int> valued;
+  async::TaskCompletionSource<void> plain;
+  async::TaskCompletionSource<void> canceled;
+  TaskExtensions::ForgetAsync(valued.GetTask());
+  TaskExtensions::ForgetAsync(plain.GetTask());
+  TaskExtensions::ForgetAsync(canceled.GetTask());
+  valued.TrySetException(core::IOException("valued failed"));
+  plain.TrySetException(core::TimeoutException("plain failed"));
+  canceled.TrySetCanceled();
+  RunFrames(1);
+  int warnings = 0;
+  for (const auto& entry : capture_.Entries()) {
+    if (entry.severity == engine::LogSeverity::Warning) ++warnings;
+  }
+  EXPECT_EQ(warnings, 2) << "a cancellation is no failure";
+  EXPECT_TRUE(Logged("valued failed"));
+  EXPECT_TRUE(Logged("plain failed"));
 }
 
 TEST_F(UserAgreementTest, PolicyAddressesFollowTheCompany) {
