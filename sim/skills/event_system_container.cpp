@@ -74,7 +74,7 @@ void EventSystemContainer::UpdateAll_PlayerTurnEnd(fw::Frame& f, PlayerRef playe
   const auto& g = BattleFrame::Of(f).Globals();
   for (int slot = 0; slot < kPlayerSlots; ++slot) {
     const EntityRef hero = g.Characters[slot];
-    if (hub.IsCharacter(f, hero)) hub.StatusesUpdateTurnEnd(f, hero);
+    if (f.Has<CharacterModel>(hero)) hub.StatusesUpdateTurnEnd(f, hero);
   }
 }
 

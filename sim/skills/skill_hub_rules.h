@@ -26,8 +26,6 @@ class SkillHubRules {
   // One projectile's asset hook, when the entity has a projectile component.
   virtual void ProjectileUpdateMoveSectionInit(fw::Frame&, EntityRef) {}
   virtual void ProjectileUpdateTimeOutSectionInit(fw::Frame&, EntityRef) {}
-  // Whether the entity is a hero (has a CharacterModel).
-  virtual bool IsCharacter(fw::Frame&, EntityRef) { return false; }
 
   static SkillHubRules& Current();
   static void Install(std::shared_ptr<SkillHubRules> rules);
