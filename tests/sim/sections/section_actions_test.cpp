@@ -176,3 +176,46 @@ TEST(TutorialSetup, HeroesGoBackToTheirPlacesOnlyInTheTutorial) {
 
 }  // namespace
 }  // namespace bc::sim::testing
+
+namespace bc::sim::testing {
+namespace {
+
+TEST(TutorialActions, MoveLessonHandsThePartnersHeroToTheControlSection) {
+  TurnFixture t;
+  t.G().GameStartState = EGameStartState::Tutorial;
+  t.G().PlayerTurn = 1;
+  const auto* lesson = AssetGetter::GetTurnSectionData<MoveTutorialSectionData>(*t.frame);
+  ASSERT_NE(lesson, nullptr);
+  auto& cursor = t.F().Section<MoveTutorialSectionComponent>().CurrentActionIdx;
+  int weapons = 0;
+  int hidden = 0;
+  int cameras = 0;
+  while (t.Section() != EGameTurnSection::ControlSection) {
+    t.Step();
+    SectionPatterns::RunActions(*t.frame, lesson, cursor);
+    weapons += static_cast<int>(t.Raised<EventSpawnTutorialWeapon>().size());
+    hidden += static_cast<int>(t.Raised<EventCharacterHide>().size());
+    for (const auto& e : t.Raised<EventMoveCameraToEntity>()) {
+      EXPECT_EQ(e.TargetEntityRef, t.G().Characters[1]);
+      ++cameras;
+    }
+  }
+  EXPECT_EQ(cursor, 4) << "the cursor moves past the action that left";
+  EXPECT_EQ(weapons, 2);
+  EXPECT_EQ(hidden, 2);
+  EXPECT_EQ(cameras, 1);
+  EXPECT_EQ(t.Raised<EventShowMoveTutorial>().size(), 1u);
+  EXPECT_TRUE(t.G().IsTutorialControl);
+  EXPECT_TRUE(t.G().IsCanControl) << "the control section's entry ran inside the action";
+}
+
+TEST(TutorialActions, EndLessonEndsTheTutorialWithoutATimer) {
+  TurnFixture t;
+  const auto asset = Asset<EndTutorialSectionData>({{"SendTutorialEnd", 5.0f}});
+  t.Step();
+  EXPECT_TRUE(asset.PlayAction(*t.frame, "SendTutorialEnd"));
+  EXPECT_EQ(t.Raised<EventTutorialEnd>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace bc::sim::testing
