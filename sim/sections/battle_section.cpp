@@ -1,3 +1,4 @@
+#include "platform/sim_framework/physics2d/physics2d.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/sections/section_patterns.h"
 #include "sim/sections/section_rules.h"
@@ -65,8 +66,8 @@ void BattleSection::OnBattleSection_Init(fw::Frame& f) {
     const auto* holder = SkillLookup::GetPlayerSkill(f, player);
     const auto* entry = holder ? holder->GetSkillData(f, skill->StringId) : nullptr;
     const FP reach = entry ? entry->ValueA : FP::_0;
-    const auto hit = rules.RaycastWall(f, position, direction.Normalized(), reach);
-    c.SkillMoveDistance = hit ? FPVector2::Distance(hero->StartPos, *hit) : reach;
+    const auto hit = fw::Physics2D::Raycast(f, position, direction.Normalized(), reach, Tools::GetMask(MaskType::Wall));
+    c.SkillMoveDistance = hit ? FPVector2::Distance(hero->StartPos, hit->Point) : reach;
   }
 
   if (hero->IsSkillState) {

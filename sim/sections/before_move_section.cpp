@@ -1,3 +1,4 @@
+#include "platform/sim_framework/physics2d/physics2d.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/sections/section_patterns.h"
@@ -6,7 +7,6 @@
 #include "sim/skills/event_system_container.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_frame.h"
-#include "sim/state/battle_physics.h"
 #include "sim/state/tools.h"
 
 namespace bc::sim {
@@ -24,8 +24,8 @@ void TurnStartPush(fw::Frame& f, EntityRef hero) {
   const auto* t = f.TryGet<fw::Transform2D>(hero);
   if (t == nullptr) return;
   const FPVector2 center = t->Position;
-  for (const EntityRef e : BattlePhysics::OverlapCircle(f, center, FP::_2, Tools::GetMask(MaskType::Enemy))) {
-    SectionRules::Current().SetKnockBackInfo(f, e, FP(5), center);
+  for (const auto& hit : fw::Physics2D::OverlapCircle(f, center, FP::_2, Tools::GetMask(MaskType::Enemy))) {
+    SectionRules::Current().SetKnockBackInfo(f, hit.Entity, FP(5), center);
   }
 }
 

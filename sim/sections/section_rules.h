@@ -91,10 +91,6 @@ class SectionRules {
   virtual void InitSkillState(fw::Frame&, std::int32_t /*weaponId*/) {}
   virtual bool PlaySkill(fw::Frame&, std::int32_t /*weaponId*/) { return true; }
   virtual bool PlayAttack(fw::Frame&, std::int32_t /*weaponId*/) { return true; }
-  // Where the ray first meets a wall within length, or nothing.
-  virtual std::optional<FPVector2> RaycastWall(fw::Frame&, FPVector2 /*origin*/, FPVector2 /*direction*/, FP /*length*/) {
-    return std::nullopt;
-  }
 
   // The installed rules (the defaults until a family installs its own).
   static SectionRules& Current();

@@ -3,8 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sim_framework/physics2d/physics_collider2d.h"
+
 #include "sim/skills/player_skill_data.h"
 #include "sim/skills/skill_tables.h"
+#include "sim/state/battle_physics.h"
 #include "tests/sim/sections/turn_fixture.h"
 
 namespace bc::sim::testing {
@@ -14,11 +17,9 @@ using S = EGameTurnSection;
 
 struct WeaponRules : TurnSectionTestRules {
   bool moveSkill = false;
-  std::optional<FPVector2> wall;
   std::vector<std::pair<EStat, FP>> stats;
   std::vector<FP> heals;
   std::optional<WeaponActiveSkill> ActiveSkillOf(std::int32_t) override { return WeaponActiveSkill{"WST_000001", moveSkill}; }
-  std::optional<FPVector2> RaycastWall(fw::Frame&, FPVector2, FPVector2, FP) override { return wall; }
   void AddPlayerWeaponStat(fw::Frame& f, PlayerRef p, FP value, EStat stat) override {
     stats.emplace_back(stat, value);
     if (stat == EStat::CurMana) BattleFrame::Of(f).Globals().PlayerWeaponStats[p.Slot()].CurMana += value;
@@ -52,7 +53,10 @@ class MoveAndBattle : public ::testing::Test {
 
 TEST_F(MoveAndBattle, FullManaFiresASkillThatCarriesTheHeroStraightToTheBattleSection) {
   rules->moveSkill = true;
-  rules->wall = FPVector2(FP(-1), FP(4));
+  // A wall across the skill's path, its near face 4 above the hero.
+  const EntityRef wall = t.F().Create();
+  t.F().Add(wall, fw::Transform2D::Create(FPVector2(FP(-1), FP(5))));
+  t.F().Add(wall, fw::PhysicsCollider2D::CreateBox(FPVector2(FP(3), FP::_1), FP::_0, BattleLayers().NameToLayer("Wall")));
   t.G().PlayerWeaponStats[0].CurMana = FP(10);
   // Entering control again notices the full mana.
   t.F().MoveSection(S::ControlSection);
