@@ -130,6 +130,8 @@ const std::byte* Frame::InputSlot(int slot) const {
 }
 
 void Frame::SetInputBytes(int slot, std::span<const std::byte> serialisedInput) {
+  // A game without an input record has no slot storage at all.
+  if (GetSchema().InputSize() == 0) return;
   auto* target = const_cast<std::byte*>(InputSlot(slot));
   std::memset(target, 0, GetSchema().InputSize());
   if (serialisedInput.empty()) return;

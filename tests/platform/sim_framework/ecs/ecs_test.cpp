@@ -352,3 +352,21 @@ TEST(Assets, LoadedByPathAndEntityTemplatesMakeComponents) {
 
 }  // namespace
 }  // namespace bc::fw::toy
+
+namespace bc::fw::toy {
+namespace {
+
+TEST(Systems, AGameWithoutAnInputRecordSteps) {
+  // No input record: stepping, even with input bytes offered, must not touch slot storage.
+  Simulation sim(std::make_shared<Schema>(), std::make_shared<SystemList>());
+  auto f = sim.NewRun({3, 2, 60}, core::Json::object());
+  TickInput input;
+  const std::byte stray[] = {std::byte{1}, std::byte{2}};
+  input.Players[0].Input.assign(std::begin(stray), std::end(stray));
+  sim.Step(*f, input, true);
+  sim.Step(*f, TickInput{}, true);
+  EXPECT_EQ(f->Number, 2);
+}
+
+}  // namespace
+}  // namespace bc::fw::toy
