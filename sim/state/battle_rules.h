@@ -39,10 +39,10 @@ class BattleRules {
   virtual bool AnyBossEnemy(fw::Frame&) { return false; }
   // Projectiles: the ProjectileInfo.Idx of an entity with a ProjectileComp.
   virtual std::optional<std::int32_t> ProjectileIdx(fw::Frame&, EntityRef) { return std::nullopt; }
-  // Tables: the StringId of a row by id; the number of StageTable rows of a
-  // mode's group.
-  virtual std::optional<std::string> StringIdOf(BattleTable, std::int32_t /*id*/) { return std::nullopt; }
-  virtual std::int32_t StageCount(std::int32_t /*modeId*/) { return 0; }
+  // Tables: the StringId of a row by id (nothing without such a row); the
+  // number of StageTable rows whose GroupIdx is the mode.
+  virtual std::optional<std::string> StringIdOf(BattleTable table, std::int32_t id);
+  virtual std::int32_t StageCount(std::int32_t modeId);
 
   // The installed rules (the defaults until a family installs its own).
   static BattleRules& Current();

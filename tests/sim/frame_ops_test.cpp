@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "data/tables/table_loader.h"
+#include "sim/state/asset_getter.h"
 #include "sim/state/tools.h"
 
 namespace bc::sim::testing {
@@ -225,6 +227,38 @@ TEST_F(FrameOpsTest, RuntimePlayerOfAJoinedSlotIsReadByFieldName) {
   const auto read = F().GetPlayerData(PlayerRef::FromSlot(1));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, p);
+}
+
+}  // namespace
+}  // namespace bc::sim::testing
+
+namespace bc::sim::testing {
+namespace {
+
+TEST(TableRulesTest, DefaultRulesReadRowsThroughTheTableLoader) {
+  auto center = std::make_shared<data::GameDataCenter>();
+  data::WeaponTable weapon;
+  weapon.Id = 3;
+  weapon.StringId = "W_000003";
+  center->WeaponTable = data::DataContainer<data::WeaponTable>(std::make_shared<const std::vector<data::WeaponTable>>(1, weapon));
+  std::vector<data::StageTable> stages(5);
+  for (int i = 0; i < 5; ++i) {
+    stages[static_cast<std::size_t>(i)].Id = i + 1;
+    stages[static_cast<std::size_t>(i)].StringId = "ST_" + std::to_string(i);
+    stages[static_cast<std::size_t>(i)].GroupIdx = i < 3 ? 2 : 1;
+  }
+  center->StageTable = data::DataContainer<data::StageTable>(std::make_shared<const std::vector<data::StageTable>>(stages));
+  data::TableLoader::SetGameDataCenter(center);
+
+  BattleRules rules;
+  EXPECT_EQ(rules.StringIdOf(BattleTable::Weapon, 3), std::optional<std::string>("W_000003"));
+  EXPECT_EQ(rules.StringIdOf(BattleTable::Weapon, 4), std::nullopt);
+  EXPECT_EQ(rules.StringIdOf(BattleTable::Enemy, 3), std::nullopt);
+  EXPECT_EQ(rules.StageCount(2), 3);
+  EXPECT_EQ(rules.StageCount(1), 2);
+  EXPECT_EQ(AssetGetter::PathCharacterPrototype(3), "Resources/EntityPrefab/Character/W_000003EntityPrototype");
+  data::TableLoader::SetGameDataCenter(nullptr);
+  EXPECT_EQ(rules.StageCount(2), 0);
 }
 
 }  // namespace
