@@ -130,6 +130,7 @@ class InputSystem : public SystemBase, public ISignalOnPlayerAdded {
           f.Signal<ISignalStruck>([&](ISignalStruck& s) { s.OnStruck(f, target); });
           f.RaiseEvent(EventStrike{slot, f.Number});
           f.Haptic(1);
+          f.SetTimeScale(FP(1 + slot));
         } else if (const auto* boost = CommandAs<BoostCommand>(command.get())) {
           for (auto [e, body] : f.Filter<Body>()) body.Velocity += boost->Impulse;
         }

@@ -20,6 +20,7 @@ struct Journal : PresentationSink {
   std::multiset<std::pair<std::int32_t, std::int32_t>> strikes;  // (slot, tick)
   std::multiset<std::int32_t> milestones;
   int haptics = 0;
+  std::multiset<std::pair<std::int32_t, std::int64_t>> timeScales;  // (tick, raw scale)
   int logs = 0;
   int cancelled = 0;
   Checksums checksums;
@@ -42,6 +43,9 @@ struct Journal : PresentationSink {
   }
   void OnHaptic(const Frame& f, std::int32_t) override { haptics += f.Number <= kTicks; }
   void OnLog(const Frame& f, LogLevel, std::string_view) override { logs += f.Number <= kTicks; }
+  void OnTimeScale(const Frame& f, FP scale) override {
+    if (f.Number <= kTicks) timeScales.insert({f.Number, scale.Raw()});
+  }
 };
 
 SessionConfig LocalConfig(std::vector<int> slots = {0, 1}) {
@@ -159,7 +163,9 @@ TEST(Determinism, LockstepPairWithLateRemoteInputMatchesTheLocalRun) {
     // handed over then, once each.
     EXPECT_EQ(j->strikes, reference.journal.strikes);
     EXPECT_EQ(j->haptics, static_cast<int>(reference.journal.strikes.size()));
+    EXPECT_EQ(j->timeScales, reference.journal.timeScales);
   }
+  EXPECT_EQ(reference.journal.timeScales.size(), reference.journal.strikes.size());
   std::set<std::pair<std::int32_t, std::int32_t>> unique(ja.strikes.begin(), ja.strikes.end());
   EXPECT_EQ(unique.size(), ja.strikes.size());
   EXPECT_GT(std::count_if(ja.strikes.begin(), ja.strikes.end(), [](const auto& s) { return s.first == 1; }), 50);
