@@ -135,3 +135,38 @@ TEST(TurnCycle, SpawnSectionStaysPastTheModesLastStage) {
 
 }  // namespace
 }  // namespace bc::sim::testing
+
+namespace bc::sim::testing {
+namespace {
+
+TEST(StartTurn, TutorialSwitchesThePlayerFromTheFirstTurn) {
+  TurnFixture t;
+  t.G().GameStartState = EGameStartState::Tutorial;
+  t.F().MoveSection(EGameTurnSection::StartTurnSection);
+  EXPECT_EQ(t.G().StageTurn, 1);
+  EXPECT_EQ(t.G().PlayerTurn, 1);
+}
+
+TEST(StartTurn, BossStageCountsItsTurnsAndEndsWhenNoBossIsLeft) {
+  TurnFixture t;
+  t.G().StageTurn = 5;
+  t.G().IsBossStage = true;
+  t.G().BossStageTurn = 2;
+  t.G().BossStageWaveCount = 3;
+  t.G().CurBossCount = 1;
+  t.G().PatternIdList = t.F().AllocateList<std::int32_t>(8);
+  t.F().ResolveList(t.G().PatternIdList).Add(7);
+  t.G().SpawnEnemyList = t.F().AllocateList<EntityRef>(8);
+  t.G().SpawnProjectileList = t.F().AllocateList<EntityRef>(8);
+  t.F().MoveSection(EGameTurnSection::StartTurnSection);  // the rules see no boss entity
+  EXPECT_FALSE(t.G().IsBossStage);
+  EXPECT_EQ(t.G().BossStageTurn, 0);
+  EXPECT_EQ(t.G().BossStageWaveCount, 0);
+  EXPECT_EQ(t.G().CurBossCount, 0);
+  EXPECT_EQ(t.F().ResolveList(t.G().PatternIdList).Count(), 0);
+  EXPECT_EQ(t.G().StageTurn, 6) << "the wave count moves on once the boss stage is over";
+  EXPECT_EQ(t.Raised<EventBackUpRoomInfo>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace bc::sim::testing
