@@ -20,7 +20,7 @@ std::string ItemTable::GetTitle(float target_value) const {
   std::string title = VLocalization::GetCurrentLanguageString(Title);
   if (Type != kMasteryStatType) return title;
   const std::array<core::FormatArg, 1> args{core::FormatArg(target_value)};
-  return core::CompositeFormat(title, args);
+  return FormatOrKeep(Title, title, [&] { return core::CompositeFormat(title, args); });
 }
 
 }  // namespace bc::data

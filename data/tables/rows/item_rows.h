@@ -17,7 +17,8 @@ struct ItemTable : ITableData {
 
   // Mastery items (type 1) are drawn from the out-of-game atlas, all others from the interface atlas.
   engine::SpriteHandle GetSprite() const;
-  // The localised title; for a mastery-stat item (type 5) formatted with the target value.
+  // The localised title; for a mastery-stat item (type 5) formatted with the target value
+  // (a title that cannot be formatted is logged and given back unformatted).
   std::string GetTitle(float target_value) const;
 
   static void Describe(csv::MemberList<ItemTable>& m);

@@ -30,14 +30,18 @@ std::string RenumberAndFormat(std::string_view text, const TableValueOf& value_o
   return core::CompositeFormat(rewritten, args);
 }
 
-std::string FillTableText(std::string_view key, const TableValueOf& value_of) {
-  std::string text = VLocalization::GetCurrentLanguageString(key);
+std::string FormatOrKeep(std::string_view key, const std::string& text, const std::function<std::string()>& format) {
   try {
-    return RenumberAndFormat(text, value_of);
+    return format();
   } catch (const std::exception& e) {
     engine::LogConsole::LogError(core::Format("The text of \"{0}\" cannot be filled: {1}", key, e.what()));
     return text;
   }
+}
+
+std::string FillTableText(std::string_view key, const TableValueOf& value_of) {
+  const std::string text = VLocalization::GetCurrentLanguageString(key);
+  return FormatOrKeep(key, text, [&] { return RenumberAndFormat(text, value_of); });
 }
 
 }  // namespace bc::data

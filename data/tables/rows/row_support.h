@@ -34,4 +34,8 @@ std::string FillTableText(std::string_view key, const TableValueOf& value_of);
 // cannot be filled.
 std::string RenumberAndFormat(std::string_view text, const TableValueOf& value_of);
 
+// The result of `format`, or, when it fails, `text` unformatted after an
+// error naming `key` is logged: a broken text must not break a screen.
+std::string FormatOrKeep(std::string_view key, const std::string& text, const std::function<std::string()>& format);
+
 }  // namespace bc::data

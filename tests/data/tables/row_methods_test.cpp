@@ -162,6 +162,13 @@ TEST(RowMethods, ItemTitleFormatsOnlyMasteryStatItems) {
   EXPECT_EQ(item.GetTitle(12.5f), "Attack +12.5%");
   item.Type = 1;
   EXPECT_EQ(item.GetTitle(12.5f), "Attack +{0}%");
+
+  // A broken title is shown as it is, with an error in the log.
+  engine::LogCapture log;
+  UseTexts({{"stat", "Attack +{1}%"}});
+  item.Type = 5;
+  EXPECT_EQ(item.GetTitle(12.5f), "Attack +{1}%");
+  EXPECT_EQ(log.Entries().size(), 1u);
 }
 
 TEST(RowMethods, SpritesAndPreviewComeFromTheSampleAtlases) {
