@@ -50,6 +50,7 @@ class BattleFixture {
       w.CharacterScaleRate = FP::_1;
     }
     g.CharacterMoveTimeScale = FP::_1;
+    frame_.RNG = fw::RngSession::FromSeed(7);
     frame_.CreateSectionEntity();
   }
 

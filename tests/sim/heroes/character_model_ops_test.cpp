@@ -9,11 +9,6 @@
 namespace bc::sim::test {
 namespace {
 
-// Whether the frame's generator is where `before` was (no number drawn).
-bool NothingDrawn(fw::RngSession before, fw::RngSession& now) {
-  fw::RngSession copy = now;
-  return before.Next() == copy.Next();
-}
 
 TEST(CharacterDamageTest, ShieldsEvasionAndConfirmedDamage) {
   struct Case {
@@ -46,7 +41,7 @@ TEST(CharacterDamageTest, ShieldsEvasionAndConfirmedDamage) {
     CharacterModelOps::TakeDamage(fx.F(), fx.Hero(0), FP(30), hero, attacker, c.confirmed);
     EXPECT_EQ(fx.Stats(0).CurHealth, c.expectedHealth) << c.name;
     EXPECT_EQ(fx.Stats(0).ShieldCount, c.expectedShields) << c.name;
-    EXPECT_EQ(!NothingDrawn(before, fx.F().RNG), c.drawn) << c.name;
+    EXPECT_EQ(!(before == fx.F().RNG), c.drawn) << c.name;
   }
 }
 
