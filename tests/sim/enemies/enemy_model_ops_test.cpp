@@ -16,18 +16,10 @@ class SubtractingKind : public EnemyBase {
   void TakeDamage(fw::Frame& f, EntityRef e, FP damage) const override { f.Get<EnemyModel>(e).CurHealth -= damage; }
 };
 
-class OneKindRules : public BattleRules {
- public:
-  std::optional<std::string> StringIdOf(BattleTable table, std::int32_t) override {
-    if (table == BattleTable::Enemy) return "E_000001";
-    return std::nullopt;
-  }
-};
-
 class EnemyFixture : public BattleFixture {
  public:
   EnemyFixture() {
-    BattleRules::Install(std::make_shared<OneKindRules>());
+    BattleRules::Install(std::make_shared<OneEnemyKindRules>());
     Assets().Add("Resources/AssetObject/Enemy/E_000001", std::make_unique<SubtractingKind>());
   }
 

@@ -12,18 +12,10 @@
 namespace bc::sim::test {
 namespace {
 
-class StandardKindRules : public BattleRules {
- public:
-  std::optional<std::string> StringIdOf(BattleTable table, std::int32_t) override {
-    if (table == BattleTable::Enemy) return "E_000001";
-    return std::nullopt;
-  }
-};
-
 class StandardKindFixture : public BattleFixture {
  public:
   StandardKindFixture() {
-    BattleRules::Install(std::make_shared<StandardKindRules>());
+    BattleRules::Install(std::make_shared<OneEnemyKindRules>());
     Assets().Add("Resources/AssetObject/Enemy/E_000001", std::make_unique<E_000001>());
   }
   EntityRef Spawn(FPVector2 at) {

@@ -12,9 +12,19 @@
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/state/battle_frame.h"
+#include "sim/state/battle_rules.h"
 #include "sim/state/battle_schema.h"
 
 namespace bc::sim::test {
+
+// Rules that bind every enemy id to the kind "E_000001".
+class OneEnemyKindRules : public BattleRules {
+ public:
+  std::optional<std::string> StringIdOf(BattleTable table, std::int32_t) override {
+    if (table == BattleTable::Enemy) return "E_000001";
+    return std::nullopt;
+  }
+};
 
 // One battle frame over the battle schema (with enemies), no systems, two
 // filled player slots with a hero each; tests set numbers directly.
