@@ -21,6 +21,7 @@
 #include "sim/areas/aoe_kinds.h"
 #include "sim/areas/aoe_model.h"
 #include "sim/enemies/enemy_model.h"
+#include "sim/heroes/player_stats.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/battle_physics.h"
 #include "sim/state/battle_rules.h"
@@ -37,9 +38,13 @@ inline FP Fp(double v) { return FP::FromRaw(static_cast<std::int64_t>(v * 65536.
 struct Rows {
   std::vector<data::StatusTable> Status;
   std::vector<data::AoeTable> Aoe;
+  std::vector<data::WeaponTable> Weapon;
+  std::vector<data::WeaponSkillTable> WeaponSkill;
+  std::vector<data::AbilityTable> Ability;
 };
 
 struct TableRules : BattleRules {
+  FP GetTotalStat(fw::Frame& f, PlayerRef p, ETotalStat stat) override { return PlayerStats::GetTotalStat(f, p, stat); }
   std::optional<std::string> StringIdOf(BattleTable table, std::int32_t id) override {
     std::shared_ptr<const data::ITableData> row;
     if (table == BattleTable::Status) row = data::TableLoader::GetTable<data::StatusTable>(id);
@@ -103,6 +108,10 @@ class FamilyFixture {
     auto center = std::make_shared<data::GameDataCenter>();
     center->StatusTable = data::DataContainer<data::StatusTable>(std::make_shared<const std::vector<data::StatusTable>>(rows.Status));
     center->AoeTable = data::DataContainer<data::AoeTable>(std::make_shared<const std::vector<data::AoeTable>>(rows.Aoe));
+    center->WeaponTable = data::DataContainer<data::WeaponTable>(std::make_shared<const std::vector<data::WeaponTable>>(rows.Weapon));
+    center->WeaponSkillTable =
+        data::DataContainer<data::WeaponSkillTable>(std::make_shared<const std::vector<data::WeaponSkillTable>>(rows.WeaponSkill));
+    center->AbilityTable = data::DataContainer<data::AbilityTable>(std::make_shared<const std::vector<data::AbilityTable>>(rows.Ability));
     data::TableLoader::SetGameDataCenter(center);
   }
 
@@ -137,7 +146,7 @@ class FamilyFixture {
     m.MaxHealthRate = FP::_1;
     m.Attack = FP(10);
     m.AttackRate = FP::_1;
-    m.DamageRecievedRate = FP::_1;
+    m.DamageRecievedRate = FP::_0;  // extra share of damage taken
     m.HitColliderRange = radius;
     m.OriginHitColliderRange = radius;
     m.StatusDataList = frame_.AllocateList<StatusData>(8);

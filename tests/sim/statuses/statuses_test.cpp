@@ -59,7 +59,7 @@ TEST_F(StatusesTest, BossRefusesAStunButTakesOtherKinds) {
   EXPECT_TRUE(Stuns().empty());
   StatusOps::AddEnemyStatus(fx.F(), boss, FP(6), FP(1), Fp(0.5));
   ASSERT_EQ(fx.Statuses(boss).size(), 1u);
-  EXPECT_EQ(fx.F().Get<EnemyModel>(boss).DamageRecievedRate, Fp(1.5));
+  EXPECT_EQ(fx.F().Get<EnemyModel>(boss).DamageRecievedRate, Fp(0.5));
 }
 
 TEST_F(StatusesTest, UnknownRowOrAssetAddsNothingOrIsPassedOver) {
