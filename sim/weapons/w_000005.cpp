@@ -9,30 +9,7 @@
 namespace bc::sim {
 
 bool W_000005::PlayAttack(fw::Frame& f) const {
-  const auto turn = WeaponTurn::Of(f);
-  if (!turn) return true;
-  auto& c = turn->C;
-  if (!c.BeforeNormalAttackDelayTimer.IsSet() && turn->TargetCount() > 0) {
-    c.IsNormalAttackSuccess = true;
-    turn->AnimSpeed(FP::_1);
-    ClipWindow::Start(f, c.BeforeNormalAttackDelayTimer, ClipLength(kAttackClip));
-  }
-  if (ClipWindow::Running(f, c.BeforeNormalAttackDelayTimer)) {
-    if (ClipWindow::PastAction(f, c.BeforeNormalAttackDelayTimer, *this, kAttackClip) && !c.IsNormalAttackEnd) {
-      c.IsNormalAttackEnd = true;
-      PlayAttackAction(f);
-      turn->AnimSpeed(FP::_0);
-      if (turn->TargetCount() > 0) {
-        turn->Haptic(HapticPulse::L);
-        turn->RaiseAttackSuccess(turn->DirectionTo(turn->Target(0)));
-      }
-    }
-    return false;
-  }
-  ClipWindow::Start(f, c.FinalDelayTimer, WeaponDelays::Seconds01());
-  if (ClipWindow::Running(f, c.FinalDelayTimer)) return false;
-  turn->AnimSpeed(FP::_1);
-  return SetBattleEndState(f);
+  return PlayActionPointStrike(f, [&] { PlayAttackAction(f); }, nullptr);
 }
 
 bool W_000005::PlayAttackAction(fw::Frame& f) const {

@@ -17,10 +17,40 @@ FP WaveBonus(const WeaponTurn& turn, const PlayerSkillData& p, int wave, EntityR
   return p.ValueB * FP(wave + 1) + p.ValueD * t1 + p.ValueC * (FP::_1 - t2);
 }
 
-void CountWaveHit(const WeaponTurn& turn) {
-  turn.C.HitCount += 1;
-  turn.B.AddQuestData(turn.Cm.MPlayerRef, FP::_1, data::EQuestType::AttackCount);
-  turn.RaiseHitCount();
+// Strikes every living target of the sector once with the wave's bonus,
+// then turns the hero towards the aim target. A normal-attack wave raises
+// the hit events and skips dead enemies; a skill wave raises none and
+// skips enemies without health left.
+void FireWave(const WeaponTurn& turn, const PlayerSkillData& p, int wave, EntityRef aim, bool isSkill) {
+  const FP bonus = WaveBonus(turn, p, wave, aim);
+  for (int j = 0; j < turn.TargetCount(); ++j) {
+    const EntityRef t = turn.Target(j);
+    if (WeaponTargets::IsMissing(turn.B, t)) continue;
+    if (isSkill ? !WeaponTargets::HasHealth(turn.B, t) : WeaponTargets::IsDead(turn.B, t)) continue;
+    if (!isSkill) turn.RaiseWeaponHit(t);
+    const DamageInfo d = turn.Roll(isSkill);
+    turn.Damage(t, d, d.DamageValue + d.DamageValue * bonus, turn.Cm.MPlayerRef, isSkill);
+    turn.C.HitCount += 1;
+    turn.B.AddQuestData(turn.Cm.MPlayerRef, FP::_1, data::EQuestType::AttackCount);
+    turn.RaiseHitCount();
+  }
+  const FPVector2 dir = turn.DirectionTo(aim);
+  turn.Haptic(HapticPulse::M);
+  turn.RaiseAttackSuccess(dir);
+}
+
+// Wave i every 0.1 s: fires when the term timer is unset, counts on once
+// it has run out. Always false: the caller decides when the waves end.
+bool NextWave(fw::Frame& f, const WeaponTurn& turn, const PlayerSkillData& p, EntityRef aim, bool isSkill) {
+  auto& c = turn.C;
+  if (!c.NormalAttackTermDelayTimer.IsSet()) {
+    c.NormalAttackTermDelayTimer = FrameTimer::FromSeconds(f, WeaponDelays::Seconds01());
+    FireWave(turn, p, c.CurrentAttackIdx, aim, isSkill);
+  }
+  if (ClipWindow::Running(f, c.NormalAttackTermDelayTimer)) return false;
+  c.NormalAttackTermDelayTimer.Reset();
+  c.CurrentAttackIdx += 1;
+  return false;
 }
 
 }  // namespace
@@ -43,25 +73,7 @@ bool W_000006::PlayAttackAction(fw::Frame& f) const {
     i = 0;
     return SetBattleEndState(f);
   }
-  if (!c.NormalAttackTermDelayTimer.IsSet()) {
-    c.NormalAttackTermDelayTimer = FrameTimer::FromSeconds(f, WeaponDelays::Seconds01());
-    const FP bonus = WaveBonus(*turn, *p, i, aim);
-    for (int j = 0; j < turn->TargetCount(); ++j) {
-      const EntityRef t = turn->Target(j);
-      if (WeaponTargets::IsMissing(f, t) || WeaponTargets::IsDead(f, t)) continue;
-      turn->RaiseWeaponHit(t);
-      const DamageInfo d = turn->Roll(false);
-      turn->Damage(t, d, d.DamageValue + d.DamageValue * bonus, turn->Cm.MPlayerRef, false);
-      CountWaveHit(*turn);
-    }
-    const FPVector2 dir = turn->DirectionTo(aim);
-    turn->Haptic(HapticPulse::M);
-    turn->RaiseAttackSuccess(dir);
-  }
-  if (ClipWindow::Running(f, c.NormalAttackTermDelayTimer)) return false;
-  c.NormalAttackTermDelayTimer.Reset();
-  i += 1;
-  return false;
+  return NextWave(f, *turn, *p, aim, false);
 }
 
 bool W_000006::PlaySkill(fw::Frame& f) const {
@@ -114,28 +126,10 @@ bool W_000006::ActiveSkill(fw::Frame& f, PlayerSkillData& e) const {
     }
   }
   if (aim.IsNone()) return finish();
-  if (!c.NormalAttackTermDelayTimer.IsSet()) {
-    c.NormalAttackTermDelayTimer = FrameTimer::FromSeconds(f, WeaponDelays::Seconds01());
-    // The bonus of the weapon's normal-attack waves; only their number
-    // comes from the active skill.
-    const auto* passive = turn->PassiveAbilityEntry();
-    const PlayerSkillData p = passive != nullptr ? *passive : PlayerSkillData{};
-    const FP bonus = WaveBonus(*turn, p, i, aim);
-    for (int j = 0; j < turn->TargetCount(); ++j) {
-      const EntityRef t = turn->Target(j);
-      if (WeaponTargets::IsMissing(f, t) || !WeaponTargets::HasHealth(f, t)) continue;
-      const DamageInfo d = turn->Roll(true);
-      turn->Damage(t, d, d.DamageValue + d.DamageValue * bonus, turn->Cm.MPlayerRef, true);
-      CountWaveHit(*turn);
-    }
-    const FPVector2 dir = turn->DirectionTo(aim);
-    turn->Haptic(HapticPulse::M);
-    turn->RaiseAttackSuccess(dir);
-  }
-  if (ClipWindow::Running(f, c.NormalAttackTermDelayTimer)) return false;
-  c.NormalAttackTermDelayTimer.Reset();
-  i += 1;
-  return false;
+  // The bonus of the weapon's normal-attack waves; only their number comes
+  // from the active skill.
+  const auto* passive = turn->PassiveAbilityEntry();
+  return NextWave(f, *turn, passive != nullptr ? *passive : PlayerSkillData{}, aim, true);
 }
 
 }  // namespace bc::sim

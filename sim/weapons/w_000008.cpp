@@ -7,32 +7,13 @@
 namespace bc::sim {
 
 bool W_000008::PlaySkill(fw::Frame& f) const {
-  const auto turn = WeaponTurn::Of(f);
-  if (!turn) return true;
-  auto& c = turn->C;
-  if (!c.BeforeNormalAttackDelayTimer.IsSet() && turn->TargetCount() > 0) {
-    c.IsNormalAttackSuccess = true;
-    turn->AnimSpeed(FP::_1);
-    ClipWindow::Start(f, c.BeforeNormalAttackDelayTimer, ClipLength(kAttackClip));
-  }
-  if (ClipWindow::Running(f, c.BeforeNormalAttackDelayTimer)) {
-    if (ClipWindow::PastAction(f, c.BeforeNormalAttackDelayTimer, *this, kAttackClip) && !c.IsNormalAttackEnd) {
-      c.IsNormalAttackEnd = true;
-      PlaySkillAction(f);  // complete in one call
-      turn->AnimSpeed(FP::_0);
-      if (turn->TargetCount() > 0) {
-        turn->Haptic(HapticPulse::L);
-        turn->RaiseAttackSuccess(turn->DirectionTo(turn->Target(0)));
-      }
-    }
-    return false;
-  }
-  ClipWindow::Start(f, c.FinalDelayTimer, WeaponDelays::Seconds01());
-  if (ClipWindow::Running(f, c.FinalDelayTimer)) return false;
-  turn->AnimSpeed(FP::_1);
-  EventSystemContainer::UpdateAll_ActiveSkill(f, turn->Player);
-  f.RaiseEvent(EventCharacterSkillEnd{.CharacterEntityRef = turn->Hero});
-  return SetBattleEndState(f);
+  // The effect completes in one call, so its result is not needed.
+  return PlayActionPointStrike(
+      f, [&] { PlaySkillAction(f); },
+      [&](const WeaponTurn& turn) {
+        EventSystemContainer::UpdateAll_ActiveSkill(f, turn.Player);
+        f.RaiseEvent(EventCharacterSkillEnd{.CharacterEntityRef = turn.Hero});
+      });
 }
 
 bool W_000008::ActiveSkill(fw::Frame& f, PlayerSkillData& e) const {

@@ -17,16 +17,45 @@ bool WeaponKind::PlaySkillAction(fw::Frame& f) const {
   return entry == nullptr || ActiveSkill(f, *entry);
 }
 
+void WeaponKind::StartAttackClip(const WeaponTurn& turn, bool raiseAttack) const {
+  auto& c = turn.C;
+  if (c.BeforeNormalAttackDelayTimer.IsSet() || turn.TargetCount() == 0) return;
+  c.IsNormalAttackSuccess = true;
+  if (raiseAttack) turn.B.RaiseEvent(EventCharacterAttack{.CharacterEntityRef = turn.Hero});
+  turn.AnimSpeed(FP::_1);
+  ClipWindow::Start(turn.B, c.BeforeNormalAttackDelayTimer, ClipLength(kAttackClip));
+}
+
+bool WeaponKind::PlayActionPointStrike(fw::Frame& f, const std::function<void()>& strike,
+                                       const std::function<void(const WeaponTurn&)>& beforeEnd) const {
+  const auto turn = WeaponTurn::Of(f);
+  if (!turn) return true;
+  auto& c = turn->C;
+  StartAttackClip(*turn, false);
+  if (ClipWindow::Running(f, c.BeforeNormalAttackDelayTimer)) {
+    if (ClipWindow::PastAction(f, c.BeforeNormalAttackDelayTimer, *this, kAttackClip) && !c.IsNormalAttackEnd) {
+      c.IsNormalAttackEnd = true;
+      strike();
+      turn->AnimSpeed(FP::_0);
+      if (turn->TargetCount() > 0) {
+        turn->Haptic(HapticPulse::L);
+        turn->RaiseAttackSuccess(turn->DirectionTo(turn->Target(0)));
+      }
+    }
+    return false;
+  }
+  ClipWindow::Start(f, c.FinalDelayTimer, WeaponDelays::Seconds01());
+  if (ClipWindow::Running(f, c.FinalDelayTimer)) return false;
+  turn->AnimSpeed(FP::_1);
+  if (beforeEnd) beforeEnd(*turn);
+  return SetBattleEndState(f);
+}
+
 bool WeaponKind::PlayHeldAttack(fw::Frame& f, bool raiseAttack) const {
   const auto turn = WeaponTurn::Of(f);
   if (!turn) return true;
   auto& c = turn->C;
-  if (!c.BeforeNormalAttackDelayTimer.IsSet() && turn->TargetCount() > 0) {
-    c.IsNormalAttackSuccess = true;
-    if (raiseAttack) f.RaiseEvent(EventCharacterAttack{.CharacterEntityRef = turn->Hero});
-    turn->AnimSpeed(FP::_1);
-    ClipWindow::Start(f, c.BeforeNormalAttackDelayTimer, ClipLength(kAttackClip));
-  }
+  StartAttackClip(*turn, raiseAttack);
   if (ClipWindow::Running(f, c.BeforeNormalAttackDelayTimer)) {
     // The pose holds at the strike until the hits are over.
     if (ClipWindow::PastAction(f, c.BeforeNormalAttackDelayTimer, *this, kAttackClip)) turn->AnimSpeed(FP::_0);
@@ -43,11 +72,7 @@ bool WeaponKind::PlayOneStrike(fw::Frame& f, bool endDelay) const {
   const auto turn = WeaponTurn::Of(f);
   if (!turn) return true;
   auto& c = turn->C;
-  if (!c.BeforeNormalAttackDelayTimer.IsSet() && turn->TargetCount() > 0) {
-    c.IsNormalAttackSuccess = true;
-    turn->AnimSpeed(FP::_1);
-    ClipWindow::Start(f, c.BeforeNormalAttackDelayTimer, ClipLength(kAttackClip));
-  }
+  StartAttackClip(*turn, false);
   if (ClipWindow::Running(f, c.BeforeNormalAttackDelayTimer)) {
     if (ClipWindow::PastAction(f, c.BeforeNormalAttackDelayTimer, *this, kAttackClip) && !c.IsBeforeNormalAttackEnd) {
       c.IsBeforeNormalAttackEnd = true;

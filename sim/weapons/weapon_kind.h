@@ -31,6 +31,10 @@ class WeaponKind : public WeaponBase {
   // The hit events at the action point, the damage when the clip is over
   // (W_000002, W_000003, W_000007, W_000008); `endDelay` waits 0.1 s more.
   bool PlayOneStrike(fw::Frame& f, bool endDelay) const;
+  // The strike at the action point of the attack clip (W_000005's attack,
+  // W_000008's skill): `strike` once there, then a 0.1 s final delay and
+  // `beforeEnd` before the hero is idle again.
+  bool PlayActionPointStrike(fw::Frame& f, const std::function<void()>& strike, const std::function<void(const WeaponTurn&)>& beforeEnd) const;
   // Every living target at once; `big` chooses the success event.
   bool StrikeAllTargets(fw::Frame& f, bool big) const;
   // Three single hits 0.1 s apart, then the rest together after 0.2 s.
@@ -40,6 +44,10 @@ class WeaponKind : public WeaponBase {
   // complete, `afterEffect` once then.
   bool PlayClipSkill(fw::Frame& f, const std::function<void(const WeaponTurn&)>& atAction,
                      const std::function<void(const WeaponTurn&)>& afterEffect) const;
+
+ private:
+  // Starts the attack clip when it is unset and there are targets.
+  void StartAttackClip(const WeaponTurn& turn, bool raiseAttack) const;
 };
 
 }  // namespace bc::sim
