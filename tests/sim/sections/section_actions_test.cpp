@@ -25,7 +25,9 @@ T Asset(std::vector<std::pair<std::string, float>> actions) {
 
 TEST(SectionActions, EveryAuthoredTimingAssetLoadsUnderItsClassName) {
   TurnFixture t;
-  EXPECT_EQ(t.assets.Count(), 18u);
+  fw::AssetStore sections;  // the battle data holds other families' assets too
+  RegisterSectionDataTypes(sections);
+  EXPECT_EQ(sections.LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/sim/Resources/AssetObject/TurnSection"), 18);
   const auto* before = AssetGetter::GetTurnSectionData<BeforeMoveSectionData>(*t.frame);
   ASSERT_NE(before, nullptr);
   ASSERT_EQ(before->sectionActions.size(), 2u);

@@ -24,6 +24,9 @@
 #include "sim/state/commands.h"
 #include "sim/state/events.h"
 #include "sim/state/signals.h"
+#include "sim/areas/aoe_kinds.h"
+#include "sim/statuses/status_kinds.h"
+#include "sim/weapons/weapon_base.h"
 
 namespace bc::sim::testing {
 
@@ -103,6 +106,9 @@ class TurnFixture {
     AddSkillComponents(*built);
     schema = built;
     RegisterSectionDataTypes(assets);
+    RegisterStatusAssetTypes(assets);
+    RegisterAreaAssetTypes(assets);
+    RegisterWeaponAssetTypes(assets);
     assets.LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/sim");
     BattleSystems systems;
     AddTurnSectionSystems(systems);
