@@ -58,6 +58,17 @@ PlayerSkillData* FirstOfType(fw::Frame& f, const PlayerSkill& skill, EPlayerSkil
   return nullptr;
 }
 
+// Makes one skill entry's entity and appends it to the owner's list, which is
+// allocated on first use. The entry is built after the entity is created so
+// heap allocations keep the same order on every device.
+template <typename MakeEntryFn>
+void AppendEntry(fw::Frame& f, List<EntityRef>& list, MakeEntryFn&& make) {
+  if (list.IsNull()) list = f.AllocateList<EntityRef>(8);
+  const EntityRef e = f.Create();
+  f.Add(e, make());
+  f.ResolveList(list).Add(e);
+}
+
 }  // namespace
 
 std::vector<EntityRef> PlayerSkill::Entries(fw::Frame& f) const {
@@ -70,11 +81,8 @@ void PlayerSkill::AddPlayerSkill_Ability(fw::Frame& f, PlayerRef targetRef, std:
   const auto row = tables.AbilityRow(tableId);
   const auto values = tables.AbilityValueRow(tableId);
   if (!row || !values) return;
-  if (PlayerSkillDataList.IsNull()) PlayerSkillDataList = f.AllocateList<EntityRef>(8);
-  const EntityRef e = f.Create();
-  f.Add(e, MakeEntry(f, targetRef, *row, *values, row->PlayerSkillType, 7));
+  AppendEntry(f, PlayerSkillDataList, [&] { return MakeEntry(f, targetRef, *row, *values, row->PlayerSkillType, 7); });
   if (const auto quest = QuestOfClass(row->AbilityClass)) BattleFrame::Of(f).AddQuestData(targetRef, FP::_1, *quest);
-  f.ResolveList(PlayerSkillDataList).Add(e);
 }
 
 void PlayerSkill::AddPlayerSkill_WeaponSkill(fw::Frame& f, PlayerRef targetRef, std::int32_t tableId) {
@@ -82,10 +90,7 @@ void PlayerSkill::AddPlayerSkill_WeaponSkill(fw::Frame& f, PlayerRef targetRef, 
   const auto row = tables.WeaponSkillRow(tableId);
   const auto values = tables.WeaponSkillValueRow(tableId);
   if (!row || !values) return;
-  if (PlayerSkillDataList.IsNull()) PlayerSkillDataList = f.AllocateList<EntityRef>(8);
-  const EntityRef e = f.Create();
-  f.Add(e, MakeEntry(f, targetRef, *row, *values, EPlayerSkillType::Active, 10));
-  f.ResolveList(PlayerSkillDataList).Add(e);
+  AppendEntry(f, PlayerSkillDataList, [&] { return MakeEntry(f, targetRef, *row, *values, EPlayerSkillType::Active, 10); });
 }
 
 void PlayerSkill::AddPlayerSkill_WeaponUpgrade(fw::Frame& f, PlayerRef targetRef, std::int32_t tableId) {
@@ -93,10 +98,7 @@ void PlayerSkill::AddPlayerSkill_WeaponUpgrade(fw::Frame& f, PlayerRef targetRef
   const auto row = tables.AbilityRow(tableId);
   const auto values = tables.AbilityValueRow(tableId);
   if (!row || !values) return;
-  if (PlayerSkillDataList.IsNull()) PlayerSkillDataList = f.AllocateList<EntityRef>(8);
-  const EntityRef e = f.Create();
-  f.Add(e, MakeEntry(f, targetRef, *row, *values, row->PlayerSkillType, 5));
-  f.ResolveList(PlayerSkillDataList).Add(e);
+  AppendEntry(f, PlayerSkillDataList, [&] { return MakeEntry(f, targetRef, *row, *values, row->PlayerSkillType, 5); });
 }
 
 PlayerSkillData* PlayerSkill::GetSkillData(fw::Frame& f, std::string_view id) const {
