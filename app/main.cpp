@@ -1,5 +1,8 @@
 #include <exception>
+#include <iostream>
 #include <string>
+
+#include "app/battle/battle_cli.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
@@ -12,7 +15,7 @@ namespace {
 
 using bc::support::VelmoraConfig;
 
-int Run() {
+int Run(int argc, char** argv) {
   bc::engine::RouteUnhandledErrorsToLogConsole();
   bc::engine::Engine engine;
   engine.Step(0.0);
@@ -24,14 +27,14 @@ int Run() {
   bc::support::VLog::Info("Environment: " + std::string(bc::support::AppEnvName(VelmoraConfig::Env::Current())));
   bc::support::VLog::Info("Game id: " + std::to_string(VelmoraConfig::Game::Id()));
   bc::support::VLog::Info("Platform: " + std::string(bc::support::PlatformTypeName(VelmoraConfig::Platform::Current)));
-  return 0;
+  return bc::app::RunBattleFromCommandLine(argc, argv, std::cout, std::cerr);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    return Run();
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     bc::engine::LogConsole::LogException(error);
     return 1;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +42,7 @@ class DataContainer {
   }
   RowPtr GetData(std::string_view string_id) const {
     if (!state_) return nullptr;
-    auto it = state_->by_string_id.find(string_id);
+    auto it = state_->by_string_id.find(std::string(string_id));
     return it == state_->by_string_id.end() ? nullptr : At(it->second);
   }
   bool TryGetData(std::int32_t id, RowPtr& row) const {
@@ -65,15 +64,10 @@ class DataContainer {
   bool IsLoaded() const { return state_ != nullptr; }
 
  private:
-  // Transparent, so a lookup by string_view needs no temporary key string.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-  };
   struct State {
     std::shared_ptr<const std::vector<Row>> rows;
     std::unordered_map<std::int32_t, std::size_t> by_id;
-    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> by_string_id;
+    std::unordered_map<std::string, std::size_t> by_string_id;
   };
   RowPtr At(std::size_t i) const { return RowPtr(state_->rows, &(*state_->rows)[i]); }
 

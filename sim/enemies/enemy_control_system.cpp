@@ -5,7 +5,7 @@
 #include "sim/enemies/enemy_frame.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/enemy_model_ops.h"
-#include "sim/enemies/enemy_status.h"
+#include "sim/statuses/status_ops.h"
 #include "sim/state/battle_frame.h"
 
 namespace bc::sim {
@@ -35,7 +35,7 @@ void EnemyControlSystem::UpdateEnemy(fw::Frame& frame, EntityRef enemy) {
   if (hero->MCharacterState != ECharacterState::Move) return;
   if (body != nullptr) body->SetEnabled(true);
   if (!f.Globals().IsSlowMode && m.IsCloseToCharacter) EnemyModelOps::CheckCloseToCharacter(f, enemy);
-  if (EnemyStatus::IsStunned(f, enemy)) return;
+  if (StatusOps::IsContainStatus(f, enemy, data::EStatusType::Stun)) return;
   const auto& model = f.Get<EnemyModel>(enemy);
   const auto* heroTransform = f.TryGet<fw::Transform2D>(heroEntity);
   if (model.MEnemyState == EEnemyState::Move && heroTransform != nullptr &&

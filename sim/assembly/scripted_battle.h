@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/assembly/battle_setup.h"
+
+namespace bc::sim {
+
+struct ScriptedBattleOptions {
+  std::int32_t Seed = 1;
+  std::int32_t ModeId = 1;
+  // A battle that has not ended after this many ticks is stopped.
+  std::int32_t MaxTicks = 60 * 60 * 60;
+  // Keep every tick's frame checksum in the outcome.
+  bool KeepTickChecksums = false;
+};
+
+struct ScriptedBattleOutcome {
+  bool Ended = false;  // every player has its result, or both heroes fell
+  std::int32_t Ticks = 0;
+  std::int32_t Turns = 0;
+  std::int32_t Waves = 0;
+  std::vector<std::string> Results;  // "<player> <result>" in the order raised
+  std::uint64_t FinalChecksum = 0;
+  std::vector<std::uint64_t> TickChecksums;
+};
+
+// Plays one two-player battle locally with both players scripted: each
+// aims its launch at the nearest living enemy when its control phase
+// comes, and confirms the first ability it is offered. Writes one line per
+// turn and each player's result to out.
+struct ScriptedBattle {
+  static ScriptedBattleOutcome Run(const BattleAssembly& battle, const ScriptedBattleOptions& options, std::ostream& out);
+};
+
+}  // namespace bc::sim
