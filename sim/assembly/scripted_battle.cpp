@@ -17,7 +17,6 @@
 namespace bc::sim {
 namespace {
 
-
 constexpr int kPlayers = 2;
 constexpr std::int32_t kTickRate = 60;
 constexpr std::int32_t kWeapons[kPlayers] = {1, 2};
