@@ -1,4 +1,5 @@
 # make run  : installs what is missing, builds, runs the client headless
+#             (RUN_ARGS="--seed N --mode ID" picks the battle)
 # make test : installs what is missing, builds, runs every test, then again under ASan+UBSan
 
 BUILD_DIR  ?= build
@@ -26,7 +27,7 @@ build-asan: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
 run: build
-	./$(BUILD_DIR)/app/battle-client
+	./$(BUILD_DIR)/app/battle-client $(RUN_ARGS)
 
 test-plain: build
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure

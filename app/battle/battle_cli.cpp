@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "data/tables/rows/stage_rows.h"
+#include "data/tables/table_loader.h"
 #include "sim/assembly/battle_setup.h"
 #include "sim/assembly/scripted_battle.h"
 
@@ -32,6 +34,10 @@ int RunBattleFromCommandLine(int argc, char** argv, std::ostream& out, std::ostr
   }
   const std::filesystem::path content = std::filesystem::path(BC_SOURCE_DIR) / "content";
   const auto battle = sim::BattleAssembly::Create(sim::BattleContent::Below(content));
+  if (!data::TableLoader::GetTable<data::ModeTable>(options.ModeId)) {
+    err << "battle-client: no game mode " << options.ModeId << " in the tables\n";
+    return 2;
+  }
   out << "battle: seed " << options.Seed << ", mode " << options.ModeId << "\n";
   const auto outcome = sim::ScriptedBattle::Run(*battle, options, out);
   return outcome.Ended ? 0 : 1;

@@ -4,9 +4,7 @@
 
 #include "platform/core/enum_names.h"
 #include "platform/core/format.h"
-#include "platform/sim_framework/ecs/byte_stream.h"
-#include "platform/sim_framework/ecs/command.h"
-#include "platform/sim_framework/physics2d/transform2d.h"
+#include "sim/assembly/scripted_players.h"
 #include "sim/enemies/enemy_frame.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/state/battle_frame.h"
@@ -17,105 +15,7 @@
 namespace bc::sim {
 namespace {
 
-constexpr int kPlayers = 2;
-constexpr std::int32_t kTickRate = 60;
-constexpr std::int32_t kWeapons[kPlayers] = {1, 2};
-
-std::vector<std::byte> Encode(const fw::Schema& schema, fw::DeterministicCommand& command) {
-  fw::ByteWriter w;
-  schema.WriteCommand(w, command);
-  return w.Take();
-}
-
-std::string JoinJson(int slot, std::int32_t modeId) {
-  RuntimePlayer rp;
-  rp.playerNickname = "Player" + std::to_string(slot + 1);
-  rp.uuid = "00000000-0000-0000-0000-00000000000" + std::to_string(slot + 1);
-  rp.weaponId = kWeapons[slot];
-  rp.weaponLevel = 1;
-  rp.modeIdx = modeId;
-  return rp.ToJson().dump();
-}
-
-std::optional<FPVector2> NearestLivingEnemy(BattleFrame& f, FPVector2 from) {
-  std::optional<FPVector2> best;
-  FP bestDistance;
-  for (const EntityRef e : EnemyFrame::GetFilterEnemy(f)) {
-    const auto& m = f.Get<EnemyModel>(e);
-    const auto* t = f.TryGet<fw::Transform2D>(e);
-    if (m.MEnemyState == EEnemyState::Death || t == nullptr) continue;
-    const FP d = FPVector2::DistanceSquared(from, t->Position);
-    if (!best || d < bestDistance) {
-      best = t->Position;
-      bestDistance = d;
-    }
-  }
-  return best;
-}
-
-// The scripted players' commands for the next tick.
-class ScriptedPlayers {
- public:
-  explicit ScriptedPlayers(const fw::Schema& schema) : schema_(schema) {}
-
-  fw::TickInput Next(BattleFrame& f, std::int32_t modeId) {
-    fw::TickInput in;
-    for (int slot = 0; slot < kPlayers; ++slot) {
-      auto& commands = in.Players[static_cast<std::size_t>(slot)].Commands;
-      if (f.Number == 0) {
-        fw::PlayerJoinCommand join;
-        join.RuntimePlayerJson = JoinJson(slot, modeId);
-        commands.push_back(Encode(schema_, join));
-        continue;
-      }
-      if (auto launch = Launch(f, slot)) commands.push_back(Encode(schema_, *launch));
-      if (auto choice = Choice(f, slot)) commands.push_back(Encode(schema_, *choice));
-    }
-    return in;
-  }
-
- private:
-  std::optional<CommandMoveToTarget> Launch(BattleFrame& f, int slot) {
-    const auto& g = f.Globals();
-    if (g.TurnSection != EGameTurnSection::ControlSection || g.PlayerTurn != slot || !g.IsCanControl) return std::nullopt;
-    const EntityRef hero = g.Characters[slot];
-    const auto* model = f.TryGet<CharacterModel>(hero);
-    const auto* t = f.TryGet<fw::Transform2D>(hero);
-    if (model == nullptr || t == nullptr || model->MCharacterState != ECharacterState::Idle) return std::nullopt;
-    if (lastLaunchTurn_[slot] == g.StageTurn * 4 + g.PlayerTurn && lastLaunchTick_[slot] + 30 > f.Number) return std::nullopt;
-    const auto target = NearestLivingEnemy(f, t->Position);
-    CommandMoveToTarget c;
-    c.DragStartPoint = FPVector2::Zero();
-    c.DragCurrentPoint = target ? *target - t->Position : FPVector2(FP::_0, FP(3));
-    c.CommandPlayer = PlayerRef::FromSlot(slot);
-    lastLaunchTurn_[slot] = g.StageTurn * 4 + g.PlayerTurn;
-    lastLaunchTick_[slot] = f.Number;
-    return c;
-  }
-
-  std::optional<CommandCheckAbilityItem> Choice(BattleFrame& f, int slot) {
-    const auto& g = f.Globals();
-    if (g.TurnSection != EGameTurnSection::SelectAbilitySection || g.PlayerSelectEnd[slot] || g.PlayData[slot].IsDead) {
-      return std::nullopt;
-    }
-    if (choiceTick_[slot] + 30 > f.Number && choiceTick_[slot] != 0) return std::nullopt;
-    const int count = f.Section<SelectAbilitySectionComponent>().IsPlatinumAbility ? 2 : 3;
-    const FP offer = g.ShowAbilityList[slot * count];
-    if (offer < FP::_0) return std::nullopt;
-    CommandCheckAbilityItem c;
-    c.AbilityCheckedPlayer = PlayerRef::FromSlot(slot);
-    c.CheckItemIndex = 0;
-    c.IsConfirmed = true;
-    c.ConfirmedAbilityId = offer.AsInt();
-    choiceTick_[slot] = f.Number;
-    return c;
-  }
-
-  const fw::Schema& schema_;
-  std::int32_t lastLaunchTurn_[kPlayers] = {-1, -1};
-  std::int32_t lastLaunchTick_[kPlayers] = {0, 0};
-  std::int32_t choiceTick_[kPlayers] = {0, 0};
-};
+constexpr int kPlayers = ScriptedPlayers::kPlayers;
 
 int LivingEnemies(BattleFrame& f) {
   int n = 0;
@@ -155,20 +55,24 @@ void WriteTurnLine(BattleFrame& f, std::ostream& out, TurnSeen& turn) {
 
 }  // namespace
 
-ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const ScriptedBattleOptions& options, std::ostream& out) {
-  const auto& simulation = battle.Simulation();
+std::unique_ptr<fw::Frame> ScriptedBattle::NewRun(const BattleAssembly& battle, const ScriptedBattleOptions& options) {
   RuntimeConfig config;
   config.Seed = options.Seed;
   config.gameModeId = static_cast<data::EGameMode>(options.ModeId);
-  auto frame = simulation.NewRun({options.Seed, kPlayers, kTickRate}, config.ToJson());
+  return battle.Simulation().NewRun({options.Seed, ScriptedPlayers::kPlayers, kTickRate}, config.ToJson());
+}
+
+ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const ScriptedBattleOptions& options, std::ostream& out) {
+  const auto& simulation = battle.Simulation();
+  auto frame = NewRun(battle, options);
   auto& f = BattleFrame::Of(*frame);
-  ScriptedPlayers players(battle.Schema());
+  ScriptedPlayers players(battle.Schema(), options.ModeId);
   ScriptedBattleOutcome outcome;
   std::optional<GameResultType> resultOf[kPlayers];
   EGameTurnSection previous = EGameTurnSection::None;
   TurnSeen turn;
   while (outcome.Ticks < options.MaxTicks) {
-    simulation.Step(f, players.Next(f, options.ModeId), true);
+    simulation.Step(f, players.Next(f), true);
     ++outcome.Ticks;
     if (options.KeepTickChecksums) outcome.TickChecksums.push_back(f.Checksum());
     const auto& g = f.Globals();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ struct ScriptedBattleOutcome {
 // comes, and confirms the first ability it is offered. Writes one line per
 // turn and each player's result to out.
 struct ScriptedBattle {
+  static constexpr std::int32_t kTickRate = 60;
+  // A new run of the battle for two players with the options' seed and mode.
+  static std::unique_ptr<fw::Frame> NewRun(const BattleAssembly& battle, const ScriptedBattleOptions& options);
   static ScriptedBattleOutcome Run(const BattleAssembly& battle, const ScriptedBattleOptions& options, std::ostream& out);
 };
 

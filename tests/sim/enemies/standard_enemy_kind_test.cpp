@@ -7,6 +7,8 @@
 #include "sim/enemies/enemy_model_ops.h"
 #include "sim/state/battle_rules.h"
 #include "sim/state/events.h"
+#include "data/tables/battle_enums.h"
+#include "sim/statuses/status_data.h"
 #include "tests/sim/heroes/battle_fixture.h"
 
 namespace bc::sim::test {
@@ -69,6 +71,23 @@ TEST(StandardEnemyTest, FirstTouchStrikesWithTheTotalAttack) {
   fx.Hero(1).IsWaitingTurn = true;
   system.OnCollisionEnter2D(fx.F(), fw::CollisionInfo2D{e, fx.G().Characters[1], FPVector2::Zero()});
   EXPECT_EQ(fx.Stats(1).CurHealth, FP(100));
+}
+
+TEST(StandardEnemyTest, AStunnedEnemyHoldsStillYetStrikesOnContact) {
+  StandardKindFixture fx;
+  const EntityRef e = fx.Spawn(FPVector2(FP(10), FP::_0));
+  auto& m = fx.F().Get<EnemyModel>(e);
+  m.StatusDataList = fx.F().AllocateList<StatusData>(8);
+  fx.F().ResolveList(m.StatusDataList).Add(StatusData{.Idx = static_cast<std::int32_t>(data::EStatusType::Stun), .TargetEntity = e});
+  fx.F().DeltaTime = FP::_0_50;
+  fx.G().CurCurveT = FP::_1;
+  fx.Hero(0).MCharacterState = ECharacterState::Move;
+  EnemyControlSystem::UpdateEnemy(fx.F(), e);
+  EXPECT_EQ(fx.F().Get<fw::Transform2D>(e).Position.X, FP(10));
+
+  EnemyControlSystem system;
+  system.OnCollisionEnter2D(fx.F(), fw::CollisionInfo2D{e, fx.G().Characters[0], FPVector2::Zero()});
+  EXPECT_EQ(fx.Stats(0).CurHealth, FP(93));
 }
 
 TEST(StandardEnemyTest, DeadEnemyIsRemovedAfterItsDeathAnimation) {
