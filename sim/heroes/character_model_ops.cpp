@@ -7,6 +7,7 @@
 #include "sim/heroes/player_stats.h"
 #include "sim/heroes/skill_hub_link.h"
 #include "sim/heroes/weapon_skill_lookup.h"
+#include "sim/projectiles/projectile_base.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_frame.h"
 #include "platform/sim_framework/physics2d/physics2d.h"
@@ -126,8 +127,7 @@ void CharacterModelOps::CheckCloseEnemyAndProjectile(fw::Frame& frame, Character
   for (const auto& hit : fw::Physics2D::OverlapCircle(f, centre, FP(10), Tools::GetMask(MaskType::Enemy))) {
     if (auto* enemy = f.TryGet<EnemyModel>(hit.Entity)) enemy->IsCloseToCharacter = true;
   }
-  // Projectiles carry their own closeness flag; they mark themselves from
-  // the same query through the projectile rules.
+  ProjectileHooks::MarkCloseToCharacter(f, centre, FP(10));
   (void)model;
 }
 

@@ -25,6 +25,7 @@
 #include "sim/state/events.h"
 #include "sim/state/signals.h"
 #include "sim/areas/aoe_kinds.h"
+#include "sim/projectiles/projectile_kinds.h"
 #include "sim/statuses/status_kinds.h"
 #include "sim/weapons/weapon_base.h"
 
@@ -109,6 +110,7 @@ class TurnFixture {
     RegisterStatusAssetTypes(assets);
     RegisterAreaAssetTypes(assets);
     RegisterWeaponAssetTypes(assets);
+    RegisterProjectileAssetTypes(assets);
     assets.LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/sim");
     BattleSystems systems;
     AddTurnSectionSystems(systems);
