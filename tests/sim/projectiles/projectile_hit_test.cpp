@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sim/projectiles/projectile_break_rules.h"
+#include "sim/weapons/skill_shapes.h"
 #include "tests/sim/projectiles/projectile_fixture.h"
 
 namespace bc::sim::projectile_test {
@@ -194,6 +196,21 @@ TEST(ProjectileHit, HeroLaunchMarksNearbyProjectiles) {
   ProjectileHooks::MarkCloseToCharacter(t.F(), hero, FP(10));
   EXPECT_TRUE(t.Comp(near).IsCloseToCharacter);
   EXPECT_FALSE(t.Comp(far).IsCloseToCharacter);
+}
+
+TEST(ProjectileHit, WeaponSkillsBreakTheProjectilesTheyStrike) {
+  ProjectileFixture t;
+  WeaponHitRules::Install(std::make_shared<ProjectileBreakRules>());
+  const EntityRef shot = t.Shoot(Row(6, EProjectileType::Straight), EUnitType::Enemy, EntityRef::None(), FPVector2(FP(2), FP(2)),
+                                 FPVector2(FP(3), FP(2)));
+  SkillShapes::ClearProjectiles(t.F(), SkillShapes::InCircle(t.F(), FPVector2(FP(2), FP(2)), FP(1), MaskType::BreakableProjectile));
+  SkillShapes::ClearProjectiles(t.F(), {t.Hero(0)});
+  EXPECT_FALSE(t.F().Exists(shot));
+  EXPECT_TRUE(t.F().Exists(t.Hero(0)));
+  const auto ends = t.Raised<EventProjectileHit>();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].TargetProjectile, 6);
+  EXPECT_EQ(ends[0].CurPos, FPVector2(FP(2), FP(2)));
 }
 
 }  // namespace
