@@ -24,6 +24,10 @@
 #include "sim/enemies/standard_enemy_kind.h"
 #include "sim/heroes/character_control_system.h"
 #include "sim/heroes/player_spawn.h"
+#include "sim/projectiles/projectile_break_rules.h"
+#include "sim/projectiles/projectile_comp.h"
+#include "sim/projectiles/projectile_kinds.h"
+#include "sim/projectiles/projectile_system.h"
 #include "sim/sections/closing_sections.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/sections/turn_system.h"
@@ -49,6 +53,7 @@ void RegisterAssetTypes(fw::AssetStore& store) {
   RegisterStatusAssetTypes(store);
   RegisterAreaAssetTypes(store);
   RegisterWeaponAssetTypes(store);
+  RegisterProjectileAssetTypes(store);
   E_000001::Register(store);
 }
 
@@ -97,6 +102,7 @@ void BattleSetup::InstallRules() {
   SkillHubLink::Install(std::make_shared<GameSkillHubLink>());
   SkillHubRules::Install(std::make_shared<InterimSkillHubRules>());
   SkillTables::Install(std::make_shared<InterimSkillTables>());
+  WeaponHitRules::Install(std::make_shared<ProjectileBreakRules>());
 }
 
 std::shared_ptr<fw::Schema> BattleSetup::CreateSchema() {
@@ -105,6 +111,7 @@ std::shared_ptr<fw::Schema> BattleSetup::CreateSchema() {
   AddEnemyState(*schema);
   AddSkillComponents(*schema);
   AddAreaState(*schema);
+  AddProjectileState(*schema);
   return schema;
 }
 
@@ -123,6 +130,7 @@ BattleSystems BattleSetup::CreateSystems() {
   systems.EnemyControl = std::make_unique<EnemyControlSystem>();
   systems.CharacterControl = std::make_unique<CharacterControlSystem>();
   systems.MapControl = std::make_unique<MapControlSystem>();
+  systems.Projectile = std::make_unique<ProjectileSystem>();
   AddTurnSectionSystems(systems);
   PutSection(systems, "LevelUpSection", std::make_unique<LevelUpSection>());
   PutSection(systems, "SelectAbilitySection", std::make_unique<SelectAbilitySection>());

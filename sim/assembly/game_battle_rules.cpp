@@ -3,6 +3,7 @@
 #include "sim/enemies/enemy_section_hooks.h"
 #include "sim/heroes/character_model_ops.h"
 #include "sim/heroes/player_stats.h"
+#include "sim/projectiles/projectile_comp.h"
 #include "sim/skills/event_system_container.h"
 #include "sim/skills/player_skill_data.h"
 
@@ -24,5 +25,8 @@ void GameBattleRules::AllAbilityOnInitialize(fw::Frame& f, PlayerRef p) { EventS
 std::optional<FP> GameBattleRules::EnemyHitRadius(fw::Frame& f, EntityRef e) { return EnemySectionHooks::HitRadius(f, e); }
 bool GameBattleRules::IsLivingEnemy(fw::Frame& f, EntityRef e) { return !EnemySectionHooks::IsDead(f, e); }
 bool GameBattleRules::AnyBossEnemy(fw::Frame& f) { return EnemySectionHooks::AnyBoss(f); }
+
+// ---- projectiles
+std::optional<std::int32_t> GameBattleRules::ProjectileIdx(fw::Frame& f, EntityRef e) { return ProjectileFrame::ProjectileIdx(f, e); }
 
 }  // namespace bc::sim

@@ -21,6 +21,9 @@ class GameBattleRules final : public BattleRules {
   std::optional<FP> EnemyHitRadius(fw::Frame& f, EntityRef e) override;
   bool IsLivingEnemy(fw::Frame& f, EntityRef e) override;
   bool AnyBossEnemy(fw::Frame& f) override;
+
+  // ---- projectiles
+  std::optional<std::int32_t> ProjectileIdx(fw::Frame& f, EntityRef e) override;
 };
 
 }  // namespace bc::sim

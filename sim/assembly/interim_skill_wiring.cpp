@@ -5,6 +5,7 @@
 #include "data/tables/table_loader.h"
 #include "sim/areas/aoe_base.h"
 #include "sim/enemies/enemy_section_hooks.h"
+#include "sim/projectiles/projectile_base.h"
 #include "sim/statuses/status_ops.h"
 
 namespace bc::sim {
@@ -66,5 +67,7 @@ void InterimSkillHubRules::EnemyUpdateTurnEnd(fw::Frame& f, EntityRef e) { Enemy
 void InterimSkillHubRules::EnemyUpdateMoveSectionInit(fw::Frame& f, EntityRef e) { EnemySectionHooks::UpdateMoveSectionInit(f, e); }
 void InterimSkillHubRules::EnemyUpdateTimeOutSectionInit(fw::Frame& f, EntityRef e) { EnemySectionHooks::UpdateTimeOutSectionInit(f, e); }
 void InterimSkillHubRules::StatusesUpdateTurnEnd(fw::Frame& f, EntityRef e) { StatusOps::UpdateTurnEnd(f, e); }
+void InterimSkillHubRules::ProjectileUpdateMoveSectionInit(fw::Frame& f, EntityRef e) { ProjectileHooks::UpdateMoveSectionInit(f, e); }
+void InterimSkillHubRules::ProjectileUpdateTimeOutSectionInit(fw::Frame& f, EntityRef e) { ProjectileHooks::UpdateTimeOutSectionInit(f, e); }
 
 }  // namespace bc::sim

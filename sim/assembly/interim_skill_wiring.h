@@ -5,7 +5,7 @@
 
 // Stand-ins for the skill side's own compositions until they join the
 // battle: the ability and weapon-skill tables read from the table loader,
-// and the hub's turn hooks of enemies, statuses and areas.
+// and the hub's turn hooks of enemies, statuses, areas and projectiles.
 namespace bc::sim {
 
 class InterimSkillTables final : public SkillTables {
@@ -25,6 +25,8 @@ class InterimSkillHubRules final : public SkillHubRules {
   void EnemyUpdateMoveSectionInit(fw::Frame& f, EntityRef e) override;
   void EnemyUpdateTimeOutSectionInit(fw::Frame& f, EntityRef e) override;
   void StatusesUpdateTurnEnd(fw::Frame& f, EntityRef e) override;
+  void ProjectileUpdateMoveSectionInit(fw::Frame& f, EntityRef e) override;
+  void ProjectileUpdateTimeOutSectionInit(fw::Frame& f, EntityRef e) override;
 };
 
 }  // namespace bc::sim

@@ -19,7 +19,7 @@
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/standard_enemy_kind.h"
-#include "sim/heroes/hero_enemy_rules.h"
+#include "sim/heroes/player_stats.h"
 #include "sim/projectiles/projectile_comp.h"
 #include "sim/projectiles/projectile_kinds.h"
 #include "sim/projectiles/projectile_system.h"
@@ -27,6 +27,7 @@
 #include "sim/skills/player_skill_data.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/battle_physics.h"
+#include "sim/state/battle_rules.h"
 #include "sim/state/battle_schema.h"
 #include "sim/state/battle_systems.h"
 #include "sim/state/events.h"
@@ -35,9 +36,10 @@ namespace bc::sim::projectile_test {
 
 inline FP Fp(double v) { return FP::FromRaw(static_cast<std::int64_t>(v * 65536.0 + (v < 0 ? -0.5 : 0.5))); }
 
-// Heroes and enemies as the battle has them; every enemy is of the
+// The heroes' stats as the battle has them; every enemy is of the
 // standard kind, projectile ids name the kind PT_ + the id.
-struct ProjectileRules : HeroEnemyRules {
+struct ProjectileRules : BattleRules {
+  FP GetTotalStat(fw::Frame& f, PlayerRef p, ETotalStat stat) override { return PlayerStats::GetTotalStat(f, p, stat); }
   std::optional<std::string> StringIdOf(BattleTable table, std::int32_t id) override {
     if (table == BattleTable::Enemy) return "E_000001";
     if (table == BattleTable::Projectile && id >= 1 && id <= 9) return "PT_00000" + std::to_string(id);

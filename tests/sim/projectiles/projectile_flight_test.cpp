@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sim/assembly/battle_setup.h"
+#include "sim/skills/event_system_container.h"
 #include "tests/sim/projectiles/projectile_fixture.h"
 
 namespace bc::sim::projectile_test {
@@ -148,6 +150,25 @@ TEST(ProjectileFlight, SectionHooksReachOnlyTheMoveGatedKinds) {
   // The lying kind stays where it was made, turn after turn.
   t.Step(300);
   EXPECT_EQ(t.At(lying).Position, FPVector2(FP(3), FP(20)));
+}
+
+TEST(ProjectileFlight, TheHubStartsTheEnemyShotsOfTheListAtEachSectionStart) {
+  for (const bool timeOut : {false, true}) {
+    ProjectileFixture t;
+    BattleSetup::InstallRules();
+    BattleRules::Install(t.rules);
+    const EntityRef enemyShot = t.Shoot(Row(1, EProjectileType::Straight), EUnitType::Enemy, EntityRef::None(), FPVector2(FP::_0, FP(20)),
+                                        FPVector2(FP(1), FP(20)));
+    const EntityRef heroShot = t.Shoot(Row(1, EProjectileType::Straight), EUnitType::Character, t.Hero(0), FPVector2(FP::_0, FP(10)),
+                                       FPVector2(FP(1), FP(10)));
+    if (timeOut) {
+      EventSystemContainer::UpdateAll_TimeOutSectionInit(t.F(), PlayerRef::FromSlot(0));
+    } else {
+      EventSystemContainer::UpdateAll_MoveSectionInit(t.F(), PlayerRef::FromSlot(0));
+    }
+    EXPECT_TRUE(t.Comp(enemyShot).IsMoveState) << timeOut;
+    EXPECT_FALSE(t.Comp(heroShot).IsMoveState) << timeOut;  // heroes' shots are not on the list
+  }
 }
 
 TEST(ProjectileFlight, HomingShotFollowsItsTargetDuringMoveSectionsAndFadesWithoutAHit) {
