@@ -198,6 +198,37 @@ TEST(ProjectileHit, HeroLaunchMarksNearbyProjectiles) {
   EXPECT_FALSE(t.Comp(far).IsCloseToCharacter);
 }
 
+TEST(ProjectileHit, AHeroThatEvadesProjectilesTakesNothingButStillUsesTheShotUp) {
+  ProjectileFixture t;
+  t.At(t.Hero(1)).Position = FPVector2(FP(2), FP::_0);
+  t.G().PlayerWeaponStats[1].ProjectileEvadeRate = FP::_1;
+  const EntityRef p = t.Shoot(Row(4, EProjectileType::Straight, 10, 6, 30), EUnitType::Enemy, EntityRef::None(), FPVector2::Zero(),
+                              FPVector2(FP(1), FP::_0));
+  ASSERT_TRUE(t.StepUntil([&] { return !t.F().Exists(p); }));
+  EXPECT_EQ(t.HeroHealth(1), FP(100));
+  EXPECT_EQ(t.Raised<EventCharacterEvadeAttack>().size(), 1u);
+}
+
+TEST(ProjectileHit, BossStageCleanUpEndsTheEnemyShotsAndLeavesTheHeroes) {
+  ProjectileFixture t;
+  const EntityRef lying = t.Shoot(Row(6, EProjectileType::Straight), EUnitType::Enemy, EntityRef::None(), FPVector2(FP(2), FP(2)),
+                                  FPVector2(FP(3), FP(2)));
+  const EntityRef gone = t.Shoot(Row(1, EProjectileType::Straight), EUnitType::Enemy, EntityRef::None(), FPVector2(FP(4), FP(2)),
+                                 FPVector2(FP(5), FP(2)));
+  ProjectileComp::DestroyProjectile(t.F(), gone);
+  const EntityRef heroShot = t.Shoot(Row(6, EProjectileType::Straight), EUnitType::Character, t.Hero(0), FPVector2(FP(2), FP(6)),
+                                     FPVector2(FP(3), FP(6)));
+  t.Step(120);
+  EXPECT_TRUE(t.F().Exists(lying));  // it lies there turn after turn
+  t.F().BossStage_RemoveAllEnemyAndProjectile();
+  EXPECT_FALSE(t.F().Exists(lying));
+  EXPECT_TRUE(t.F().Exists(heroShot));
+  const auto ends = t.Raised<EventProjectileHit>();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].CurPos, FPVector2(FP(2), FP(2)));
+  EXPECT_EQ(t.F().ResolveList(t.G().SpawnProjectileList).Count(), 0);
+}
+
 TEST(ProjectileHit, WeaponSkillsBreakTheProjectilesTheyStrike) {
   ProjectileFixture t;
   WeaponHitRules::Install(std::make_shared<ProjectileBreakRules>());
