@@ -13,6 +13,7 @@
 #include "platform/sim_framework/physics2d/physics2d.h"
 #include "sim/state/events.h"
 #include "sim/state/tools.h"
+#include "sim/statuses/status_ops.h"
 
 namespace bc::sim {
 namespace {
@@ -234,6 +235,14 @@ void EnemyModelOps::SetGrabInfo(fw::Frame& f, EntityRef enemy, FP value, FPVecto
   const auto* m = f.TryGet<EnemyModel>(enemy);
   if (m == nullptr) return;
   if (const auto* kind = EnemyBase::Of(f, m->Id)) kind->Grab(f, enemy, value, centre);
+}
+
+void EnemyModelOps::AddEnemyStatus(fw::Frame& f, EntityRef enemy, FP id, FP turn, FP value) {
+  StatusOps::AddEnemyStatus(f, enemy, id, turn, value);
+}
+
+bool EnemyModelOps::IsContainStatus(fw::Frame& f, EntityRef enemy, data::EStatusType type) {
+  return StatusOps::IsContainStatus(f, enemy, type);
 }
 
 }  // namespace bc::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/battle_enums.h"
 #include "data/tables/rows/enemy_rows.h"
 #include "platform/sim_framework/ecs/frame.h"
 #include "sim/enemies/enemy_model.h"
@@ -29,6 +30,10 @@ struct EnemyModelOps {
   static void EnemyDeath(fw::Frame& f, EntityRef enemy) { f.Destroy(enemy); }
   static void SetKnockBackInfo(fw::Frame& f, EntityRef enemy, FP value, FPVector2 centre);
   static void SetGrabInfo(fw::Frame& f, EntityRef enemy, FP value, FPVector2 centre);
+  // The enemy's statuses, kept by the status rules: a new status of kind
+  // id (a boss refuses a stun), and whether one of the type is held.
+  static void AddEnemyStatus(fw::Frame& f, EntityRef enemy, FP id, FP turn, FP value);
+  static bool IsContainStatus(fw::Frame& f, EntityRef enemy, data::EStatusType type);
 };
 
 }  // namespace bc::sim

@@ -15,6 +15,7 @@
 #include "sim/state/events.h"
 #include "sim/state/signals.h"
 #include "sim/state/tools.h"
+#include "sim/statuses/status_ops.h"
 
 namespace bc::sim {
 namespace {
@@ -231,5 +232,9 @@ void CharacterModelOps::Heal_Rate(fw::Frame& frame, CharacterModel& model, FP he
 void CharacterModelOps::Heal_Value(fw::Frame& frame, CharacterModel& model, FP healValue) { Heal(BattleFrame::Of(frame), model, healValue); }
 
 void CharacterModelOps::CheckCharacterDeath(fw::Frame& f, CharacterModel& model) { model.ElapsedTime += f.DeltaTime; }
+
+void CharacterModelOps::AddCharacterStatus(fw::Frame& f, CharacterModel& model, FP id, FP turn, FP value, EntityRef shooter) {
+  StatusOps::AddCharacterStatus(f, model.MEntityRef, id, turn, value, shooter);
+}
 
 }  // namespace bc::sim

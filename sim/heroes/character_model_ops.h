@@ -39,6 +39,9 @@ struct CharacterModelOps {
   static void Heal_Rate(fw::Frame& f, CharacterModel& model, FP healRate);
   static void Heal_Value(fw::Frame& f, CharacterModel& model, FP healValue);
   static void CheckCharacterDeath(fw::Frame& f, CharacterModel& model);
+  // A status of kind id given to the hero by shooter, kept by the status
+  // rules (a kind that forbids duplicates refreshes the giver's entry).
+  static void AddCharacterStatus(fw::Frame& f, CharacterModel& model, FP id, FP turn, FP value, EntityRef shooter);
 };
 
 }  // namespace bc::sim

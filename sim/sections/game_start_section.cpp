@@ -1,6 +1,7 @@
 #include "sim/sections/section_rules.h"
 #include "sim/sections/turn_sections.h"
 #include "sim/state/battle_frame.h"
+#include "sim/state/battle_map.h"
 
 namespace bc::sim {
 
@@ -21,6 +22,7 @@ void GameStartSection::OnGameStartSection_Init(fw::Frame& f) {
   g.EnemyPatternSpawner = rules.CreatePatternSpawner(f);
   g.PatternIdList = f.AllocateList<std::int32_t>(8);
   g.PatternNotifyList = f.AllocateList<EntityRef>(8);
+  BattleMap::CreateFromRuntimeConfig(f);
 }
 
 void GameStartSection::OnGameStartSection_Update(fw::Frame& f) {

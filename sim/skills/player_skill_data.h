@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "data/tables/column_enums.h"
+#include "data/tables/table_loader.h"
 #include "platform/sim_framework/ecs/frame.h"
 #include "platform/sim_framework/ecs/schema.h"
 #include "sim/state/state_enums.h"
@@ -46,6 +48,12 @@ struct PlayerSkillData {
   FP ActiveValue;
   List<EntityRef> ActiveEntityList;
   std::int32_t Filler3 = 0;
+
+  // The row of table T whose StringId is this entry's, or none.
+  template <typename T>
+  std::shared_ptr<const T> GetTable() const {
+    return data::TableLoader::GetTable<T>(StringId.View());
+  }
 
   // The owner's entry whose StringId is the TargetId of this entry's
   // ability row; nullptr when the owner has no holder, the row is missing

@@ -13,6 +13,7 @@
 #include "platform/sim_framework/assets/asset_store.h"
 #include "platform/sim_framework/ecs/simulation.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
+#include "sim/assembly/battle_asset_types.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/sections/section_rules.h"
 #include "sim/sections/turn_system.h"
@@ -24,10 +25,6 @@
 #include "sim/state/commands.h"
 #include "sim/state/events.h"
 #include "sim/state/signals.h"
-#include "sim/areas/aoe_kinds.h"
-#include "sim/projectiles/projectile_kinds.h"
-#include "sim/statuses/status_kinds.h"
-#include "sim/weapons/weapon_base.h"
 
 namespace bc::sim::testing {
 
@@ -99,18 +96,14 @@ class PassThroughSections final : public fw::SystemBase,
 
 class TurnFixture {
  public:
-  TurnFixture()
+  explicit TurnFixture(const core::Json& runtimeConfig = core::Json::object())
       : battleRules(std::make_shared<TurnBattleRules>()), sectionRules(std::make_shared<TurnSectionTestRules>()) {
     BattleRules::Install(battleRules);
     SectionRules::Install(sectionRules);
     auto built = CreateBattleSchema();
     AddSkillComponents(*built);
     schema = built;
-    RegisterSectionDataTypes(assets);
-    RegisterStatusAssetTypes(assets);
-    RegisterAreaAssetTypes(assets);
-    RegisterWeaponAssetTypes(assets);
-    RegisterProjectileAssetTypes(assets);
+    RegisterBattleAssetTypes(assets);
     assets.LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/sim");
     BattleSystems systems;
     AddTurnSectionSystems(systems);
@@ -118,7 +111,7 @@ class TurnFixture {
     simulation = CreateBattleSimulation(schema, CreateBattleSystemList(std::move(systems)), &assets);
     fw::RunSettings settings;
     settings.PlayerCount = 2;
-    frame = simulation->NewRun(settings, core::Json::object());
+    frame = simulation->NewRun(settings, runtimeConfig);
     Step();  // tick 1: the section entity and the game start
     auto& g = G();
     g.GameStartState = EGameStartState::Common;

@@ -1,0 +1,25 @@
+#include "sim/assembly/battle_asset_types.h"
+
+#include "sim/areas/aoe_kinds.h"
+#include "sim/enemies/standard_enemy_kind.h"
+#include "sim/projectiles/projectile_kinds.h"
+#include "sim/sections/section_data_assets.h"
+#include "sim/state/asset_getter.h"
+#include "sim/state/battle_map.h"
+#include "sim/statuses/status_kinds.h"
+#include "sim/weapons/weapon_base.h"
+
+namespace bc::sim {
+
+void RegisterBattleAssetTypes(fw::AssetStore& store) {
+  store.RegisterType(BattleMap::kTypeName, &BattleMap::FromJson);
+  store.RegisterType(TwinTovikGameConfig::kTypeName, &TwinTovikGameConfig::FromJson);
+  RegisterSectionDataTypes(store);
+  E_000001::Register(store);
+  RegisterStatusAssetTypes(store);
+  RegisterAreaAssetTypes(store);
+  RegisterWeaponAssetTypes(store);
+  RegisterProjectileAssetTypes(store);
+}
+
+}  // namespace bc::sim
