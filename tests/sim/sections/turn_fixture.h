@@ -13,7 +13,9 @@
 #include "platform/sim_framework/assets/asset_store.h"
 #include "platform/sim_framework/ecs/simulation.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
+#include "sim/areas/aoe_model.h"
 #include "sim/assembly/battle_asset_types.h"
+#include "sim/enemies/enemy_model.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/sections/section_rules.h"
 #include "sim/sections/turn_system.h"
@@ -102,6 +104,8 @@ class TurnFixture {
     SectionRules::Install(sectionRules);
     auto built = CreateBattleSchema();
     AddSkillComponents(*built);
+    AddEnemyState(*built);
+    AddAreaState(*built);
     schema = built;
     RegisterBattleAssetTypes(assets);
     assets.LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/sim");
