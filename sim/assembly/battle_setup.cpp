@@ -13,12 +13,11 @@
 #include "data/tables/rows/enemy_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/core/errors.h"
-#include "sim/areas/aoe_kinds.h"
 #include "sim/areas/aoe_model.h"
+#include "sim/assembly/battle_asset_types.h"
 #include "sim/assembly/game_battle_rules.h"
 #include "sim/assembly/game_section_rules.h"
-#include "sim/assembly/game_skill_hub_link.h"
-#include "sim/assembly/interim_skill_wiring.h"
+#include "sim/assembly/skill_wiring.h"
 #include "sim/enemies/enemy_control_system.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/standard_enemy_kind.h"
@@ -29,13 +28,10 @@
 #include "sim/projectiles/projectile_kinds.h"
 #include "sim/projectiles/projectile_system.h"
 #include "sim/sections/closing_sections.h"
-#include "sim/sections/section_data_assets.h"
 #include "sim/sections/turn_system.h"
 #include "sim/skills/player_skill_data.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_schema.h"
-#include "sim/statuses/status_kinds.h"
-#include "sim/weapons/weapon_base.h"
 
 namespace bc::sim {
 namespace {
@@ -44,17 +40,6 @@ data::Bytes ReadBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw core::IOException("cannot read " + path.string());
   return data::Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-// Every asset type the authored files name, until the battle's shared
-// registration joins.
-void RegisterAssetTypes(fw::AssetStore& store) {
-  RegisterSectionDataTypes(store);
-  RegisterStatusAssetTypes(store);
-  RegisterAreaAssetTypes(store);
-  RegisterWeaponAssetTypes(store);
-  RegisterProjectileAssetTypes(store);
-  E_000001::Register(store);
 }
 
 // An enemy of the tables without a kind of its own plays the standard
@@ -99,9 +84,7 @@ void BattleSetup::LoadTables(const std::filesystem::path& tablesDir) {
 void BattleSetup::InstallRules() {
   BattleRules::Install(std::make_shared<GameBattleRules>());
   SectionRules::Install(std::make_shared<GameSectionRules>());
-  SkillHubLink::Install(std::make_shared<GameSkillHubLink>());
-  SkillHubRules::Install(std::make_shared<InterimSkillHubRules>());
-  SkillTables::Install(std::make_shared<InterimSkillTables>());
+  InstallSkillWiring();
   WeaponHitRules::Install(std::make_shared<ProjectileBreakRules>());
 }
 
@@ -117,7 +100,7 @@ std::shared_ptr<fw::Schema> BattleSetup::CreateSchema() {
 
 std::unique_ptr<fw::AssetStore> BattleSetup::LoadAssets(const BattleContent& content) {
   auto store = std::make_unique<fw::AssetStore>();
-  RegisterAssetTypes(*store);
+  RegisterBattleAssetTypes(*store);
   store->LoadDirectory(content.Assets);
   store->LoadDirectory(content.Templates);
   BindEnemyKinds(*store);

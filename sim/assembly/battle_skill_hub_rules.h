@@ -6,8 +6,8 @@ namespace bc::sim {
 
 // The battle's skill-hub hooks, each handed to the family that owns the
 // kind: areas to their walks, statuses to the status rules, enemies to
-// their kind asset. Projectile hooks do nothing until projectiles carry
-// kind assets of their own. Stateless, like every rule set of the battle.
+// their section hooks, projectiles to theirs. Stateless, like every rule
+// set of the battle.
 class BattleSkillHubRules : public SkillHubRules {
  public:
   void AreasUpdateTurnStart(fw::Frame& f) override;
@@ -16,8 +16,8 @@ class BattleSkillHubRules : public SkillHubRules {
   void EnemyUpdateMoveSectionInit(fw::Frame& f, EntityRef enemy) override;
   void EnemyUpdateTimeOutSectionInit(fw::Frame& f, EntityRef enemy) override;
   void StatusesUpdateTurnEnd(fw::Frame& f, EntityRef holder) override;
-  void ProjectileUpdateMoveSectionInit(fw::Frame&, EntityRef) override {}
-  void ProjectileUpdateTimeOutSectionInit(fw::Frame&, EntityRef) override {}
+  void ProjectileUpdateMoveSectionInit(fw::Frame& f, EntityRef projectile) override;
+  void ProjectileUpdateTimeOutSectionInit(fw::Frame& f, EntityRef projectile) override;
 };
 
 }  // namespace bc::sim

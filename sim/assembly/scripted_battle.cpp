@@ -58,6 +58,7 @@ void WriteTurnLine(BattleFrame& f, std::ostream& out, TurnSeen& turn) {
 std::unique_ptr<fw::Frame> ScriptedBattle::NewRun(const BattleAssembly& battle, const ScriptedBattleOptions& options) {
   RuntimeConfig config;
   config.Seed = options.Seed;
+  config.Map.Path = "Resources/Map/Arena";
   config.gameModeId = static_cast<data::EGameMode>(options.ModeId);
   return battle.Simulation().NewRun({options.Seed, ScriptedPlayers::kPlayers, kTickRate}, config.ToJson());
 }

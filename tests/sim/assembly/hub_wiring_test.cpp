@@ -11,6 +11,7 @@
 #include "sim/enemies/enemy_model_ops.h"
 #include "sim/heroes/character_model_ops.h"
 #include "sim/heroes/player_stats.h"
+#include "sim/projectiles/projectile_comp.h"
 #include "sim/sections/section_rules.h"
 #include "sim/skills/event_system_container.h"
 #include "sim/skills/player_skill_base.h"
@@ -66,6 +67,7 @@ struct EnemyWalk : SectionRules {
 std::shared_ptr<fw::Schema> SchemaWithSkills() {
   auto schema = FamilyFixture::MakeSchema();
   AddSkillComponents(*schema);
+  AddProjectileState(*schema);
   return schema;
 }
 
@@ -149,7 +151,7 @@ TEST_F(HubWiring, PlayerTurnEndTicksTheHeroesStatusesGivenThroughTheirModel) {
   EXPECT_TRUE(fx.Statuses(fx.HeroEntity(1)).empty());
 }
 
-TEST_F(HubWiring, SectionStartHooksReachTheEnemyKindAndPassProjectilesBy) {
+TEST_F(HubWiring, SectionStartHooksReachTheEnemyKindAndPassOverAnEntryThatIsNoProjectile) {
   Enemy(FPVector2(FP(3), FP::_0));
   const EntityRef projectile = fx.F().Create();
   auto& g = fx.G();

@@ -6,11 +6,9 @@
 
 #include "data/tables/table_loader.h"
 #include "sim/areas/aoe_model.h"
-#include "sim/assembly/skill_battle_rules.h"
+#include "sim/assembly/game_battle_rules.h"
+#include "sim/assembly/game_section_rules.h"
 #include "sim/assembly/skill_wiring.h"
-#include "sim/enemies/enemy_frame.h"
-#include "sim/heroes/character_model_ops.h"
-#include "sim/heroes/player_stats.h"
 #include "sim/skills/event_system_container.h"
 #include "sim/skills/player_skill_base.h"
 #include "sim/state/battle_physics.h"
@@ -23,33 +21,6 @@ namespace bc::sim {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// The battle rules over the real families and tables: stats from the
-// weapon stats, hero damage through the hero's model, the skill part
-// through the skill rules, row ids and stage counts from the tables.
-struct SampleBattleRules : BattleRules {
-  FP GetTotalStat(fw::Frame& f, PlayerRef p, ETotalStat stat) override { return PlayerStats::GetTotalStat(f, p, stat); }
-  void CharacterTakeDamage(fw::Frame& f, FP damage, EntityRef hero, EntityRef attacker, bool confirmed) override {
-    if (auto* m = f.TryGet<CharacterModel>(hero)) CharacterModelOps::TakeDamage(f, *m, damage, hero, attacker, confirmed);
-  }
-  void AddPlayerSkillAbility(fw::Frame& f, EntityRef holder, PlayerRef p, std::int32_t id) override {
-    SkillBattleRules::AddPlayerSkillAbility(f, holder, p, id);
-  }
-  void AllAbilityOnInitialize(fw::Frame& f, PlayerRef p) override { SkillBattleRules::AllAbilityOnInitialize(f, p); }
-};
-
-// The mode numbers the sections read, from the sample ModeTable row, and
-// the walk over the frame's enemies.
-struct SampleSectionRules : SectionRules {
-  std::optional<ModeTurnTimes> ModeRow(std::int32_t modeId) override {
-    const auto row = data::TableLoader::GetTable<data::ModeTable>(modeId);
-    if (!row) return std::nullopt;
-    return ModeTurnTimes{Tools::ConvertToFP(row->TurnMaxTime), Tools::ConvertToFP(row->TurnMinTime), Tools::ConvertToFP(row->PenaltyTime),
-                         Tools::ConvertToFP(static_cast<float>(row->PenaltyStartCount)), Tools::ConvertToFP(row->PeneltyDamageAmount),
-                         row->StatUpTurnCount};
-  }
-  std::vector<EntityRef> Enemies(fw::Frame& f) override { return EnemyFrame::GetFilterEnemy(f); }
-};
 
 // A timed passive: starts at its owner's turn start and ends on its first
 // running frame, noting each step.
@@ -71,7 +42,9 @@ class TimedPassive : public PlayerSkillBase {
 
 // Two players of the EASY mode (TurnMaxTime 30, PenaltyStartCount 2,
 // PenaltyTime 5, penalty damage 0.1) with the sample weapons 1 and 3,
-// their skill entries made from the weapon rows, on the sample arena.
+// their skill entries made from the weapon rows, on the sample arena, under
+// the battle's own rule compositions. No enemy templates are loaded, so
+// the waves bring no enemies and the turns run on time-outs alone.
 class SampleTableCycle : public ::testing::Test {
  protected:
   SampleTableCycle() {
@@ -81,8 +54,8 @@ class SampleTableCycle : public ::testing::Test {
 
   void SetUp() override {
     InstallSkillWiring();
-    BattleRules::Install(std::make_shared<SampleBattleRules>());
-    SectionRules::Install(std::make_shared<SampleSectionRules>());
+    BattleRules::Install(std::make_shared<GameBattleRules>());
+    SectionRules::Install(std::make_shared<GameSectionRules>());
     fx->assets.Add("Resources/AssetObject/Ability/CA_100001", std::make_unique<TimedPassive>(&log));
     auto& f = fx->F();
     auto& g = fx->G();

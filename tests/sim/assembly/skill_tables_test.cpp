@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/assembly/skill_battle_rules.h"
+#include "sim/assembly/game_battle_rules.h"
 #include "sim/assembly/skill_wiring.h"
 #include "sim/skills/player_skill_base.h"
 #include "sim/skills/player_skill_data.h"
@@ -122,14 +122,15 @@ TEST_F(SampleSkillTables, TheBattleRulesSkillPartAddsToTheHolderAndInitialisesOn
   assets_.Add("Resources/AssetObject/Ability/CA_000002", std::make_unique<InitCounter>(&inits));
   auto& f = frame_;
 
-  SkillBattleRules::AddPlayerSkillAbility(f, f.Globals().PlayerSkillArray[0], Player(0), 2);
-  SkillBattleRules::AddPlayerSkillAbility(f, f.Create(), Player(0), 2);  // no PlayerSkill there: nothing
-  SkillBattleRules::AddPlayerSkillAbility(f, EntityRef::None(), Player(0), 2);
+  GameBattleRules rules;
+  rules.AddPlayerSkillAbility(f, f.Globals().PlayerSkillArray[0], Player(0), 2);
+  rules.AddPlayerSkillAbility(f, f.Create(), Player(0), 2);  // no PlayerSkill there: nothing
+  rules.AddPlayerSkillAbility(f, EntityRef::None(), Player(0), 2);
   ASSERT_EQ(Entries(0).size(), 1u);
   EXPECT_TRUE(Entries(1).empty());
 
-  SkillBattleRules::AllAbilityOnInitialize(f, Player(0));
-  SkillBattleRules::AllAbilityOnInitialize(f, Player(0));
+  rules.AllAbilityOnInitialize(f, Player(0));
+  rules.AllAbilityOnInitialize(f, Player(0));
   EXPECT_EQ(inits, 1);
   EXPECT_TRUE(Entries(0)[0].IsInit);
 }
