@@ -63,6 +63,12 @@ void WriteText(fw::String128& field, const std::string& text) { field = fw::Stri
 
 void PlayerSpawnSystem::OnPlayerAdded(fw::Frame& frame, PlayerRef player, bool firstTime) {
   auto& f = BattleFrame::Of(frame);
+  // A run may have more input slots than the battle has players; a joiner
+  // beyond the two would index past the battle state's player arrays.
+  if (!player.IsValid() || player.Slot() >= kPlayerSlots) {
+    f.Log(fw::LogLevel::Error, "Player " + std::to_string(player.Number) + " has no place in a two-player battle");
+    return;
+  }
   const auto rp = f.GetPlayerData(player);
   if (rp && rp->isTutorial) {
     PlayerSpawn::TutorialModeStart(f, player);

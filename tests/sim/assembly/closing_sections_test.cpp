@@ -199,5 +199,40 @@ TEST(ClosingSections, WithThePartnerDownTheSamePlayerPlaysOnWithoutBecomingAGhos
   EXPECT_EQ(g.PlayerTurn, 0);
 }
 
+TEST(ClosingSections, TheLastBossDownWinsForBothAndAFallenPartnerIsShownItsLoss) {
+  for (const bool partnerDown : {false, true}) {
+    AssembledBattle b;
+    b.StartTwoPlayers();
+    auto& g = b.G();
+    g.StageTurn = 4;
+    if (partnerDown) {
+      b.F().Get<CharacterModel>(g.Characters[1]).MCharacterState = ECharacterState::Death;
+      g.PlayData[1].IsDead = true;
+    }
+    b.F().MoveSection(EGameTurnSection::ResultSection);
+    std::vector<EventShowGameResult> shown;
+    std::vector<EventGameResult> results;
+    for (int i = 0; i < 600 && results.empty(); ++i) {
+      b.Step();
+      for (const auto& e : b.Raised<EventShowGameResult>()) shown.push_back(e);
+      for (const auto& e : b.Raised<EventGameResult>()) results.push_back(e);
+    }
+    ASSERT_EQ(shown.size(), 2u) << partnerDown;
+    EXPECT_EQ(shown[0].TargetPlayerRef, g.Players[0]);
+    EXPECT_TRUE(shown[0].IsWin);
+    EXPECT_EQ(shown[1].IsWin, !partnerDown);
+    ASSERT_EQ(results.size(), 2u) << partnerDown;
+    for (int slot = 0; slot < 2; ++slot) {
+      EXPECT_EQ(results[static_cast<std::size_t>(slot)].GameResult.resultType, GameResultType::Win);
+      EXPECT_EQ(results[static_cast<std::size_t>(slot)].GameResult.playerRef, g.Players[slot]);
+    }
+    EXPECT_EQ(g.PlayerQuestStats[0].WaveClearWithAlly, partnerDown ? FP::_0 : FP(4));
+    EXPECT_EQ(static_cast<bool>(g.PlayData[1].IsClear), !partnerDown);
+    for (int i = 0; i < 120; ++i) b.Step();
+    EXPECT_TRUE(b.Raised<EventGameResult>().empty());
+    EXPECT_EQ(g.TurnSection, EGameTurnSection::ResultSection);
+  }
+}
+
 }  // namespace
 }  // namespace bc::sim

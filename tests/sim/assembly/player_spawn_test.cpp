@@ -125,5 +125,20 @@ TEST(PlayerSpawn, TheDamageRollDrawsOnceAndReadsTheInstalledStats) {
   EXPECT_EQ(critical.DamageValue, (w.Attack * w.AttackRate) * w.CriticalDamage);
 }
 
+TEST(PlayerSpawn, AJoinerBeyondTheTwoBattleSlotsIsTurnedAway) {
+  AssembledBattle b;
+  RuntimeConfig config;
+  b.frame = b.battle->Simulation().NewRun({5, 3, 60}, config.ToJson());
+  b.Join(2, Joiner(2, 1));
+  b.Step();
+  for (int slot = 0; slot < 2; ++slot) {
+    EXPECT_FALSE(b.G().Players[slot].IsValid());
+    EXPECT_TRUE(b.G().Characters[slot].IsNone());
+  }
+  b.Join(0, Joiner(0, 1));
+  b.Step();
+  EXPECT_TRUE(b.G().Players[0].IsValid());
+}
+
 }  // namespace
 }  // namespace bc::sim
