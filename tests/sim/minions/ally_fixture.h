@@ -17,6 +17,7 @@
 #include "platform/sim_framework/ecs/type_id.h"
 #include "platform/sim_framework/physics2d/physics_collider2d.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
+#include "sim/abilities/ability_kinds.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/standard_enemy_kind.h"
 #include "sim/heroes/player_stats.h"
@@ -88,6 +89,7 @@ class AllyFixture : public family_test::FamilyFixture {
     BattleRules::Install(std::make_shared<AllyRules>());
     SkillHubLink::Install(std::make_shared<HubLink>());
     RegisterMinionAssetTypes(Assets());
+    RegisterAbilityAssetTypes(Assets());
     E_000001::Register(Assets());
     Assets().LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/abilities");
     for (const char* kind : {"E_000001", "E_000002", "E_000003"}) {
