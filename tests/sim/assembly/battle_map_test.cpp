@@ -5,8 +5,10 @@
 
 #include "platform/core/errors.h"
 #include "platform/sim_framework/physics2d/physics2d.h"
+#include "platform/sim_framework/physics2d/physics_body2d.h"
 #include "platform/sim_framework/physics2d/physics_collider2d.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
+#include "sim/assembly/battle_setup.h"
 #include "sim/state/battle_map.h"
 #include "sim/state/battle_physics.h"
 #include "sim/state/tools.h"
@@ -73,6 +75,32 @@ TEST(BattleMap, TheGameStartBuildsTheSampleArenasWallsOnTheWallLayer) {
   EXPECT_EQ(left->Entity, map.LeftWallEntity);
   EXPECT_EQ(left->Distance, FP(15));
   EXPECT_FALSE(fw::Physics2D::Raycast(f, FPVector2::Zero(), FPVector2(FP::_0, FP::_1), FP(30), Tools::GetMask(MaskType::Wall)).has_value());
+}
+
+TEST(BattleMap, TheAssembledSampleBattleStandsOnTheArena) {
+  const auto battle = BattleAssembly::Create(BattleContent::Below(std::string(BC_SOURCE_DIR) + "/content"));
+  RuntimeConfig config;
+  config.Seed = 5;
+  config.Map.Path = "Resources/Map/Arena";
+  auto frame = battle->Simulation().NewRun({5, 2, 60}, config.ToJson());
+  battle->Simulation().Step(*frame, fw::TickInput{}, true);
+
+  EXPECT_EQ(Count<MapData>(*frame), 1);
+  EXPECT_EQ(Count<WallData>(*frame), 2);
+  // A wall ray stops at the inner face, and a body driven at the wall stops there.
+  const auto hit = fw::Physics2D::Raycast(*frame, FPVector2(FP(14), FP(3)), FPVector2(FP::_1, FP::_0), FP(5), Tools::GetMask(MaskType::Wall));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->Point, FPVector2(FP(15), FP(3)));
+  const EntityRef body = frame->Create();
+  frame->Add(body, fw::Transform2D::Create(FPVector2(FP(13), FP(3))));
+  frame->Add(body, fw::PhysicsCollider2D::CreateCircle(FP::_0_50, BattleLayers().NameToLayer("Enemy")));
+  auto dynamic = fw::PhysicsBody2D::CreateDynamic();
+  dynamic.Velocity = FPVector2(FP(20), FP::_0);
+  frame->Add(body, dynamic);
+  for (int tick = 0; tick < 30; ++tick) battle->Simulation().Step(*frame, fw::TickInput{}, true);
+  const FP x = frame->Get<fw::Transform2D>(body).Position.X;
+  EXPECT_GT(x, FP(14));
+  EXPECT_LE(x, FP(14) + FP::_0_50 + FP::FromRaw(64));  // its edge at the wall's face, within the step's tolerance
 }
 
 TEST(BattleMap, NoMapInTheConfigurationMeansNoWallsAndNoComplaint) {
