@@ -25,7 +25,6 @@
 #include "sim/heroes/player_spawn.h"
 #include "sim/projectiles/projectile_break_rules.h"
 #include "sim/projectiles/projectile_comp.h"
-#include "sim/projectiles/projectile_kinds.h"
 #include "sim/projectiles/projectile_system.h"
 #include "sim/sections/closing_sections.h"
 #include "sim/sections/turn_system.h"
