@@ -1,7 +1,7 @@
 #include "sim/assembly/battle_asset_types.h"
 
 #include "sim/areas/aoe_kinds.h"
-#include "sim/enemies/standard_enemy_kind.h"
+#include "sim/enemies/kinds/enemy_kinds.h"
 #include "sim/projectiles/projectile_kinds.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/state/asset_getter.h"
@@ -15,7 +15,7 @@ void RegisterBattleAssetTypes(fw::AssetStore& store) {
   store.RegisterType(BattleMap::kTypeName, &BattleMap::FromJson);
   store.RegisterType(TwinTovikGameConfig::kTypeName, &TwinTovikGameConfig::FromJson);
   RegisterSectionDataTypes(store);
-  E_000001::Register(store);
+  RegisterEnemyKindAssetTypes(store);
   RegisterStatusAssetTypes(store);
   RegisterAreaAssetTypes(store);
   RegisterWeaponAssetTypes(store);

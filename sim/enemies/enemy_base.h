@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/sim_framework/assets/asset_store.h"
 #include "platform/sim_framework/ecs/frame.h"
+#include "platform/sim_framework/fp/fp_animation_curve.h"
 #include "sim/state/value_types.h"
 
 namespace bc::sim {
@@ -11,6 +15,13 @@ namespace bc::sim {
 // do nothing and answer false; each kind overrides what it needs.
 class EnemyBase : public fw::AssetObject {
  public:
+  // Authored timing of the kind's animator: clip lengths and the time of
+  // each clip's event in seconds, by clip name, and named curves.
+  std::string animatorPath;
+  std::map<std::string, float, std::less<>> AnimationLengthDict;
+  std::map<std::string, float, std::less<>> AnimationEventLengthDict;
+  std::map<std::string, fw::FPAnimationCurve, std::less<>> AnimationCurveDict;
+
   virtual void Init(fw::Frame&, EntityRef) const {}
   virtual void Move(fw::Frame&, EntityRef) const {}
   virtual void TakeDamage(fw::Frame&, EntityRef, FP /*damage*/) const {}

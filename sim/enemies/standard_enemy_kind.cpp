@@ -19,7 +19,7 @@ void Push(fw::Frame& f, EntityRef enemy, FPVector2 direction, FP value) {
 
 }  // namespace
 
-void E_000001::Move(fw::Frame& frame, EntityRef enemy) const {
+void StandardBody::Move(fw::Frame& frame, EntityRef enemy) {
   auto& f = BattleFrame::Of(frame);
   const auto& m = f.Get<EnemyModel>(enemy);
   auto* own = f.TryGet<fw::Transform2D>(enemy);
@@ -30,7 +30,7 @@ void E_000001::Move(fw::Frame& frame, EntityRef enemy) const {
   own->Position += (direction * speed) * f.MoveDeltaTime();
 }
 
-void E_000001::ContactAttack(fw::Frame& frame, EntityRef enemy) const {
+void StandardBody::ContactAttack(fw::Frame& frame, EntityRef enemy) {
   auto& f = BattleFrame::Of(frame);
   const auto& m = f.Get<EnemyModel>(enemy);
   const EntityRef target = m.Target;
@@ -39,14 +39,14 @@ void E_000001::ContactAttack(fw::Frame& frame, EntityRef enemy) const {
   CharacterModelOps::TakeDamage(f, *hero, EnemyModelOps::GetTotalEnemyStat(f, m, ETotalStat::Attack), target, enemy, false);
 }
 
-void E_000001::TakeDamage(fw::Frame& f, EntityRef enemy, FP damage) const { f.Get<EnemyModel>(enemy).CurHealth -= damage; }
+void StandardBody::TakeDamage(fw::Frame& f, EntityRef enemy, FP damage) { f.Get<EnemyModel>(enemy).CurHealth -= damage; }
 
-void E_000001::KnockBack(fw::Frame& f, EntityRef enemy, FP value, FPVector2 centre) const {
+void StandardBody::KnockBack(fw::Frame& f, EntityRef enemy, FP value, FPVector2 centre) {
   const auto* t = f.TryGet<fw::Transform2D>(enemy);
   if (t != nullptr) Push(f, enemy, t->Position - centre, value);
 }
 
-void E_000001::Grab(fw::Frame& f, EntityRef enemy, FP value, FPVector2 centre) const {
+void StandardBody::Grab(fw::Frame& f, EntityRef enemy, FP value, FPVector2 centre) {
   const auto* t = f.TryGet<fw::Transform2D>(enemy);
   if (t != nullptr) Push(f, enemy, centre - t->Position, value);
 }
