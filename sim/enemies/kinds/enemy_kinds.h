@@ -34,9 +34,10 @@ class E_000002 : public E_000001 {
   bool UpdateEnemyBattleSectionInit(fw::Frame& f, EntityRef enemy) const override;
 };
 
-// Shot every turn at the current hero.
+// Shot every turn at the current hero, once per start-turn section.
 class E_000003 : public E_000001 {
  public:
+  bool UpdateEnemyStartTurnSectionInit(fw::Frame& f, EntityRef enemy) const override;
   bool Skill_EnemyStartTurn(fw::Frame& f, EntityRef enemy) const override;
   bool UpdateTurnEnd(fw::Frame&, EntityRef) const override { return true; }
 };
@@ -50,7 +51,7 @@ class E_000004 : public E_000001 {
 // The standard enemy under a kind of its own.
 class E_000005 : public E_000001 {};
 
-// Radial volley of int(ValueB) shots every ValueA start-turn skills; it
+// Radial volley of int(ValueB) shots every ValueA start-turn sections; it
 // cannot be pushed or pulled.
 class E_000006 : public E_000001 {
  public:

@@ -5,6 +5,8 @@
 #include "platform/core/statics.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/enemies/enemy_model.h"
+#include "sim/projectiles/projectile_comp.h"
+#include "sim/state/asset_getter.h"
 #include "sim/state/tools.h"
 
 namespace bc::sim::kinds {
@@ -23,6 +25,16 @@ EnemyShotRules& EnemyShotRules::Current() {
   static EnemyShotRules defaults;
   auto& rules = Installed();
   return rules ? *rules : defaults;
+}
+
+EntityRef EnemyShotRules::SpawnEnemyShot(fw::Frame& f, const EnemyShotOrder& order) {
+  const auto row = data::TableLoader::GetTable<data::ProjectileTable>(order.RowId);
+  const auto* prototype = AssetGetter::GetProjectileEntityPrototype(f, order.RowId);
+  if (row == nullptr || prototype == nullptr) return EntityRef::None();
+  ProjectileInfo info = ProjectileFrame::GetProjectileInfo(f, *row, EUnitType::Enemy, order.Attacker, order.Departure,
+                                                           order.Destination, order.Target, order.IsSpawnEffect);
+  info.Damage = order.Damage;
+  return ProjectileFrame::SpawnProjectile(f, *prototype, info);
 }
 
 void EnemyShotRules::Install(std::shared_ptr<EnemyShotRules> rules) { Installed() = std::move(rules); }

@@ -21,13 +21,13 @@ struct EnemyShotOrder {
   FP Damage;
 };
 
-// What the enemy kinds need of the projectile family: building the
-// projectile record of a row and spawning it. The default stands for a
-// battle without projectiles and spawns nothing.
+// How an enemy's shot becomes a projectile. The default builds the
+// projectile record of the row, puts the order's damage in it and spawns
+// it from the row's template (none without the row or the template).
 class EnemyShotRules {
  public:
   virtual ~EnemyShotRules() = default;
-  virtual EntityRef SpawnEnemyShot(fw::Frame&, const EnemyShotOrder&) { return EntityRef::None(); }
+  virtual EntityRef SpawnEnemyShot(fw::Frame& f, const EnemyShotOrder& order);
 
   static EnemyShotRules& Current();
   static void Install(std::shared_ptr<EnemyShotRules> rules);

@@ -2,8 +2,8 @@
 
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/enemy_model_ops.h"
-#include "sim/enemies/enemy_status.h"
 #include "sim/enemies/kinds/kind_values.h"
+#include "sim/statuses/status_ops.h"
 
 namespace bc::sim::kinds {
 namespace {
@@ -23,7 +23,7 @@ void Charged(EnemyModel& m, bool casting) {
 
 bool KindCharges::RangedCharge(fw::Frame& f, EntityRef enemy) {
   auto& m = f.Get<EnemyModel>(enemy);
-  if (m.CurPatternIndex != FP::_0 || m.MEnemyState == EEnemyState::Death || EnemyStatus::IsStunned(f, enemy)) return true;
+  if (m.CurPatternIndex != FP::_0 || m.MEnemyState == EEnemyState::Death || StatusOps::IsContainStatus(f, enemy, data::EStatusType::Stun)) return true;
   const auto* at = KindFrame::PositionOf(f, enemy);
   const auto* target = KindFrame::PositionOf(f, m.Target);
   if (at == nullptr || target == nullptr || !EnemyModelOps::CheckCharacterInAttackRange(m, *at, *target)) return true;
@@ -40,6 +40,16 @@ bool KindCharges::Charge(fw::Frame& f, EntityRef enemy) {
 bool KindCharges::CycleCount(fw::Frame& f, EntityRef enemy) {
   auto& m = f.Get<EnemyModel>(enemy);
   if ((m.CurPatternIndex == FP::_0 || m.CurPatternIndex == FP::Minus_1) && CountTurn(m)) Charged(m, false);
+  return true;
+}
+
+// The spare flag IsAlreadyCheckTurn marks the section's first call.
+void OncePerStartTurn::Open(fw::Frame& f, EntityRef enemy) { f.Get<EnemyModel>(enemy).IsAlreadyCheckTurn = false; }
+
+bool OncePerStartTurn::Take(fw::Frame& f, EntityRef enemy) {
+  auto& m = f.Get<EnemyModel>(enemy);
+  if (m.IsAlreadyCheckTurn) return false;
+  m.IsAlreadyCheckTurn = true;
   return true;
 }
 

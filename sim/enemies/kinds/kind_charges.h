@@ -19,4 +19,14 @@ struct KindCharges {
   static bool CycleCount(fw::Frame& f, EntityRef enemy);
 };
 
+// The start-turn section walks every living enemy again from the first
+// after each enemy that held it, so a skill that acts on every call would
+// act once per hold. Such skills act on the first call of the section.
+struct OncePerStartTurn {
+  // The start of the section: the skill may act again.
+  static void Open(fw::Frame& f, EntityRef enemy);
+  // True on the first call after Open, false on every later one.
+  static bool Take(fw::Frame& f, EntityRef enemy);
+};
+
 }  // namespace bc::sim::kinds

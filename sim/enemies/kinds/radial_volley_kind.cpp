@@ -37,9 +37,13 @@ void FireVolley(fw::Frame& f, EntityRef enemy, const EnemyValues& values) {
 
 }  // namespace
 
-bool E_000006::UpdateEnemyStartTurnSectionInit(fw::Frame& f, EntityRef enemy) const { return kinds::KindCharges::RangedCharge(f, enemy); }
+bool E_000006::UpdateEnemyStartTurnSectionInit(fw::Frame& f, EntityRef enemy) const {
+  kinds::OncePerStartTurn::Open(f, enemy);
+  return kinds::KindCharges::RangedCharge(f, enemy);
+}
 
 bool E_000006::Skill_EnemyStartTurn(fw::Frame& f, EntityRef enemy) const {
+  if (!kinds::OncePerStartTurn::Take(f, enemy)) return true;
   auto& m = f.Get<EnemyModel>(enemy);
   const auto values = EnemyValues::Of(m.Id);
   m.Tmp_ConditionValue += FP::_1;

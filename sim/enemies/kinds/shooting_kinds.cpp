@@ -56,7 +56,13 @@ bool E_000002::UpdateEnemyBattleSectionInit(fw::Frame& f, EntityRef enemy) const
   return true;
 }
 
+bool E_000003::UpdateEnemyStartTurnSectionInit(fw::Frame& f, EntityRef enemy) const {
+  kinds::OncePerStartTurn::Open(f, enemy);
+  return true;
+}
+
 bool E_000003::Skill_EnemyStartTurn(fw::Frame& f, EntityRef enemy) const {
+  if (!kinds::OncePerStartTurn::Take(f, enemy)) return true;
   const auto values = EnemyValues::Of(f.Get<EnemyModel>(enemy).Id);
   FireAt(f, enemy, BattleFrame::Of(f).GetCurrentCharacterEntity(), values.Int(EnemyValues::B), values.Fp(EnemyValues::C), true);
   return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/tables/battle_enums.h"
+#include "sim/statuses/status_data.h"
 #include "tests/sim/enemies/kinds/kinds_fixture.h"
 
 namespace bc::sim::kinds_test {
@@ -50,6 +52,12 @@ TEST(ChargeTest, RangedChargeSkipsDeadStunnedAndFarTurns) {
   fx.Model(e).AttackRange = FP::_0;  // no range: never within it
   EXPECT_EQ(FirstChargedTurn(fx, e, 3), 0);
   fx.Model(e).AttackRange = FP(5);
+  StatusData stun;
+  stun.Idx = static_cast<std::int32_t>(data::EStatusType::Stun);
+  stun.TargetEntity = e;
+  fx.F().ResolveList(fx.Model(e).StatusDataList).Add(stun);
+  EXPECT_EQ(FirstChargedTurn(fx, e, 3), 0);
+  fx.F().ResolveList(fx.Model(e).StatusDataList).Clear();
   EXPECT_EQ(FirstChargedTurn(fx, e, 3), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/kinds/enemy_kinds.h"
 #include "sim/enemies/kinds/enemy_shot.h"
+#include "sim/projectiles/projectile_comp.h"
 #include "tests/sim/statuses/family_fixture.h"
 
 namespace bc::sim::kinds_test {
@@ -77,11 +78,10 @@ inline data::ProjectileTable ProjectileRow(int id, float damage) {
 
 struct KindTableRules : family_test::TableRules {
   std::optional<std::string> StringIdOf(BattleTable table, std::int32_t id) override {
-    if (table == BattleTable::Enemy) {
-      const auto row = data::TableLoader::GetTable<data::EnemyTable>(id);
-      if (row == nullptr) return std::nullopt;
-      return row->StringId;
-    }
+    std::shared_ptr<const data::ITableData> row;
+    if (table == BattleTable::Enemy) row = data::TableLoader::GetTable<data::EnemyTable>(id);
+    if (table == BattleTable::Projectile) row = data::TableLoader::GetTable<data::ProjectileTable>(id);
+    if (row != nullptr) return row->StringId;
     return family_test::TableRules::StringIdOf(table, id);
   }
 };
@@ -99,7 +99,7 @@ struct RecordingShots : kinds::EnemyShotRules {
 
 class KindFixture : public family_test::FamilyFixture {
  public:
-  KindFixture() : shots_(std::make_shared<RecordingShots>()) {
+  KindFixture() : FamilyFixture(MakeKindSchema()), shots_(std::make_shared<RecordingShots>()) {
     BattleRules::Install(std::make_shared<KindTableRules>());
     kinds::EnemyShotRules::Install(shots_);
     RegisterEnemyKindAssetTypes(Assets());
@@ -114,6 +114,15 @@ class KindFixture : public family_test::FamilyFixture {
     }
     F().Number = 100;
   }
+
+  static std::shared_ptr<fw::Schema> MakeKindSchema() {
+    auto schema = MakeSchema();
+    AddProjectileState(*schema);
+    return schema;
+  }
+
+  // Shots go to the projectile family instead of the recorder.
+  void UseProjectileFamily() { kinds::EnemyShotRules::Install(nullptr); }
 
   // Declares the rows; every kind named in `rows.Value` also gets an enemy
   // row (with no phase times) unless one is given.

@@ -104,5 +104,43 @@ TEST(ShotKindsTest, EveryTurnShotAndDeathShotAimAtTheCurrentHero) {
   EXPECT_EQ(fx.Shots().size(), 3u);
 }
 
+// The start-turn walk calls a done enemy again after every enemy that held
+// it; the every-turn shot and the volley count still act once a section.
+TEST(ShotKindsTest, ReWalksOfTheStartTurnSectionActOncePerSection) {
+  KindFixture fx;
+  fx.Use({.Value = {ValueRow(3, {0, kRow, 1}), ValueRow(6, {2, 4, 1, kRow})}, .Projectile = {ProjectileRow(kRow, 1)}});
+  const EntityRef every = fx.AddKind(3, FPVector2(FP(4), FP(4)));
+  const EntityRef volley = fx.AddKind(6, FPVector2(FP(-4), FP(4)));
+  for (int section = 1; section <= 2; ++section) {
+    for (const EntityRef e : {every, volley}) fx.KindOf(e).UpdateEnemyStartTurnSectionInit(fx.F(), e);
+    for (int walk = 0; walk < 3; ++walk) {
+      for (const EntityRef e : {every, volley}) EXPECT_TRUE(fx.KindOf(e).Skill_EnemyStartTurn(fx.F(), e));
+    }
+    EXPECT_EQ(fx.Model(volley).Tmp_ConditionValue, section == 1 ? FP::_1 : FP::_0) << "section " << section;
+  }
+  EXPECT_EQ(fx.Shots().size(), 2u + 4u);  // a shot each section, the volley of four in the second
+}
+
+TEST(ShotKindsTest, ShotsBecomeEnemyProjectilesWithTheKindsDamage) {
+  KindFixture fx;
+  fx.UseProjectileFamily();
+  fx.G().SpawnProjectileList = fx.F().AllocateList<EntityRef>();  // made at the game start
+  fx.Use({.Value = {ValueRow(3, {0, kRow, 2})}, .Projectile = {ProjectileRow(kRow, 1.5f)}});
+  const core::Json prototype = {{"type", "EntityPrototype"},
+                                {"components", {{"Transform2D", core::Json::object()}, {"ProjectileComp", core::Json::object()}}}};
+  fx.Assets().AddFromJson("Resources/EntityPrefab/Projectile/PT_000005EntityPrototype", prototype);
+  const EntityRef e = fx.AddKind(3, FPVector2(FP(4), FP(4)));
+  fx.StartTurn(e);
+  const auto list = fx.F().ResolveList(fx.G().SpawnProjectileList).ToVector();
+  ASSERT_EQ(list.size(), 1u);
+  const auto& info = fx.F().Get<ProjectileComp>(list[0]).MProjectileInfo;
+  EXPECT_EQ(info.Idx, kRow);
+  EXPECT_EQ(info.MShotUnitType, EUnitType::Enemy);
+  EXPECT_EQ(info.Attacker, e);
+  EXPECT_EQ(info.TargetRef, fx.HeroEntity(0));
+  EXPECT_EQ(info.Damage, FP(30));  // (10 x 1.5) x 2, not the row's 1.5
+  EXPECT_EQ(fx.Position(list[0]), FPVector2(FP(4), FP(4)));
+}
+
 }  // namespace
 }  // namespace bc::sim::kinds_test
