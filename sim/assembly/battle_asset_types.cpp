@@ -7,6 +7,7 @@
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_map.h"
 #include "sim/statuses/status_kinds.h"
+#include "sim/upgrades/hook_upgrades.h"
 #include "sim/weapons/weapon_base.h"
 
 namespace bc::sim {
@@ -20,6 +21,7 @@ void RegisterBattleAssetTypes(fw::AssetStore& store) {
   RegisterAreaAssetTypes(store);
   RegisterWeaponAssetTypes(store);
   RegisterProjectileAssetTypes(store);
+  RegisterUpgradeAssetTypes(store);
 }
 
 }  // namespace bc::sim

@@ -63,7 +63,7 @@ void PutSection(BattleSystems& s, std::string_view name, std::unique_ptr<fw::Sys
 }  // namespace
 
 BattleContent BattleContent::Below(const std::filesystem::path& contentRoot) {
-  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates"};
+  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates", {contentRoot / "upgrades"}};
 }
 
 void BattleSetup::LoadTables(const std::filesystem::path& tablesDir) {
@@ -102,6 +102,7 @@ std::unique_ptr<fw::AssetStore> BattleSetup::LoadAssets(const BattleContent& con
   RegisterBattleAssetTypes(*store);
   store->LoadDirectory(content.Assets);
   store->LoadDirectory(content.Templates);
+  for (const auto& family : content.FamilyAssets) store->LoadDirectory(family);
   BindEnemyKinds(*store);
   return store;
 }

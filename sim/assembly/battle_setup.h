@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/sim_framework/assets/asset_store.h"
 #include "platform/sim_framework/ecs/schema.h"
@@ -17,8 +18,11 @@ struct BattleContent {
   std::filesystem::path Tables;
   std::filesystem::path Assets;
   std::filesystem::path Templates;
+  // The families' own asset folders (paths below them are asset paths).
+  std::vector<std::filesystem::path> FamilyAssets;
 
-  // The folders "tables", "sim" and "sim_templates" below a content root.
+  // The folders "tables", "sim" and "sim_templates" below a content root,
+  // and the family folders "upgrades".
   static BattleContent Below(const std::filesystem::path& contentRoot);
 };
 
