@@ -22,7 +22,9 @@ bool EndTurnTutorialStep::Check(fw::Frame& f) {
       return true;
     case ETutorialStep::Attack:
       if (partnersTurn) {
-        TutorialSetup::SpawnAttackTutorialMonster(f, player);
+        // The check runs every tick of the end of turn; the partner's
+        // guided turn hands over its lesson's enemy once.
+        if (g.IsTutorialControl) TutorialSetup::SpawnAttackTutorialMonster(f, player);
         g.IsTutorialControl = false;
         return false;
       }
@@ -37,7 +39,7 @@ bool EndTurnTutorialStep::Check(fw::Frame& f) {
       return true;
     case ETutorialStep::Skill:
       if (partnersTurn) {
-        TutorialSetup::SpawnSkillTutorialMonster(f, player);
+        if (g.IsTutorialControl) TutorialSetup::SpawnSkillTutorialMonster(f, player);
         g.IsTutorialControl = false;
         return false;
       }

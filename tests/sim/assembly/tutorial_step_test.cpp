@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/enemies/enemy_frame.h"
+#include "sim/sections/end_turn_tutorial_step.h"
 #include "sim/sections/section_components.h"
 #include "tests/sim/assembly/assembled_battle.h"
 
@@ -9,6 +10,13 @@ namespace {
 
 using testing::AssembledBattle;
 using testing::Joiner;
+
+void StartTutorial(AssembledBattle& b) {
+  auto rp = Joiner(0, 1);
+  rp.isTutorial = true;
+  b.Join(0, rp);
+  for (int i = 0; i < 3; ++i) b.Step();
+}
 
 TEST(TutorialStepCheck, TheEndOfEachTutorialTurnLeadsToTheNextLesson) {
   struct Case {
@@ -30,10 +38,7 @@ TEST(TutorialStepCheck, TheEndOfEachTutorialTurnLeadsToTheNextLesson) {
   };
   for (const auto& c : cases) {
     AssembledBattle b;
-    auto rp = Joiner(0, 1);
-    rp.isTutorial = true;
-    b.Join(0, rp);
-    for (int i = 0; i < 3; ++i) b.Step();
+    StartTutorial(b);
     auto& g = b.G();
     g.TutorialStep = c.step;
     g.PlayerTurn = c.playerTurn;
@@ -46,6 +51,20 @@ TEST(TutorialStepCheck, TheEndOfEachTutorialTurnLeadsToTheNextLesson) {
     EXPECT_EQ(g.TurnSection, c.next) << c.name;
     EXPECT_EQ(EnemyFrame::GetFilterEnemy(b.F()).size() - enemiesBefore, static_cast<std::size_t>(c.newEnemies)) << c.name;
     EXPECT_EQ(static_cast<bool>(g.IsTutorialControl), c.playerTurn == 0) << c.name;
+  }
+}
+
+TEST(TutorialStepCheck, ThePartnersLessonEnemiesComeOnceHoweverLongTheTurnEndLasts) {
+  for (const ETutorialStep step : {ETutorialStep::Attack, ETutorialStep::Skill}) {
+    AssembledBattle b;
+    StartTutorial(b);
+    auto& g = b.G();
+    g.TutorialStep = step;
+    g.PlayerTurn = 1;
+    g.IsTutorialControl = true;
+    const auto before = EnemyFrame::GetFilterEnemy(b.F()).size();
+    for (int tick = 0; tick < 3; ++tick) EXPECT_FALSE(EndTurnTutorialStep::Check(b.F()));
+    EXPECT_EQ(EnemyFrame::GetFilterEnemy(b.F()).size() - before, step == ETutorialStep::Attack ? 1u : 3u);
   }
 }
 
