@@ -1,3 +1,4 @@
+#include "sim/abilities/ability_support.h"
 #include "sim/heroes/player_stats.h"
 #include "sim/state/battle_frame.h"
 #include "sim/statuses/status_ops.h"
@@ -35,25 +36,25 @@ void CA_300013::OnInitialize(fw::Frame& f, PlayerSkillData& d) const { Ca300013I
 
 void CA_300013::UpdatePassiveSkill(fw::Frame& frame, PlayerSkillData& d) const {
   auto& f = BattleFrame::Of(frame);
-  const PlayerRef partner = UpgradeSupport::Partner(f, d);
+  const PlayerRef partner = AbilitySupport::Partner(f, d);
   const int slot = partner.Slot();
   if (!partner.IsValid() || slot < 0 || slot >= kPlayerSlots) return;
   const EntityRef hero = f.Globals().Characters[slot];
   if (!f.Exists(hero) || !f.Has<CharacterModel>(hero)) return;
   if (HasStatusOfKind(f, hero, d.ValueC)) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   StatusOps::AddCharacterStatus(f, hero, d.ValueC, FP::Minus_1, d.ValueB, f.GetCharacterEntity(d.MPlayerRef));
 }
 
 void CA_300014::UpdatePassiveSkillFail(fw::Frame& f, PlayerSkillData& d) const {
   if (!CountBelowCondition(d, d.Tmp_CondValue)) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   UpgradeSupport::AddStat(f, d, d.ValueA, EStat::AttackRate);
 }
 
 void CA_300017::UpdatePassiveSkill(fw::Frame& f, PlayerSkillData& d) const {
   if (d.Tmp_CondValue > d.ConditionValue) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   UpgradeSupport::AddStat(f, d, d.ValueA, EStat::AttackAngle);
   d.Tmp_CondValue = d.Tmp_CondValue + d.ValueA;
 }
@@ -65,14 +66,14 @@ void CA_300018::UpdateProjectileHit(fw::Frame& f, PlayerSkillData& d, std::int32
   if (passive == nullptr || passive->ValueC != FP(targetProjectileId)) return;
   PlayerSkillData* target = UpgradeSupport::Target(f, d);
   if (target == nullptr) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   target->ValueA = target->ValueA + d.ValueA;
   d.Tmp_CondValue = d.Tmp_CondValue + d.ValueA;
 }
 
 void CA_300038::UpdateBlockAttack(fw::Frame& f, PlayerSkillData& d) const {
   if (!CountBelowCondition(d, d.ValueB)) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   UpgradeSupport::AddStat(f, d, d.ValueA, EStat::AttackRate);
 }
 
@@ -81,7 +82,7 @@ void CA_300039::UpdatePassiveSkill(fw::Frame& frame, PlayerSkillData& d) const {
   const int slot = d.MPlayerRef.Slot();
   if (slot < 0 || slot >= kPlayerSlots) return;
   if (!CountBelowCondition(d, d.ValueB)) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   // The hit points the higher rate will add, read before the change.
   const auto& w = f.Globals().PlayerWeaponStats[slot];
   const FP gained = (w.MaxHealthRate + d.ValueA) * w.MaxHealth - PlayerStats::GetTotalStat(f, d.MPlayerRef, ETotalStat::MaxHealth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sim_framework/assets/asset_store.h"
+#include "sim/abilities/ability_kinds.h"
 #include "sim/skills/player_skill_base.h"
 #include "sim/upgrades/initial_upgrades.h"
 
@@ -18,12 +19,9 @@ class CA_300002 : public PlayerSkillBase {
   void OnStart(fw::Frame& f, PlayerSkillData& d) const override;
 };
 
-// A critical hit sends a wave of radius ValueB around the hit enemy that
-// deals ValueA times the current player's attack to every enemy in it.
-class CA_300007 : public PlayerSkillBase {
- public:
-  void UpdateCriticalAttack(fw::Frame& f, PlayerSkillData& d, EntityRef enemyRef) const override;
-};
+// The level-up ability's critical wave, with this entry's ValueA (attack
+// share) and ValueB (radius).
+class CA_300007 : public CA_000036 {};
 
 // A failed passive gives ValueA mana (counted for the weapon's quest).
 class CA_300010 : public PlayerSkillBase {

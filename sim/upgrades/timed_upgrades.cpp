@@ -3,6 +3,7 @@
 #include "sim/enemies/enemy_frame.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/enemy_model_ops.h"
+#include "sim/abilities/ability_support.h"
 #include "sim/heroes/character_model_ops.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/events.h"
@@ -21,7 +22,7 @@ bool IsLiving(fw::Frame& f, EntityRef enemy) {
 }
 
 void Strike(BattleFrame& f, const PlayerSkillData& d, const std::vector<EntityRef>& enemies) {
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   const int slot = d.MPlayerRef.Slot();
   const std::int32_t weaponId = slot >= 0 && slot < kPlayerSlots ? f.Globals().PlayerWeaponStats[slot].WeaponId : 0;
   for (const EntityRef enemy : enemies) {
@@ -41,7 +42,7 @@ struct WeaponEntries {
 };
 
 std::optional<WeaponEntries> LongShotEntries(BattleFrame& f, const PlayerSkillData& d) {
-  const auto* hero = UpgradeSupport::Hero(f, d.MPlayerRef);
+  const auto* hero = AbilitySupport::Character(f, d.MPlayerRef);
   if (hero == nullptr || hero->CurDistance < d.ValueA) return std::nullopt;
   const auto row = UpgradeSupport::Row(d);
   if (row == nullptr) return std::nullopt;
@@ -94,13 +95,13 @@ void CA_300035::OnRunning(fw::Frame& frame, PlayerSkillData& d) const {
   auto& f = BattleFrame::Of(frame);
   d.MState = ESkillDataState::OnEnd;
   const auto* passive = SkillLookup::GetPassiveSkillData(f, d.MPlayerRef);
-  auto* hero = UpgradeSupport::Hero(f, d.MPlayerRef);
+  auto* hero = AbilitySupport::Character(f, d.MPlayerRef);
   const int slot = d.MPlayerRef.Slot();
   if (passive == nullptr || hero == nullptr || slot < 0 || slot >= kPlayerSlots) return;
   const FP cap = passive->ValueD;
   const FP shields = f.Globals().PlayerWeaponStats[slot].ShieldCount;
   if (!(shields < cap)) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   const FP heal = passive->ValueB;
   CharacterModelOps::AddShield(f, *hero, shields + d.ValueA > cap ? cap - shields : d.ValueA);
   if (heal > FP::_0) CharacterModelOps::Heal_Rate(f, *hero, heal);
@@ -115,7 +116,7 @@ void CA_300043::UpdateActiveSkill(fw::Frame& f, PlayerSkillData& d) const {
     d.Tmp_CondValue = d.ValueB;  // a boost is running: its duration starts again
     return;
   }
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   d.Tmp_CondValue = d.ValueB;
   target->ValueA = target->ValueA + d.ValueA;
 }
@@ -132,7 +133,7 @@ void CA_300043::UpdatePlayerTurnEnd(fw::Frame& f, PlayerSkillData& d) const {
 void CA_300046::UpdateMoveSectionInit(fw::Frame& f, PlayerSkillData& d) const {
   const auto entries = LongShotEntries(BattleFrame::Of(f), d);
   if (!entries) return;
-  UpgradeSupport::Toast(f, d);
+  AbilitySupport::Toast(f, d);
   d.Tmp_CondValue = FP::_1;
   entries->Active->ValueA = entries->Active->ValueA + d.ValueB;
   entries->Passive->ValueA = entries->Passive->ValueA + d.ValueB;

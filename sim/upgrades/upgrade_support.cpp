@@ -2,8 +2,6 @@
 
 #include "data/tables/table_loader.h"
 #include "sim/heroes/player_stats.h"
-#include "sim/state/battle_frame.h"
-#include "sim/state/events.h"
 
 namespace bc::sim {
 
@@ -18,17 +16,6 @@ PlayerSkillData* UpgradeSupport::Target(fw::Frame& f, const PlayerSkillData& d) 
   if (row == nullptr) return nullptr;
   return holder->GetSkillData(f, row->TargetId);
 }
-
-void UpgradeSupport::Toast(fw::Frame& f, const PlayerSkillData& d) {
-  if (const auto row = Row(d)) f.RaiseEvent(EventAbilityToast{.Id = row->Id});
-}
-
-CharacterModel* UpgradeSupport::Hero(fw::Frame& f, PlayerRef p) {
-  const EntityRef hero = BattleFrame::Of(f).GetCharacterEntity(p);
-  return f.Exists(hero) ? f.TryGet<CharacterModel>(hero) : nullptr;
-}
-
-PlayerRef UpgradeSupport::Partner(fw::Frame& f, const PlayerSkillData& d) { return BattleFrame::Of(f).GetOtherPlayerRef(d.MPlayerRef); }
 
 void UpgradeSupport::AddStat(fw::Frame& f, const PlayerSkillData& d, FP value, EStat stat) {
   PlayerStats::AddPlayerWeaponStat(f, d.MPlayerRef, value, stat);
