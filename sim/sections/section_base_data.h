@@ -44,6 +44,10 @@ class SectionBaseData : public fw::AssetObject {
   // Whether this class has an action operation of that name.
   bool HasOperation(std::string_view name) const { return Operation(name).has_value(); }
 
+  // ceil(ConvertToFP(duration) / DeltaTime) for the entry of name (0
+  // without an entry): the ticks a timed action waits.
+  int TicksOf(const fw::Frame& f, std::string_view name) const;
+
   // Reads the list from an asset body and bakes it; a list that names an
   // action this class lacks would keep its section waiting for ever, so
   // it is refused (FormatException).
@@ -69,10 +73,6 @@ class SectionBaseData : public fw::AssetObject {
     finish();
     return true;
   }
-
- private:
-  // ceil(ConvertToFP(duration) / DeltaTime) for the entry of name.
-  int TicksOf(const fw::Frame& f, std::string_view name) const;
 };
 
 // An action table of one class: names and member operations, in the order

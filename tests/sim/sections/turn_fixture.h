@@ -5,6 +5,7 @@
 // that only passes each section on, so a turn comes round again; the rules
 // of the other families are test doubles.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,26 +97,44 @@ class PassThroughSections final : public fw::SystemBase,
   int* endTurnEntries_;
 };
 
+// What a fixture built on this one adds: its own rules (installed in place
+// of the stand-ins), state, assets and systems, the run's seed and its
+// runtime configuration.
+struct TurnFixtureOptions {
+  std::shared_ptr<BattleRules> battleRules;
+  std::shared_ptr<SectionRules> sectionRules;
+  std::function<void(fw::Schema&)> addState;
+  std::function<void(fw::AssetStore&)> addAssets;
+  std::function<void(BattleSystems&)> addSystems;
+  std::int32_t seed = 0;
+  core::Json runtimeConfig = core::Json::object();
+};
+
 class TurnFixture {
  public:
-  explicit TurnFixture(const core::Json& runtimeConfig = core::Json::object())
+  explicit TurnFixture(const core::Json& runtimeConfig = core::Json::object()) : TurnFixture(TurnFixtureOptions{.runtimeConfig = runtimeConfig}) {}
+  explicit TurnFixture(const TurnFixtureOptions& options)
       : battleRules(std::make_shared<TurnBattleRules>()), sectionRules(std::make_shared<TurnSectionTestRules>()) {
-    BattleRules::Install(battleRules);
-    SectionRules::Install(sectionRules);
+    BattleRules::Install(options.battleRules ? options.battleRules : battleRules);
+    SectionRules::Install(options.sectionRules ? options.sectionRules : sectionRules);
     auto built = CreateBattleSchema();
     AddSkillComponents(*built);
     AddEnemyState(*built);
     AddAreaState(*built);
+    if (options.addState) options.addState(*built);
     schema = built;
     RegisterBattleAssetTypes(assets);
+    if (options.addAssets) options.addAssets(assets);
     assets.LoadDirectory(std::string(BC_SOURCE_DIR) + "/content/sim");
     BattleSystems systems;
     AddTurnSectionSystems(systems);
     systems.Sections[7] = std::make_unique<PassThroughSections>(&endTurnEntries);
+    if (options.addSystems) options.addSystems(systems);
     simulation = CreateBattleSimulation(schema, CreateBattleSystemList(std::move(systems)), &assets);
     fw::RunSettings settings;
     settings.PlayerCount = 2;
-    frame = simulation->NewRun(settings, runtimeConfig);
+    settings.Seed = options.seed;
+    frame = simulation->NewRun(settings, options.runtimeConfig);
     Step();  // tick 1: the section entity and the game start
     auto& g = G();
     g.GameStartState = EGameStartState::Common;
@@ -135,6 +154,7 @@ class TurnFixture {
       g.Characters[i] = hero;
     }
   }
+  virtual ~TurnFixture() = default;
 
   BattleFrame& F() { return BattleFrame::Of(*frame); }
   _globals_& G() { return F().Globals(); }
@@ -149,6 +169,7 @@ class TurnFixture {
       tick.Players[static_cast<std::size_t>(slot)].Commands.push_back(w.Take());
     }
     simulation->Step(*frame, tick, true);
+    AfterStep();
   }
   // Steps until the section is current (at most limit ticks); the ticks taken.
   int StepUntil(EGameTurnSection section, int limit = 2000) {
@@ -167,6 +188,9 @@ class TurnFixture {
     Step(&c, G().PlayerTurn);
   }
 
+  // Called after every step, to look at what it raised.
+  virtual void AfterStep() {}
+
   template <typename E>
   std::vector<E> Raised() const {
     std::vector<E> out;
@@ -177,7 +201,7 @@ class TurnFixture {
     return out;
   }
 
-  std::shared_ptr<TurnBattleRules> battleRules;
+  std::shared_ptr<TurnBattleRules> battleRules;  // the stand-ins (installed unless replaced)
   std::shared_ptr<TurnSectionTestRules> sectionRules;
   std::shared_ptr<const fw::Schema> schema;
   fw::AssetStore assets;
