@@ -4,6 +4,7 @@
 #include "sim/enemies/kinds/enemy_kinds.h"
 #include "sim/projectiles/projectile_kinds.h"
 #include "sim/sections/section_data_assets.h"
+#include "sim/spawn/pattern_spawn.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_map.h"
 #include "sim/statuses/status_kinds.h"
@@ -22,6 +23,7 @@ void RegisterBattleAssetTypes(fw::AssetStore& store) {
   RegisterWeaponAssetTypes(store);
   RegisterProjectileAssetTypes(store);
   RegisterUpgradeAssetTypes(store);
+  RegisterSpawnAssetTypes(store);
 }
 
 }  // namespace bc::sim

@@ -29,6 +29,7 @@
 #include "sim/sections/closing_sections.h"
 #include "sim/sections/turn_system.h"
 #include "sim/skills/player_skill_data.h"
+#include "sim/spawn/pattern_spawn_data.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_schema.h"
 
@@ -63,7 +64,7 @@ void PutSection(BattleSystems& s, std::string_view name, std::unique_ptr<fw::Sys
 }  // namespace
 
 BattleContent BattleContent::Below(const std::filesystem::path& contentRoot) {
-  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates", {contentRoot / "upgrades"}};
+  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates", {contentRoot / "upgrades", contentRoot / "waves"}};
 }
 
 void BattleSetup::LoadTables(const std::filesystem::path& tablesDir) {
@@ -94,6 +95,7 @@ std::shared_ptr<fw::Schema> BattleSetup::CreateSchema() {
   AddSkillComponents(*schema);
   AddAreaState(*schema);
   AddProjectileState(*schema);
+  AddSpawnState(*schema);
   return schema;
 }
 

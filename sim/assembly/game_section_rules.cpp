@@ -4,9 +4,9 @@
 #include "sim/enemies/enemy_frame.h"
 #include "sim/enemies/enemy_model_ops.h"
 #include "sim/enemies/enemy_section_hooks.h"
-#include "sim/enemies/free_enemy_spawn.h"
 #include "sim/heroes/character_model_ops.h"
 #include "sim/heroes/player_stats.h"
+#include "sim/spawn/spawner_hooks.h"
 #include "sim/weapons/weapon_base.h"
 
 namespace bc::sim {
@@ -30,9 +30,12 @@ std::optional<FP> GameSectionRules::FirstMaxExp() { return SectionTableRows::Fir
 std::optional<WeaponActiveSkill> GameSectionRules::ActiveSkillOf(std::int32_t weaponId) { return SectionTableRows::ActiveSkillOf(weaponId); }
 
 // ---- spawner
+EntityRef GameSectionRules::CreatePatternSpawner(fw::Frame& f) { return SpawnerHooks::CreatePatternSpawner(f); }
+void GameSectionRules::SetStagePattern(fw::Frame& f, const SpawnSectionData& data, std::int32_t stage) {
+  SpawnerHooks::SetStagePattern(f, data, stage);
+}
 std::optional<bool> GameSectionRules::PlaySpawnAction(fw::Frame& f, const SpawnSectionData& data, std::string_view name) {
-  if (name == "SpawnEnemyNormal") return FreeEnemySpawn::PlaySpawnEnemyNormal(f, data);
-  return std::nullopt;
+  return SpawnerHooks::PlaySpawnAction(f, data, name);
 }
 
 // ---- enemies

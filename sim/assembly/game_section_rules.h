@@ -15,6 +15,8 @@ class GameSectionRules final : public SectionRules {
   std::optional<WeaponActiveSkill> ActiveSkillOf(std::int32_t weaponId) override;
 
   // ---- spawner
+  EntityRef CreatePatternSpawner(fw::Frame& f) override;
+  void SetStagePattern(fw::Frame& f, const SpawnSectionData& data, std::int32_t stage) override;
   std::optional<bool> PlaySpawnAction(fw::Frame& f, const SpawnSectionData& data, std::string_view name) override;
 
   // ---- enemies

@@ -17,7 +17,7 @@
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/enemy_model_ops.h"
 #include "sim/enemies/standard_enemy_kind.h"
-#include "sim/heroes/hero_enemy_rules.h"
+#include "sim/assembly/game_battle_rules.h"
 #include "sim/spawn/pattern_spawn.h"
 #include "sim/spawn/pattern_spawn_data.h"
 #include "sim/spawn/spawner_hooks.h"
@@ -142,11 +142,10 @@ struct Spawned {
 inline TurnFixtureOptions SpawnBattleOptions(std::int32_t seed, int* resultEntries) {
   UseFixtureTables();
   TurnFixtureOptions o;
-  o.battleRules = std::make_shared<HeroEnemyRules>();
+  o.battleRules = std::make_shared<GameBattleRules>();
   o.sectionRules = std::make_shared<SpawnTestSectionRules>();
   o.addState = [](fw::Schema& schema) { AddSpawnState(schema); };
   o.addAssets = [](fw::AssetStore& assets) {
-    RegisterSpawnAssetTypes(assets);
     const std::string content = std::string(BC_SOURCE_DIR) + "/content/";
     assets.LoadDirectory(content + "sim_templates");
     assets.LoadDirectory(content + "waves");
