@@ -21,6 +21,7 @@
 #include "sim/sections/section_rules.h"
 #include "sim/sections/turn_system.h"
 #include "sim/skills/player_skill_data.h"
+#include "sim/spawn/pattern_spawn_data.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/battle_rules.h"
 #include "sim/state/battle_schema.h"
@@ -121,6 +122,7 @@ class TurnFixture {
     AddSkillComponents(*built);
     AddEnemyState(*built);
     AddAreaState(*built);
+    AddSpawnState(*built);
     if (options.addState) options.addState(*built);
     schema = built;
     RegisterBattleAssetTypes(assets);

@@ -144,7 +144,6 @@ inline TurnFixtureOptions SpawnBattleOptions(std::int32_t seed, int* resultEntri
   TurnFixtureOptions o;
   o.battleRules = std::make_shared<GameBattleRules>();
   o.sectionRules = std::make_shared<SpawnTestSectionRules>();
-  o.addState = [](fw::Schema& schema) { AddSpawnState(schema); };
   o.addAssets = [](fw::AssetStore& assets) {
     const std::string content = std::string(BC_SOURCE_DIR) + "/content/";
     assets.LoadDirectory(content + "sim_templates");
