@@ -225,5 +225,53 @@ TEST(WeaponUpgrades, CriticalWaveStrikesEveryEnemyAroundTheHitOne) {
   EXPECT_EQ(fx.Events<EventSpawnCriticalWaveEffect>()[0].Radius, Fp(1.5));
 }
 
+TEST(WeaponUpgrades, ManaAndHealHooksGiveTheirValueEachTime) {
+  UpgradeFixture fx;
+  fx.SetValues(UpgradeId(10), 0, {4});
+  fx.SetValues(UpgradeId(12), 0, {3});
+  fx.SetValues(UpgradeId(37), 0, {0.1f});
+  fx.AddUpgrades({10, 12, 37});
+  auto& f = fx.F();
+  EventSystemContainer::UpdateAll_PassiveSkillFail(f, fx.Owner());
+  EXPECT_EQ(fx.Stats(0).CurMana, FP(4));
+  EXPECT_EQ(fx.G().PlayerQuestStats[0].Ocean_PassiveFailManaAmount, FP(4));
+  EventSystemContainer::UpdateAll_ActiveSkill(f, fx.Owner());
+  EventSystemContainer::UpdateAll_ActiveSkill(f, fx.Owner());
+  EXPECT_EQ(fx.Stats(0).CurMana, FP(10));
+  EventSystemContainer::Update_BlockAttack(f, fx.Owner());
+  const FP share = FP(100) * Fp(0.1);  // a tenth of the maximum, as the fixed-point tenth gives it
+  EXPECT_EQ(fx.Stats(0).CurHealth, FP(50) + share);
+  EXPECT_EQ(fx.G().PlayerQuestStats[0].Oni_HealByShield, share);
+  EXPECT_EQ(fx.Toasts(), (std::vector<std::int32_t>{UpgradeId(10), UpgradeId(12), UpgradeId(12), UpgradeId(37)}));
+}
+
+TEST(WeaponUpgrades, TurnAndCastHooksTuneTheTargetEachTime) {
+  UpgradeFixture fx;
+  fx.AddWeaponEntries({1, 1, 1, 1});
+  fx.SetValues(UpgradeId(52), 0, {2.5f});
+  fx.SetValues(UpgradeId(55), 0, {0.5f});
+  fx.AddUpgrades({52, 55});
+  auto& f = fx.F();
+  fx.ActiveEntry().ValueC = FP(9);
+  EventSystemContainer::UpdateAll_PlayerTurnStart(f, fx.Owner());
+  EXPECT_EQ(fx.ActiveEntry().ValueC, Fp(2.5));
+  EventSystemContainer::UpdateAll_ActiveSkill(f, fx.Owner());
+  EventSystemContainer::UpdateAll_ActiveSkill(f, fx.Owner());
+  EXPECT_EQ(fx.ActiveEntry().ValueD, FP(2));
+}
+
+TEST(WeaponUpgrades, ProjectileUpgradeCountsOnlyThePassivesOwnProjectile) {
+  UpgradeFixture fx;
+  fx.AddWeaponEntries({1}, {0, 0, 7});
+  fx.SetValues(UpgradeId(18), 2, {1});
+  fx.AddUpgrades({18});
+  auto& f = fx.F();
+  EventSystemContainer::Update_ProjectileHit(f, fx.Owner(), 8, {});
+  EXPECT_EQ(fx.ActiveEntry().ValueA, FP(1));
+  for (int i = 0; i < 5; ++i) EventSystemContainer::Update_ProjectileHit(f, fx.Owner(), 7, {});
+  // Added at the sums 0, 1 and 2.
+  EXPECT_EQ(fx.ActiveEntry().ValueA, FP(4));
+}
+
 }  // namespace
 }  // namespace bc::sim::upgrade_test
