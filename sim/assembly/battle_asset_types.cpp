@@ -2,6 +2,7 @@
 
 #include "sim/areas/aoe_kinds.h"
 #include "sim/enemies/kinds/enemy_kinds.h"
+#include "sim/passives/passive_kinds.h"
 #include "sim/projectiles/projectile_kinds.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/spawn/pattern_spawn.h"
@@ -24,6 +25,7 @@ void RegisterBattleAssetTypes(fw::AssetStore& store) {
   RegisterProjectileAssetTypes(store);
   RegisterUpgradeAssetTypes(store);
   RegisterSpawnAssetTypes(store);
+  RegisterPassiveAssetTypes(store);
 }
 
 }  // namespace bc::sim

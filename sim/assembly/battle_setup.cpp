@@ -64,7 +64,7 @@ void PutSection(BattleSystems& s, std::string_view name, std::unique_ptr<fw::Sys
 }  // namespace
 
 BattleContent BattleContent::Below(const std::filesystem::path& contentRoot) {
-  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates", {contentRoot / "upgrades", contentRoot / "waves"}};
+  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates", {contentRoot / "upgrades", contentRoot / "waves", contentRoot / "passives"}};
 }
 
 void BattleSetup::LoadTables(const std::filesystem::path& tablesDir) {

@@ -1,14 +1,13 @@
 #include "data/tables/table_loader.h"
 #include "platform/sim_framework/fp/fp_math.h"
 #include "sim/heroes/player_stats.h"
-#include "sim/passives/fire_orb_shot.h"
 #include "sim/passives/passive_kinds.h"
 #include "sim/passives/passive_support.h"
+#include "sim/projectiles/projectile_comp.h"
 #include "sim/skills/event_system_container.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/events.h"
-#include "sim/state/tools.h"
 #include "sim/weapons/weapon_turn.h"
 
 namespace bc::sim {
@@ -40,25 +39,24 @@ void FireShot(fw::Frame& f, const PlayerSkillData& e, const data::ProjectileTabl
   const FP nx = f.RNG.NextInclusive(lo, hi);
   const FP ny = f.RNG.NextInclusive(lo, hi);
   FPVector2 v(sx * nx, sy * ny);
-  HeroShot shot;
-  shot.ProjectileId = row.Id;
-  shot.Attacker = hero;
+  FPVector2 departure = p;
+  FPVector2 destination;
   if (meteor) {
     const FPVector2 landing = p + v;
-    shot.Departure = landing + FPVector2(FP(5), FP(10));
-    shot.Destination = landing;
+    departure = landing + FPVector2(FP(5), FP(10));
+    destination = landing;
   } else {
     if (e.ValueF == FP::_1) {
       if (const auto* cm = f.TryGet<CharacterModel>(hero)) v = (cm->NextPos - cm->StartPos).Normalized();
     }
-    shot.Departure = p;
-    shot.Destination = p + v;
+    destination = p + v;
   }
+  ProjectileInfo info = ProjectileFrame::GetProjectileInfo(f, row, EUnitType::Character, hero, departure, destination, EntityRef::None(), false);
   const FP draw = f.RNG.NextInclusive();
-  shot.IsCritical = meteor ? draw <= e.ValueE : draw < e.ValueE;
-  shot.Damage = (PlayerStats::GetTotalStat(f, e.MPlayerRef, ETotalStat::Attack) * e.ValueA) * Tools::ConvertToFP(row.Damage);
-  shot.SplashArea = e.ValueB;
-  SpawnHeroShot(f, *prototype, row, shot);
+  info.IsCritical = meteor ? draw <= e.ValueE : draw < e.ValueE;
+  info.Damage = (PlayerStats::GetTotalStat(f, e.MPlayerRef, ETotalStat::Attack) * e.ValueA) * info.Damage;
+  info.SplashArea = e.ValueB;
+  ProjectileFrame::SpawnProjectile(f, *prototype, info);
   f.RaiseEvent(EventPlayEffect{.ClipName = meteor ? kFireMeteorEffect : kFireBallEffect});
 }
 

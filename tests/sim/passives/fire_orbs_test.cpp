@@ -17,7 +17,7 @@ class FireOrbsTest : public PassiveFixture {
       row.Damage = damage;
       Projectile.push_back(row);
       Assets().AddFromJson(std::string("Resources/EntityPrefab/Projectile/") + name + "EntityPrototype",
-                           core::Json{{"type", "EntityPrototype"}, {"components", {{"Transform2D", core::Json::object()}}}});
+                           core::Json{{"type", "EntityPrototype"}, {"components", {{"Transform2D", core::Json::object()}, {"ProjectileComp", core::Json::object()}}}});
     }
     UseTables();
   }
@@ -77,13 +77,15 @@ TEST_F(FireOrbsTest, TwelveChargeOverFiveFiresTwoBallsAndDropsTheRest) {
   EXPECT_EQ(Shots()[1].Frame - Shots()[0].Frame, 18);
   const FPVector2 hero = F().Get<fw::Transform2D>(HeroEntity(0)).Position;
   for (const auto& [frame, shot] : Shots()) {
-    EXPECT_EQ(shot.ProjectileId, 4);
+    EXPECT_EQ(shot.Idx, 4);
     EXPECT_EQ(shot.Attacker, HeroEntity(0));
     EXPECT_EQ(shot.Departure, hero);
     EXPECT_LE(fw::FPMath::Abs(shot.Destination.X - hero.X), FP::_1);
     EXPECT_LE(fw::FPMath::Abs(shot.Destination.Y - hero.Y), FP::_1);
     EXPECT_EQ(shot.Damage, (FP(10) * FP(2)) * Fp(1.2));
     EXPECT_EQ(shot.SplashArea, Fp(1.5));
+    EXPECT_EQ(shot.MShotUnitType, EUnitType::Character);
+    EXPECT_TRUE(shot.TargetRef.IsNone());
     EXPECT_FALSE(shot.IsCritical);  // ValueE 0: no draw is below it
   }
   EXPECT_EQ(e.Tmp_CondValue, FP::_0);

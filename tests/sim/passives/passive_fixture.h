@@ -3,8 +3,9 @@
 // The family fixture with the weapon passives: the passive and description
 // assets loaded from their authored folder, skill holders for both players,
 // a spy entry that counts the passive hooks, table rows a test fills in and
-// a projectile stand-in that records the shots fired.
+// the projectiles the passives fire, with the tick each appeared on.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/passives/fire_orb_shot.h"
 #include "sim/passives/passive_kinds.h"
 #include "sim/passives/weapon_skill_descriptions.h"
+#include "sim/projectiles/projectile_comp.h"
 #include "sim/sections/section_patterns.h"
 #include "sim/skills/player_skill_base.h"
 #include "sim/skills/player_skill_data.h"
@@ -37,15 +38,7 @@ class PassiveSpy : public PlayerSkillBase {
 
 struct RecordedShot {
   int Frame = 0;
-  HeroShot Shot;
-};
-
-class RecordingShots : public HeroShotRules {
- public:
-  std::vector<RecordedShot> Shots;
-  void Spawn(fw::Frame& f, const fw::EntityPrototype&, const data::ProjectileTable&, const HeroShot& shot) override {
-    Shots.push_back({f.Number, shot});
-  }
+  ProjectileInfo Info;
 };
 
 struct PassiveRules : family_test::TableRules {
@@ -65,7 +58,6 @@ class PassiveFixture : public family_test::FamilyFixture, public ::testing::Test
 
   PassiveFixture() : FamilyFixture(MakePassiveSchema()) {
     BattleRules::Install(std::make_shared<PassiveRules>());
-    HeroShotRules::Install(shots_);
     RegisterPassiveAssetTypes(Assets());
     Assets().RegisterType("PassiveSpy", [](const core::Json&) -> std::unique_ptr<fw::AssetObject> { return std::make_unique<PassiveSpy>(); });
     Assets().AddFromJson("Resources/AssetObject/Ability/PassiveSpy", core::Json{{"type", "PassiveSpy"}});
@@ -92,6 +84,7 @@ class PassiveFixture : public family_test::FamilyFixture, public ::testing::Test
   static std::shared_ptr<fw::Schema> MakePassiveSchema() {
     auto schema = MakeSchema();
     AddSkillComponents(*schema);
+    AddProjectileState(*schema);
     return schema;
   }
 
@@ -131,7 +124,7 @@ class PassiveFixture : public family_test::FamilyFixture, public ::testing::Test
 
   int Successes(int slot = 0) { return Data(spies_[slot]).ActiveValue.AsInt(); }
   int Misses(int slot = 0) { return Data(spies_[slot]).Tmp_CondValue.AsInt(); }
-  const std::vector<RecordedShot>& Shots() const { return shots_->Shots; }
+  const std::vector<RecordedShot>& Shots() const { return shots_; }
 
   // The ids of the toasts raised in the current step.
   std::vector<std::int32_t> Toasts() {
@@ -148,6 +141,11 @@ class PassiveFixture : public family_test::FamilyFixture, public ::testing::Test
     return done;
   }
   void EndStep() {
+    for (auto [e, comp] : F().Filter<ProjectileComp>()) {
+      if (std::find(seen_.begin(), seen_.end(), e) != seen_.end()) continue;
+      seen_.push_back(e);
+      shots_.push_back({F().Number, comp.MProjectileInfo});
+    }
     F().EndStep();
     F().Number += 1;
   }
@@ -158,7 +156,8 @@ class PassiveFixture : public family_test::FamilyFixture, public ::testing::Test
     return data::DataContainer<Row>(std::make_shared<const std::vector<Row>>(rows));
   }
 
-  std::shared_ptr<RecordingShots> shots_ = std::make_shared<RecordingShots>();
+  std::vector<RecordedShot> shots_;
+  std::vector<EntityRef> seen_;
   EntityRef spies_[kPlayerSlots];
   std::int32_t cursor_ = 0;
 };
