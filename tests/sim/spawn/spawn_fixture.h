@@ -17,6 +17,7 @@
 #include "sim/enemies/enemy_model.h"
 #include "sim/enemies/enemy_model_ops.h"
 #include "sim/enemies/standard_enemy_kind.h"
+#include "sim/projectiles/projectile_comp.h"
 #include "sim/assembly/game_battle_rules.h"
 #include "sim/spawn/pattern_spawn.h"
 #include "sim/spawn/pattern_spawn_data.h"
@@ -68,7 +69,7 @@ inline data::BossWaveTable BossWave(int id, int wave, int spawnIndex, data::IntL
 }
 
 // Enemies 1, 2, 3 and 6 are normal, 13 a boss, 15 the stage boss; every
-// one has 10 health plus 1 per level.
+// one has 10 health plus 1 per level. Projectile 1 is a straight shot.
 inline void UseFixtureTables() {
   auto center = std::make_shared<data::GameDataCenter>();
   std::vector<data::EnemyTable> enemies;
@@ -88,6 +89,13 @@ inline void UseFixtureTables() {
     s.Attack = 1;
     stats.push_back(s);
   }
+  data::ProjectileTable shot;
+  shot.Id = 1;
+  shot.StringId = "PT_000001";
+  shot.Damage = 1.5f;
+  shot.MoveSpeed = 8;
+  shot.RemainTime = 3;
+  center->ProjectileTable = Container<data::ProjectileTable>({shot});
   center->EnemyTable = Container(enemies);
   center->EnemyStatTable = Container(stats);
   center->StageTable = Container<data::StageTable>({
@@ -142,6 +150,7 @@ struct Spawned {
 inline TurnFixtureOptions SpawnBattleOptions(std::int32_t seed, int* resultEntries) {
   UseFixtureTables();
   TurnFixtureOptions o;
+  o.addState = [](fw::Schema& schema) { AddProjectileState(schema); };
   o.battleRules = std::make_shared<GameBattleRules>();
   o.sectionRules = std::make_shared<SpawnTestSectionRules>();
   o.addAssets = [](fw::AssetStore& assets) {

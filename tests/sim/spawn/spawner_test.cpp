@@ -224,6 +224,47 @@ TEST(PatternSpawnerTest, PointsKeepFullEnemyIdsAndTheirRotation) {
   EXPECT_EQ(f.ResolveList(entries[1].SpawnTypeList).ToVector(), (std::vector<std::int32_t>{300}));
 }
 
+// Each point of a projectile pattern fires its projectile down, turned by
+// the point's rotation, at the current hero, group after group.
+TEST(PatternSpawnerTest, ProjectilePatternsFireDownTurnedByEachPointsRotation) {
+  SpawnBattle b;
+  UsePatterns(b, R"([{"id": 20500, "spawnGroups": [
+      {"idx": 0, "delayTime": 0, "spawnPoints": [{"point": {"x": 0, "y": 5}, "projectileType": 1}]},
+      {"idx": 1, "delayTime": 0.5, "spawnPoints": [{"point": {"x": 2, "y": 5}, "projectileType": 1,
+                                                    "rotation": {"x": 0, "y": 0, "z": 0.70710678, "w": 0.70710678}},
+                                                   {"point": {"x": 3, "y": 5}, "projectileType": 9}]}]}])");
+  ListPatterns(b, {20500});
+  auto& f = b.F();
+  SpawnerEntriesBuilder::Build(f);
+  std::vector<int> fired;
+  int done = -1;
+  for (int tick = 1; tick <= 200 && done < 0; ++tick) {
+    const int before = f.ComponentCount<ProjectileComp>();
+    if (SpawnActions::SpawnEnemyPattern(f, b.SpawnData())) done = tick;
+    if (f.ComponentCount<ProjectileComp>() > before) fired.push_back(tick);
+  }
+  EXPECT_EQ(fired, (std::vector<int>{1, 1 + TicksAfter(f.DeltaTime, FP::_0_50)}));
+  EXPECT_EQ(done, fired.back());
+  std::vector<ProjectileInfo> shots;
+  for (auto [e, p] : f.Filter<ProjectileComp>()) shots.push_back(p.MProjectileInfo);
+  ASSERT_EQ(shots.size(), 2u);  // projectile 9 has no row: logged, not fired
+  EXPECT_EQ(shots[0].Departure, FPVector2(FP::_0, FP(5)));
+  EXPECT_EQ(shots[0].Destination, FPVector2(FP::_0, FP(4)));
+  EXPECT_EQ(shots[1].Departure, FPVector2(FP(2), FP(5)));
+  EXPECT_NEAR(shots[1].Destination.X.Raw(), FP(3).Raw(), 64);  // a quarter turn: down becomes right
+  EXPECT_NEAR(shots[1].Destination.Y.Raw(), FP(5).Raw(), 64);
+  for (const auto& shot : shots) {
+    EXPECT_EQ(shot.Idx, 1);
+    EXPECT_EQ(shot.MShotUnitType, EUnitType::Enemy);
+    EXPECT_EQ(shot.Attacker, EntityRef::None());
+    EXPECT_EQ(shot.TargetRef, b.F().GetCurrentCharacterEntity());
+    EXPECT_TRUE(shot.IsSpawnEffect);
+    EXPECT_EQ(shot.Damage, Tools::ConvertToFP(1.5f));
+  }
+  const auto logs = b.Logs();
+  EXPECT_NE(std::find(logs.begin(), logs.end(), "Pattern 20500: no projectile row or template for projectile 9"), logs.end());
+}
+
 TEST(PatternAssetTest, MalformedPatternsAreRefused) {
   const char* bad[] = {
       R"({"infos": {}})",
