@@ -69,7 +69,7 @@ ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const Sc
   auto& f = BattleFrame::Of(*frame);
   ScriptedPlayers players(battle.Schema(), options.ModeId);
   ScriptedBattleOutcome outcome;
-  std::optional<GameResultType> resultOf[kPlayers];
+  std::optional<GameResult> resultOf[kPlayers];
   EGameTurnSection previous = EGameTurnSection::None;
   TurnSeen turn;
   while (outcome.Ticks < options.MaxTicks) {
@@ -85,7 +85,7 @@ ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const Sc
     for (const auto& e : EventsOf<EventGameResult>(f)) {
       const auto& r = e.GameResult;
       outcome.Results.push_back(core::Format("{0} {1}", r.playerRef.Number, core::EnumToString(r.resultType)));
-      if (r.playerRef.IsValid() && r.playerRef.Slot() < kPlayers) resultOf[r.playerRef.Slot()] = r.resultType;
+      if (r.playerRef.IsValid() && r.playerRef.Slot() < kPlayers) resultOf[r.playerRef.Slot()] = r;
     }
     const bool bothFell = g.TurnSection == EGameTurnSection::EndTurnSection && f.Section<EndTurnSectionComponent>().IsGameEnd;
     previous = g.TurnSection;
@@ -96,7 +96,14 @@ ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const Sc
   }
   if (!turn.Written) WriteTurnLine(f, out, turn);
   for (int slot = 0; slot < kPlayers; ++slot) {
-    out << core::Format("player {0} result {1}\n", slot + 1, resultOf[slot] ? core::EnumToString(*resultOf[slot]) : std::string("None"));
+    const auto& r = resultOf[slot];
+    if (!r) {
+      out << core::Format("player {0} result None\n", slot + 1);
+      continue;
+    }
+    out << core::Format("player {0} result {1} wave {2} kills {3} boss kills {4} attacks {5} damage {6} heal {7}\n", slot + 1,
+                        core::EnumToString(r->resultType), r->lastWave, r->NormalKillCount, r->BossKillCount, r->AttackCount,
+                        r->NormalAttackDamageAmount + r->ActiveSkillDamageAmount + r->PassiveSkillDamageAmount, r->HealAmount);
   }
   outcome.FinalChecksum = f.Checksum();
   out << core::Format("battle {0} after {1} ticks, {2} turns, wave {3}; final checksum {4}\n", outcome.Ended ? "ended" : "stopped",
