@@ -1,7 +1,9 @@
 #include "sim/assembly/battle_asset_types.h"
 
+#include "sim/abilities/ability_kinds.h"
 #include "sim/areas/aoe_kinds.h"
 #include "sim/enemies/kinds/enemy_kinds.h"
+#include "sim/minions/minion_kinds.h"
 #include "sim/passives/passive_kinds.h"
 #include "sim/projectiles/projectile_kinds.h"
 #include "sim/sections/section_data_assets.h"
@@ -26,6 +28,8 @@ void RegisterBattleAssetTypes(fw::AssetStore& store) {
   RegisterUpgradeAssetTypes(store);
   RegisterSpawnAssetTypes(store);
   RegisterPassiveAssetTypes(store);
+  RegisterMinionAssetTypes(store);
+  RegisterAbilityAssetTypes(store);
 }
 
 }  // namespace bc::sim

@@ -7,7 +7,8 @@ namespace bc::sim {
 // Registers every asset type the battle's content names with the store, so
 // content files {"type": ...} of any family build: the map, the test-battle
 // settings, the section timing assets, the enemy, status, area, weapon and
-// projectile kinds, the weapon upgrades. Each family adds its line here.
+// projectile and minion kinds, the weapon upgrades and the abilities. Each
+// family adds its line here.
 void RegisterBattleAssetTypes(fw::AssetStore& store);
 
 }  // namespace bc::sim

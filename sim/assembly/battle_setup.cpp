@@ -23,6 +23,8 @@
 #include "sim/enemies/standard_enemy_kind.h"
 #include "sim/heroes/character_control_system.h"
 #include "sim/heroes/player_spawn.h"
+#include "sim/minions/minion_model.h"
+#include "sim/minions/minion_system.h"
 #include "sim/projectiles/projectile_break_rules.h"
 #include "sim/projectiles/projectile_comp.h"
 #include "sim/projectiles/projectile_system.h"
@@ -64,7 +66,8 @@ void PutSection(BattleSystems& s, std::string_view name, std::unique_ptr<fw::Sys
 }  // namespace
 
 BattleContent BattleContent::Below(const std::filesystem::path& contentRoot) {
-  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates", {contentRoot / "upgrades", contentRoot / "waves", contentRoot / "passives"}};
+  return {contentRoot / "tables", contentRoot / "sim", contentRoot / "sim_templates",
+          {contentRoot / "upgrades", contentRoot / "waves", contentRoot / "passives", contentRoot / "abilities"}};
 }
 
 void BattleSetup::LoadTables(const std::filesystem::path& tablesDir) {
@@ -96,6 +99,7 @@ std::shared_ptr<fw::Schema> BattleSetup::CreateSchema() {
   AddAreaState(*schema);
   AddProjectileState(*schema);
   AddSpawnState(*schema);
+  AddMinionState(*schema);
   return schema;
 }
 
@@ -116,6 +120,7 @@ BattleSystems BattleSetup::CreateSystems() {
   systems.CharacterControl = std::make_unique<CharacterControlSystem>();
   systems.MapControl = std::make_unique<MapControlSystem>();
   systems.Projectile = std::make_unique<ProjectileSystem>();
+  systems.Minion = std::make_unique<MinionSystem>();
   AddTurnSectionSystems(systems);
   PutSection(systems, "LevelUpSection", std::make_unique<LevelUpSection>());
   PutSection(systems, "SelectAbilitySection", std::make_unique<SelectAbilitySection>());

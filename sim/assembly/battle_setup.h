@@ -22,7 +22,7 @@ struct BattleContent {
   std::vector<std::filesystem::path> FamilyAssets;
 
   // The folders "tables", "sim" and "sim_templates" below a content root,
-  // and the family folders "upgrades", "waves" and "passives".
+  // and the family folders "upgrades", "waves", "passives" and "abilities".
   static BattleContent Below(const std::filesystem::path& contentRoot);
 };
 

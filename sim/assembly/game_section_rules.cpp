@@ -6,6 +6,7 @@
 #include "sim/enemies/enemy_section_hooks.h"
 #include "sim/heroes/character_model_ops.h"
 #include "sim/heroes/player_stats.h"
+#include "sim/minions/minion_frame.h"
 #include "sim/spawn/spawner_hooks.h"
 #include "sim/weapons/weapon_base.h"
 
@@ -58,6 +59,11 @@ void GameSectionRules::SetKnockBackInfo(fw::Frame& f, EntityRef enemy, FP streng
 }
 EntityRef GameSectionRules::CreateTutorialEnemy(fw::Frame& f) { return EnemySectionHooks::CreateTableEnemy(f, kTutorialEnemyId); }
 void GameSectionRules::DestroyAllEnemies(fw::Frame& f) { EnemySectionHooks::DestroyAll(f); }
+
+// ---- minions
+void GameSectionRules::MinionsOnInit_MoveSection(fw::Frame& f) { MinionFrame::OnInit_MoveSection(f); }
+void GameSectionRules::MinionsOnUpdate_MoveSection(fw::Frame& f) { MinionFrame::OnUpdate_MoveSection(f); }
+void GameSectionRules::MinionsOnEnd_MoveSection(fw::Frame& f) { MinionFrame::OnEnd_MoveSection(f); }
 
 // ---- heroes
 void GameSectionRules::UpdateCharacterInput(fw::Frame& f, EntityRef hero, const Input&) {

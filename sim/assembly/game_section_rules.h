@@ -36,6 +36,11 @@ class GameSectionRules final : public SectionRules {
   EntityRef CreateTutorialEnemy(fw::Frame& f) override;
   void DestroyAllEnemies(fw::Frame& f) override;
 
+  // ---- minions
+  void MinionsOnInit_MoveSection(fw::Frame& f) override;
+  void MinionsOnUpdate_MoveSection(fw::Frame& f) override;
+  void MinionsOnEnd_MoveSection(fw::Frame& f) override;
+
   // ---- heroes
   void UpdateCharacterInput(fw::Frame& f, EntityRef hero, const Input& input) override;
   bool UpdateWaitForMoveStart(fw::Frame& f, EntityRef hero) override;
