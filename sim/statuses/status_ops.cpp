@@ -44,7 +44,7 @@ void StatusOps::AddCharacterStatus(fw::Frame& f, EntityRef hero, FP id, FP turn,
     auto view = f.ResolveList(model->StatusDataList);
     for (int i = 0; i < view.Count(); ++i) {
       StatusData s = view.Get(i);
-      if (FP(s.Idx) == id && s.ShootEntity == shooter) {
+      if (s.Idx == kind && s.ShootEntity == shooter) {
         s.Turn = turn;
         s.Value = value;
         view.Set(i, s);

@@ -153,6 +153,21 @@ TEST_F(StatusesTest, NoDuplicateKindRefreshesTheEntryOfTheSameGiver) {
   EXPECT_EQ(fx.Statuses(hero).size(), 2u);
 }
 
+TEST_F(StatusesTest, NoDuplicateKindIsFoundByTheWholePartOfTheGivenId) {
+  Rows rows;
+  rows.Status.push_back(StatusRow(7, "S_000004", false));
+  fx.UseRows(rows);
+  const EntityRef hero = fx.HeroEntity(0);
+  const FP start = fx.Stats(0).AttackRate;
+  StatusOps::AddCharacterStatus(fx.F(), hero, FP(7), FP(1), Fp(0.2), fx.HeroEntity(1));
+  // An id with a fraction names the same kind, so the entry is refreshed.
+  StatusOps::AddCharacterStatus(fx.F(), hero, Fp(7.5), FP(3), Fp(0.2), fx.HeroEntity(1));
+  ASSERT_EQ(fx.Statuses(hero).size(), 1u);
+  EXPECT_EQ(fx.Statuses(hero)[0].Idx, 7);
+  EXPECT_EQ(fx.Statuses(hero)[0].Turn, FP(3));
+  EXPECT_EQ(fx.Stats(0).AttackRate, start + Fp(0.2));
+}
+
 TEST_F(StatusesTest, SkillAttackBoostEndsOnlyAfterTheHoldersSkillAttack) {
   const EntityRef hero = fx.HeroEntity(0);
   const FP start = fx.Stats(0).SkillAttackRate;
