@@ -27,6 +27,10 @@ class StatusBase : public fw::AssetObject {
   virtual void OnAdded(fw::Frame&, StatusEntry&) const {}
   virtual void UpdateTurnEnd(fw::Frame&, StatusEntry&) const {}
   virtual void OnRemoved(fw::Frame&, StatusEntry&) const {}
+  // A non-stacking entry was given again and now holds a new Value: a kind
+  // that changed a stat by the old value moves it to the new one, so that
+  // ending the entry takes back exactly what was given.
+  virtual void OnRefreshed(fw::Frame&, StatusEntry&, FP /*previousValue*/) const {}
 
  protected:
   // Takes the entry out of its holder's list, looking only in the list of

@@ -56,6 +56,10 @@ void S_000001::OnRemoved(fw::Frame& f, StatusEntry& e) const {
 
 void S_000002::OnAdded(fw::Frame& f, StatusEntry& e) const { AddHolderStat(f, e.Data, e.Data.Value, EStat::SkillAttackRate); }
 
+void S_000002::OnRefreshed(fw::Frame& f, StatusEntry& e, FP previousValue) const {
+  AddHolderStat(f, e.Data, e.Data.Value - previousValue, EStat::SkillAttackRate);
+}
+
 void S_000002::UpdateTurnEnd(fw::Frame& f, StatusEntry& e) const {
   auto& b = BattleFrame::Of(f);
   const auto& g = b.Globals();
@@ -82,6 +86,10 @@ void S_000003::UpdateTurnEnd(fw::Frame& f, StatusEntry& e) const {
 void S_000003::OnRemoved(fw::Frame& f, StatusEntry& e) const { RemoveEntry(f, e, StatusHolder::Character); }
 
 void S_000004::OnAdded(fw::Frame& f, StatusEntry& e) const { AddHolderStat(f, e.Data, e.Data.Value, EStat::AttackRate); }
+
+void S_000004::OnRefreshed(fw::Frame& f, StatusEntry& e, FP previousValue) const {
+  AddHolderStat(f, e.Data, e.Data.Value - previousValue, EStat::AttackRate);
+}
 
 void S_000004::UpdateTurnEnd(fw::Frame& f, StatusEntry& e) const { CountDown(*this, f, e); }
 

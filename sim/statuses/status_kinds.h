@@ -18,6 +18,7 @@ class S_000001 : public StatusBase {
 class S_000002 : public StatusBase {
  public:
   void OnAdded(fw::Frame& f, StatusEntry& e) const override;
+  void OnRefreshed(fw::Frame& f, StatusEntry& e, FP previousValue) const override;
   void UpdateTurnEnd(fw::Frame& f, StatusEntry& e) const override;
   void OnRemoved(fw::Frame& f, StatusEntry& e) const override;
 };
@@ -33,6 +34,7 @@ class S_000003 : public StatusBase {
 class S_000004 : public StatusBase {
  public:
   void OnAdded(fw::Frame& f, StatusEntry& e) const override;
+  void OnRefreshed(fw::Frame& f, StatusEntry& e, FP previousValue) const override;
   void UpdateTurnEnd(fw::Frame& f, StatusEntry& e) const override;
   void OnRemoved(fw::Frame& f, StatusEntry& e) const override;
 };

@@ -45,9 +45,15 @@ void StatusOps::AddCharacterStatus(fw::Frame& f, EntityRef hero, FP id, FP turn,
     for (int i = 0; i < view.Count(); ++i) {
       StatusData s = view.Get(i);
       if (s.Idx == kind && s.ShootEntity == shooter) {
+        const FP previous = s.Value;
         s.Turn = turn;
         s.Value = value;
         view.Set(i, s);
+        if (previous != value) {
+          if (const auto* asset = GetStatusAsset(f, kind)) {
+            RunHook(f, model->StatusDataList, i, [&](StatusEntry& e) { asset->OnRefreshed(f, e, previous); });
+          }
+        }
         return;
       }
     }

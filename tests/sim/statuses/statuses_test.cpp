@@ -148,7 +148,8 @@ TEST_F(StatusesTest, NoDuplicateKindRefreshesTheEntryOfTheSameGiver) {
   StatusOps::AddCharacterStatus(fx.F(), hero, FP(7), FP(3), Fp(0.4), fx.HeroEntity(1));
   ASSERT_EQ(fx.Statuses(hero).size(), 1u);
   EXPECT_EQ(fx.Statuses(hero)[0].Turn, FP(3));
-  EXPECT_EQ(fx.Stats(0).AttackRate, start + Fp(0.2));  // no second OnAdded
+  // No second OnAdded: the stat moves from the old value to the new one.
+  EXPECT_EQ(fx.Stats(0).AttackRate, start + Fp(0.4));
   StatusOps::AddCharacterStatus(fx.F(), hero, FP(7), FP(1), Fp(0.2), fx.HeroEntity(0));
   EXPECT_EQ(fx.Statuses(hero).size(), 2u);
 }
@@ -166,6 +167,34 @@ TEST_F(StatusesTest, NoDuplicateKindIsFoundByTheWholePartOfTheGivenId) {
   EXPECT_EQ(fx.Statuses(hero)[0].Idx, 7);
   EXPECT_EQ(fx.Statuses(hero)[0].Turn, FP(3));
   EXPECT_EQ(fx.Stats(0).AttackRate, start + Fp(0.2));
+}
+
+TEST_F(StatusesTest, RefreshingANonStackingBoostWithANewValueKeepsTheStatInStepWithTheEntry) {
+  struct Case {
+    const char* kind;
+    bool skillRate;
+  };
+  for (const Case c : {Case{"S_000002", true}, Case{"S_000004", false}, Case{"S_000005", false}}) {
+    FamilyFixture local;
+    Rows rows;
+    rows.Status.push_back(StatusRow(7, c.kind, false));
+    local.UseRows(rows);
+    const EntityRef hero = local.HeroEntity(0);
+    auto stat = [&]() { return c.skillRate ? local.Stats(0).SkillAttackRate : local.Stats(0).AttackRate; };
+    const FP start = stat();
+    StatusOps::AddCharacterStatus(local.F(), hero, FP(7), FP(1), Fp(0.2), local.HeroEntity(1));
+    StatusOps::AddCharacterStatus(local.F(), hero, FP(7), FP(1), Fp(0.5), local.HeroEntity(1));
+    ASSERT_EQ(local.Statuses(hero).size(), 1u) << c.kind;
+    EXPECT_EQ(local.Statuses(hero)[0].Value, Fp(0.5)) << c.kind;
+    EXPECT_EQ(stat(), start + Fp(0.5)) << c.kind;
+
+    // Ending the entry takes back exactly what the holder has.
+    local.G().PlayerTurn = 0;
+    local.F().Section<BattleSectionComponent>().IsSkillAttackEnd = true;
+    StatusOps::UpdateTurnEnd(local.F(), hero);
+    EXPECT_TRUE(local.Statuses(hero).empty()) << c.kind;
+    EXPECT_EQ(stat(), start) << c.kind;
+  }
 }
 
 TEST_F(StatusesTest, SkillAttackBoostEndsOnlyAfterTheHoldersSkillAttack) {
