@@ -22,7 +22,7 @@ std::vector<EntityRef> CurrentEntries(fw::Frame& f) {
 Entry EntryAt(fw::Frame& f, EntityRef e) {
   Entry entry;
   entry.Data = f.TryGet<PlayerSkillData>(e);
-  if (entry.Data != nullptr) entry.Asset = GetPlayerSkillAsset(f, entry.Data->StringId.View(), entry.Data->MPlayerSkillType);
+  if (entry.Data != nullptr) entry.Asset = GetPlayerSkillAsset(f, entry.Data->StringId, entry.Data->MPlayerSkillType);
   return entry;
 }
 

@@ -15,12 +15,14 @@ template <typename Hook>
 void Walk(fw::Frame& f, PlayerRef player, Hook&& hook) {
   auto* holder = SkillLookup::GetPlayerSkill(f, player);
   if (holder == nullptr || !f.TryResolveList(holder->PlayerSkillDataList)) return;
-  const auto list = holder->PlayerSkillDataList;
-  for (int i = 0; i < f.ResolveList(list).Count(); ++i) {
-    const EntityRef e = f.ResolveList(list).Get(i);
+  // The view looks its block up on every call, so entries a hook appends
+  // are seen.
+  const auto list = f.ResolveList(holder->PlayerSkillDataList);
+  for (int i = 0; i < list.Count(); ++i) {
+    const EntityRef e = list.Get(i);
     auto* data = f.TryGet<PlayerSkillData>(e);
     if (data == nullptr) continue;
-    if (const auto* asset = GetPlayerSkillAsset(f, data->StringId.View(), data->MPlayerSkillType)) hook(*asset, *data);
+    if (const auto* asset = GetPlayerSkillAsset(f, data->StringId, data->MPlayerSkillType)) hook(*asset, *data);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "sim/skills/player_skill_base.h"
 #include "sim/skills/player_skill_data.h"
+#include "sim/skills/skill_asset_cache.h"
 #include "sim/skills/skill_tables.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_frame.h"
@@ -165,8 +166,25 @@ PlayerSkillData* SkillLookup::GetPassiveSkillData(fw::Frame& f, PlayerRef p) {
   return holder ? FirstOfType(f, *holder, EPlayerSkillType::Passive) : nullptr;
 }
 
+namespace {
+
+bool IsSkillKindWithAsset(EPlayerSkillType type) {
+  const auto kind = static_cast<int>(type);
+  return kind >= 1 && kind <= 4;
+}
+
+}  // namespace
+
+const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, const fw::String64& stringId, EPlayerSkillType type) {
+  return IsSkillKindWithAsset(type) ? SkillAssetCache::Find(f.Context().Assets, stringId) : nullptr;
+}
+
 const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, std::string_view stringId, EPlayerSkillType type) {
-  return dynamic_cast<const PlayerSkillBase*>(AssetGetter::GetPlayerSkillData(f, stringId, type));
+  // An id that a stored entry could not carry is looked up by its path.
+  if (stringId.size() > sizeof(fw::String64::Bytes) || stringId.find('\0') != std::string_view::npos) {
+    return dynamic_cast<const PlayerSkillBase*>(AssetGetter::GetPlayerSkillData(f, stringId, type));
+  }
+  return GetPlayerSkillAsset(f, fw::String64(stringId), type);
 }
 
 }  // namespace bc::sim

@@ -44,7 +44,9 @@ class PlayerSkillBase : public fw::AssetObject {
 };
 
 // The asset of an entry (AssetGetter::GetPlayerSkillData); nothing for a
-// kind outside Ability .. Upgrade or an unknown StringId.
+// kind outside Ability .. Upgrade or an unknown StringId. Lookups are
+// remembered per asset store (SkillAssetCache).
 const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, std::string_view stringId, EPlayerSkillType type);
+const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, const fw::String64& stringId, EPlayerSkillType type);
 
 }  // namespace bc::sim

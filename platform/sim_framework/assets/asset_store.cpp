@@ -10,6 +10,13 @@
 
 namespace bc::fw {
 
+std::uint64_t AssetStore::NextRevision() {
+  // Process-wide and never reset: a new store never shares a revision with
+  // one that lived at the same address before it.
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 AssetStore::AssetStore() { RegisterType(EntityPrototype::kTypeName, &EntityPrototype::FromJson); }
 
 void AssetStore::RegisterType(std::string typeName, AssetFactory factory) { factories_[std::move(typeName)] = std::move(factory); }
@@ -19,6 +26,7 @@ const AssetObject& AssetStore::Add(std::string path, std::unique_ptr<AssetObject
   asset->path_ = path;
   auto& slot = assets_[std::move(path)];
   slot = std::move(asset);
+  revision_ = NextRevision();
   return *slot;
 }
 

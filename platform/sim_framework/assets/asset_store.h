@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -54,8 +55,14 @@ class AssetStore {
     return dynamic_cast<const A*>(Find(path));
   }
   std::size_t Count() const { return assets_.size(); }
+  // Differs between stores and changes whenever an asset is added or
+  // replaced, so a memo of lookups can tell that it is out of date.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
+  static std::uint64_t NextRevision();
+
+  std::uint64_t revision_ = NextRevision();
   std::map<std::string, AssetFactory, std::less<>> factories_;
   std::map<std::string, std::unique_ptr<AssetObject>, std::less<>> assets_;
 };
