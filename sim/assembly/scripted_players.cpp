@@ -12,20 +12,21 @@
 namespace bc::sim {
 namespace {
 
-constexpr std::int32_t kWeapons[ScriptedPlayers::kPlayers] = {1, 2};
-
 std::vector<std::byte> Encode(const fw::Schema& schema, fw::DeterministicCommand& command) {
   fw::ByteWriter w;
   schema.WriteCommand(w, command);
   return w.Take();
 }
 
-std::string JoinJson(int slot, std::int32_t modeId) {
+std::string JoinJson(int slot, std::int32_t modeId, const ScriptedLoadout& loadout) {
   RuntimePlayer rp;
   rp.playerNickname = "Player" + std::to_string(slot + 1);
   rp.uuid = "00000000-0000-0000-0000-00000000000" + std::to_string(slot + 1);
-  rp.weaponId = kWeapons[slot];
-  rp.weaponLevel = 1;
+  rp.weaponId = loadout.WeaponId;
+  rp.weaponLevel = loadout.WeaponLevel;
+  rp.upgradeIdList = loadout.UpgradeIds;
+  rp.masteryKeyList = loadout.MasteryKeys;
+  rp.masteryValueList = loadout.MasteryValues;
   rp.modeIdx = modeId;
   return rp.ToJson().dump();
 }
@@ -54,7 +55,7 @@ fw::TickInput ScriptedPlayers::Next(BattleFrame& f) {
     auto& commands = in.Players[static_cast<std::size_t>(slot)].Commands;
     if (f.Number == 0) {
       fw::PlayerJoinCommand join;
-      join.RuntimePlayerJson = JoinJson(slot, modeId_);
+      join.RuntimePlayerJson = JoinJson(slot, modeId_, loadouts_[static_cast<std::size_t>(slot)]);
       commands.push_back(Encode(schema_, join));
       continue;
     }
