@@ -103,7 +103,8 @@ TEST_P(WholeBattle, ThirtyTurnsGiveTheSameTicksAgainAndFromAMidBattleSnapshot) {
   const ScriptedPlayers::Loadouts loadouts = {WithUpgrades(pairing.First), WithUpgrades(pairing.Second)};
   const auto battle = BattleAssembly::Create(kContent);
   const Played a = Play(*battle, loadouts, pairing.Seed);
-  ASSERT_GT(a.Turns, kTurns) << "the battle ended after " << a.Turns << " turns, at tick " << a.Checksums.size();
+  // Thirty turns played: the 31st began, or the battle was decided in the 30th.
+  ASSERT_GE(a.Turns, kTurns) << "the battle ended after " << a.Turns << " turns, at tick " << a.Checksums.size();
   // Weapon skill, passive and the three upgrades, before any level-up.
   for (int slot = 0; slot < ScriptedPlayers::kPlayers; ++slot) EXPECT_GE(a.SkillEntries[slot], 5u) << "slot " << slot;
 
