@@ -25,4 +25,9 @@ void LevelUpExperience::LevelUp(fw::Frame& frame) {
   g.Level += FP::_1;
 }
 
+bool LevelUpExperience::HasLevelUp(fw::Frame& frame) {
+  const auto& g = BattleFrame::Of(frame).Globals();
+  return g.MaxExp > FP::_0 && g.CurExp >= g.MaxExp;
+}
+
 }  // namespace bc::sim

@@ -11,6 +11,10 @@ struct LevelUpExperience {
   // Past the last row the last row's requirement stays in force (logged
   // once per battle); an empty table keeps the current requirement.
   static void LevelUp(fw::Frame& f);
+  // Whether the pool holds a whole level. A requirement of 0 or less (no
+  // experience rows, or a row of 0) never levels: it would level up and
+  // offer abilities for ever without the turn reaching its end.
+  static bool HasLevelUp(fw::Frame& f);
 };
 
 }  // namespace bc::sim

@@ -21,7 +21,7 @@ void LevelUpSection::OnLevelUpSection_Update(fw::Frame& f) {
   if (g.IsBossClear) {
     // A boss clear always grants a choice, without a level.
     b.NextSection(EGameTurnSection::LevelUpSection);
-  } else if (g.CurExp >= g.MaxExp) {
+  } else if (LevelUpExperience::HasLevelUp(f)) {
     LevelUpExperience::LevelUp(f);
     b.NextSection(EGameTurnSection::LevelUpSection);
   } else {

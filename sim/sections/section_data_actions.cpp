@@ -1,5 +1,6 @@
 #include <array>
 
+#include "sim/sections/levelup_experience.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/sections/section_rules.h"
 #include "sim/state/battle_frame.h"
@@ -99,8 +100,7 @@ bool SelectAbilitySectionData::DelaySelectEnd(fw::Frame& f) const {
 }
 
 bool SelectAbilitySectionData::IsCanMoreLevelUp(fw::Frame& f) const {
-  const auto& g = BattleFrame::Of(f).Globals();
-  return g.CurExp >= g.MaxExp;
+  return LevelUpExperience::HasLevelUp(f);
 }
 
 // ---- result

@@ -6,6 +6,7 @@
 #include "data/tables/rows/stage_rows.h"
 #include "data/tables/table_loader.h"
 #include "sim/sections/closing_sections.h"
+#include "sim/sections/levelup_experience.h"
 #include "sim/sections/section_data_assets.h"
 #include "sim/sections/section_patterns.h"
 #include "sim/skills/player_skill_data.h"
@@ -82,8 +83,7 @@ void TimeOutChoice(BattleFrame& f, bool platinum) {
 }
 
 void Continue(BattleFrame& f) {
-  const auto& g = f.Globals();
-  if (g.CurExp >= g.MaxExp) {
+  if (LevelUpExperience::HasLevelUp(f)) {
     f.MoveSection(EGameTurnSection::LevelUpSection);
   } else {
     f.NextSection(EGameTurnSection::SelectAbilitySection);

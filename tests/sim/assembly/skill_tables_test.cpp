@@ -83,8 +83,11 @@ TEST_F(SampleSkillTables, EntriesCarryTheSampleRowsNumbersAsTheSkillRulesRead) {
   EXPECT_EQ(e[1].StringId.View(), "CA_100003");
   EXPECT_EQ(e[1].MPlayerSkillType, EPlayerSkillType::Passive);
   EXPECT_EQ(e[1].ConditionValue, FP(5));
-  EXPECT_EQ(e[1].ValueB, FP(4));
-  EXPECT_EQ(e[1].ValueF, Fp(0.3f));
+  EXPECT_EQ(e[1].ValueA, FP::_1);
+  EXPECT_EQ(e[1].ValueB, Fp(1.5f));
+  EXPECT_EQ(e[1].ValueC, FP(4));
+  EXPECT_EQ(e[1].ValueE, Fp(0.1f));
+  EXPECT_EQ(e[1].ValueG, Fp(0.3f));
   EXPECT_EQ(e[1].TotalTime, FP::_1);
 
   EXPECT_EQ(e[2].StringId.View(), "CA_300002");

@@ -55,5 +55,22 @@ TEST(LevelUpExperienceTest, PastTheLastRowTheLastRequirementStaysAndIsLoggedOnce
   EXPECT_EQ(fx.Logs().size(), 1u);
 }
 
+// A requirement of 0 (an empty table, or a row of 0) would level up and offer
+// abilities for ever, so the turn could never end.
+TEST(LevelUpExperienceTest, ARequirementOfZeroOrLessNeverLevels) {
+  BattleFixture fx;
+  auto& g = fx.G();
+  struct Case {
+    FP maxExp, curExp;
+    bool levels;
+  };
+  for (const Case c : {Case{FP::_0, FP::_0, false}, Case{FP::_0, FP(50), false}, Case{FP(-5), FP(50), false},
+                       Case{FP(20), FP(19), false}, Case{FP(20), FP(20), true}}) {
+    g.MaxExp = c.maxExp;
+    g.CurExp = c.curExp;
+    EXPECT_EQ(LevelUpExperience::HasLevelUp(fx.F()), c.levels) << c.maxExp.AsInt() << " " << c.curExp.AsInt();
+  }
+}
+
 }  // namespace
 }  // namespace bc::sim::test
