@@ -56,11 +56,6 @@ void HealInside(fw::Frame& f, EntityRef area, FP radius, FP rate) {
   for (auto* hero : HeroesIn(f, area, radius)) CharacterModelOps::Heal_Rate(f, *hero, rate);
 }
 
-template <typename T>
-void Register(fw::AssetStore& store, const char* name) {
-  store.RegisterType(name, [](const core::Json&) -> std::unique_ptr<fw::AssetObject> { return std::make_unique<T>(); });
-}
-
 }  // namespace
 
 void AOE_000001::UpdateTurnStart(fw::Frame& f, EntityRef e) const {
@@ -114,11 +109,11 @@ void AOE_000005::OnActivate(fw::Frame& f, EntityRef e) const {
 }
 
 void RegisterAreaAssetTypes(fw::AssetStore& store) {
-  Register<AOE_000001>(store, "AOE_000001");
-  Register<AOE_000002>(store, "AOE_000002");
-  Register<AOE_000003>(store, "AOE_000003");
-  Register<AOE_000004>(store, "AOE_000004");
-  Register<AOE_000005>(store, "AOE_000005");
+  store.RegisterType<AOE_000001>("AOE_000001");
+  store.RegisterType<AOE_000002>("AOE_000002");
+  store.RegisterType<AOE_000003>("AOE_000003");
+  store.RegisterType<AOE_000004>("AOE_000004");
+  store.RegisterType<AOE_000005>("AOE_000005");
 }
 
 }  // namespace bc::sim

@@ -9,9 +9,6 @@
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/events.h"
-#include "sim/state/tools.h"
-#include "sim/sections/section_components.h"
-#include "platform/sim_framework/ecs/frame_timer.h"
 
 namespace bc::sim {
 namespace {
@@ -68,19 +65,6 @@ int FreeEnemySpawn::Spawn(fw::Frame& frame, const data::StageTable& wave) {
     }
   }
   return made;
-}
-
-bool FreeEnemySpawn::PlaySpawnEnemyNormal(fw::Frame& frame, const SpawnSectionData& data) {
-  auto& f = BattleFrame::Of(frame);
-  auto& timer = f.Section<SpawnSectionComponent>().SectionTimer;
-  if (!timer.IsSet()) {
-    if (const auto wave = CurrentWaveRow(f)) Spawn(f, *wave);
-    const auto* action = data.FindAction("SpawnEnemyNormal");
-    timer = fw::FrameTimer::FromSeconds(f, Tools::ConvertToFP(action != nullptr ? action->duration : 0.0f));
-  }
-  if (timer.IsRunning(f)) return false;
-  timer = {};
-  return true;
 }
 
 }  // namespace bc::sim

@@ -2,7 +2,6 @@
 
 #include "data/tables/rows/stage_rows.h"
 #include "platform/sim_framework/ecs/frame.h"
-#include "sim/sections/section_data_assets.h"
 
 namespace bc::sim {
 
@@ -14,10 +13,6 @@ struct FreeEnemySpawn {
   // Spawns the row's free enemies (nothing in a boss stage). Returns how
   // many were made.
   static int Spawn(fw::Frame& f, const data::StageTable& wave);
-  // The spawn section's "SpawnEnemyNormal" action: the current wave's free
-  // enemies on its first tick, then the action's authored duration. Done
-  // when that has run out.
-  static bool PlaySpawnEnemyNormal(fw::Frame& f, const SpawnSectionData& data);
 };
 
 }  // namespace bc::sim

@@ -21,11 +21,6 @@ constexpr std::int32_t kBlastEffectClip = 12;
 
 bool IsDead(const MinionModel& m) { return m.MState == EMinionState::Death; }
 
-template <typename T>
-void Register(fw::AssetStore& store, const char* name) {
-  store.RegisterType(name, [](const core::Json&) -> std::unique_ptr<fw::AssetObject> { return std::make_unique<T>(); });
-}
-
 }  // namespace
 
 bool MN_000001::OnCreate(fw::Frame& f, EntityRef e) const {
@@ -111,8 +106,8 @@ bool MN_000002::OnDied(fw::Frame& frame, EntityRef e) const {
 }
 
 void RegisterMinionAssetTypes(fw::AssetStore& store) {
-  Register<MN_000001>(store, "MN_000001");
-  Register<MN_000002>(store, "MN_000002");
+  store.RegisterType<MN_000001>("MN_000001");
+  store.RegisterType<MN_000002>("MN_000002");
 }
 
 }  // namespace bc::sim

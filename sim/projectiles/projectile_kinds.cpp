@@ -78,11 +78,6 @@ void StartMoving(fw::Frame& f, EntityRef e) {
   if (auto* comp = f.TryGet<ProjectileComp>(e)) comp->IsMoveState = true;
 }
 
-template <typename T>
-void Register(fw::AssetStore& store, const char* name) {
-  store.RegisterType(name, [](const core::Json&) -> std::unique_ptr<fw::AssetObject> { return std::make_unique<T>(); });
-}
-
 }  // namespace
 
 void PT_000001::UpdateMoveSectionInit(fw::Frame& f, EntityRef e) const { StartMoving(f, e); }
@@ -176,15 +171,15 @@ void PT_000007::OnUpdate(fw::Frame& frame, EntityRef e) const {
 }
 
 void RegisterProjectileAssetTypes(fw::AssetStore& store) {
-  Register<PT_000001>(store, "PT_000001");
-  Register<PT_000002>(store, "PT_000002");
-  Register<PT_000003>(store, "PT_000003");
-  Register<PT_000004>(store, "PT_000004");
-  Register<PT_000005>(store, "PT_000005");
-  Register<PT_000006>(store, "PT_000006");
-  Register<PT_000007>(store, "PT_000007");
-  Register<PT_000008>(store, "PT_000008");
-  Register<PT_000009>(store, "PT_000009");
+  store.RegisterType<PT_000001>("PT_000001");
+  store.RegisterType<PT_000002>("PT_000002");
+  store.RegisterType<PT_000003>("PT_000003");
+  store.RegisterType<PT_000004>("PT_000004");
+  store.RegisterType<PT_000005>("PT_000005");
+  store.RegisterType<PT_000006>("PT_000006");
+  store.RegisterType<PT_000007>("PT_000007");
+  store.RegisterType<PT_000008>("PT_000008");
+  store.RegisterType<PT_000009>("PT_000009");
 }
 
 }  // namespace bc::sim

@@ -32,11 +32,6 @@ void CountDown(const StatusBase& kind, fw::Frame& f, StatusEntry& e) {
   if (e.Data.Turn <= FP::_0) kind.OnRemoved(f, e);
 }
 
-template <typename T>
-void Register(fw::AssetStore& store, const char* name) {
-  store.RegisterType(name, [](const core::Json&) -> std::unique_ptr<fw::AssetObject> { return std::make_unique<T>(); });
-}
-
 }  // namespace
 
 void S_000001::OnAdded(fw::Frame& f, StatusEntry& e) const {
@@ -110,12 +105,12 @@ void S_000006::OnRemoved(fw::Frame& f, StatusEntry& e) const {
 }
 
 void RegisterStatusAssetTypes(fw::AssetStore& store) {
-  Register<S_000001>(store, "S_000001");
-  Register<S_000002>(store, "S_000002");
-  Register<S_000003>(store, "S_000003");
-  Register<S_000004>(store, "S_000004");
-  Register<S_000005>(store, "S_000005");
-  Register<S_000006>(store, "S_000006");
+  store.RegisterType<S_000001>("S_000001");
+  store.RegisterType<S_000002>("S_000002");
+  store.RegisterType<S_000003>("S_000003");
+  store.RegisterType<S_000004>("S_000004");
+  store.RegisterType<S_000005>("S_000005");
+  store.RegisterType<S_000006>("S_000006");
 }
 
 }  // namespace bc::sim

@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
+#include "sim/heroes/player_spawn.h"
 #include "sim/state/asset_getter.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/events.h"
@@ -35,14 +36,9 @@ void RequireClip(const WeaponBase& w, std::string_view clip) {
 }  // namespace
 
 void WeaponBase::SpawnRangeEntity(fw::Frame& f, PlayerRef playerRef, std::int32_t id) const {
-  auto& b = BattleFrame::Of(f);
   const int slot = playerRef.Slot();
   if (slot < 0 || slot >= kPlayerSlots) return;
-  const EntityRef hero = b.Globals().Characters[slot];
-  const auto* prototype = AssetGetter::GetCharacterRangePrototype(f);
-  const EntityRef range = prototype != nullptr ? f.Create(*prototype) : f.Create();
-  if (auto* cm = f.TryGet<CharacterModel>(hero)) cm->RangeEntity = range;
-  f.Add(range, RangeComponent{.WeaponId = id, .MPlayerRef = playerRef, .MEntityRef = hero});
+  PlayerSpawn::SpawnRangeEntity(f, playerRef, id);
 }
 
 bool WeaponBase::SetBattleEndState(fw::Frame& f) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/json.h"
 
@@ -37,6 +38,12 @@ class AssetStore {
   AssetStore();
 
   void RegisterType(std::string typeName, AssetFactory factory);
+  // A type whose assets start as a default T and read their fields from
+  // the body when they load.
+  template <typename T>
+  void RegisterType(std::string typeName) {
+    RegisterType(std::move(typeName), [](const core::Json&) -> std::unique_ptr<AssetObject> { return std::make_unique<T>(); });
+  }
   // Adds (or replaces) the asset at path.
   const AssetObject& Add(std::string path, std::unique_ptr<AssetObject> asset);
   // Builds an asset from a JSON body {"type": name, ...}; raises
