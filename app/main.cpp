@@ -1,22 +1,35 @@
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/battle/battle_cli.h"
 
+#include "auth/session/session_store_values.h"
+#include "data/localisation/locale_country_code_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/unhandled_error_route.h"
 #include "support/config/velmora_config.h"
 #include "support/config/velmora_config_asset.h"
+#include "support/http/country_code_source.h"
+#include "support/http/session_values.h"
 #include "support/log/vlog.h"
 
 namespace {
 
 using bc::support::VelmoraConfig;
 
+// The client packages sit below the game's locale and the session store, so
+// they read both through sources installed here.
+void InstallClientPackageSources() {
+  bc::support::http::CountryCodeSource::Set(std::make_shared<bc::data::LocaleCountryCodeSource>());
+  bc::support::http::SessionValues::Set(std::make_shared<bc::auth::SessionStoreValues>());
+}
+
 int Run(int argc, char** argv) {
   bc::engine::RouteUnhandledErrorsToLogConsole();
+  InstallClientPackageSources();
   bc::engine::Engine engine;
   engine.Step(0.0);
 

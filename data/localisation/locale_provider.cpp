@@ -6,6 +6,7 @@
 #include "data/localisation/languages.h"
 #include "platform/core/statics.h"
 #include "platform/engine/device/device_locale.h"
+#include "support/http/country_code_source.h"
 
 namespace bc::data {
 
@@ -29,10 +30,6 @@ std::string ChineseCode(const std::string& culture_name) {
   return std::string(Languages::ChineseTraditional);
 }
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::shared_ptr<ILocaleProvider>& Shared() {
   static std::shared_ptr<ILocaleProvider> shared;
   return shared;
@@ -44,10 +41,7 @@ const core::StaticReset reset_shared{"data.locale_provider", [] { Shared().reset
 
 SystemLocaleProvider::SystemLocaleProvider() : codes_(Languages::GetLanguageCodeIDMap()) {}
 
-std::string SystemLocaleProvider::GetCountryCode() {
-  const std::string region = engine::DeviceLocale::CurrentUICulture().RegionName;
-  return IsBlank(region) ? "UNKNOWN" : region;
-}
+std::string SystemLocaleProvider::GetCountryCode() { return support::http::DeviceCountryCodeSource().GetCountryCode(); }
 
 std::string SystemLocaleProvider::GetLanguageCode() {
   const engine::CultureInfo culture = engine::DeviceLocale::CurrentUICulture();

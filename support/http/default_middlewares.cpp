@@ -2,11 +2,12 @@
 
 #include <boost/url/encoding_opts.hpp>
 
-#include "auth/session/auth_session_storage.h"
 #include "platform/async/main_thread_context.h"
+#include "support/http/country_code_source.h"
 #include "support/http/http_environment.h"
 #include "support/http/http_request_context.h"
 #include "support/http/http_response_context.h"
+#include "support/http/session_values.h"
 
 namespace bc::support::http {
 
@@ -38,9 +39,7 @@ async::Task<HttpResponseContext> DefaultQueryParamsMiddleware::ProcessAsync(Http
 async::Task<HttpResponseContext> VelmoraHeadersMiddleware::ProcessAsync(HttpRequestContext& reqCtx,
                                                                         MiddlewareNextHandler next,
                                                                         async::CancellationToken) {
-  std::string account_id;
-  auth::AuthSessionStorage::DefaultInstance().TryGet(auth::DataKeyConst::AccountId, account_id);
-  reqCtx.SetHeader("Velmora-AccountId", account_id);
+  reqCtx.SetHeader("Velmora-AccountId", SessionValues::Get()->AccountId());
   reqCtx.SetHeader("Velmora-GameId", std::to_string(HttpEnvironment::Current().game_id()));
   return next(reqCtx);
 }
@@ -64,19 +63,18 @@ async::Task<HttpResponseContext> EventLogPayloadHeadersMiddleware::ProcessAsync(
                                                                                 MiddlewareNextHandler next,
                                                                                 async::CancellationToken) {
   const auto& environment = HttpEnvironment::Current();
-  auto& sessions = auth::AuthSessionStorage::DefaultInstance();
+  const auto sessions = SessionValues::Get();
   const auto* ctx = dynamic_cast<const EventLogPayloadHeadersMiddlewareCtx*>(reqCtx.MiddlewareContext.get());
   const bool use_next = ctx && ctx->UseNextSessionId;
   reqCtx.SetHeader("EventLogPayload-GameId", game_id_);
   reqCtx.SetHeader("EventLogPayload-Os", os_);
-  reqCtx.SetHeader("EventLogPayload-Country", environment.country_code());
+  reqCtx.SetHeader("EventLogPayload-Country", CountryCodeSource::Get()->GetCountryCode());
   reqCtx.SetHeader("EventLogPayload-Version", *version_);
   reqCtx.SetHeader("EventLogPayload-Env", env_);
   reqCtx.SetHeader("EventLogPayload-UUID", environment.unique_id());
-  reqCtx.SetHeader("EventLogPayload-SessionId", use_next ? sessions.NextSessionId() : sessions.SessionId());
-  reqCtx.SetHeader("EventLogPayload-SessionIat",
-                   std::to_string(sessions.SessionStartTimeInfo().UtcDateTimeOffset.ToUnixTimeMilliseconds()));
-  reqCtx.SetHeader("EventLogPayload-SessionTime", std::to_string(sessions.SessionElapsedMilliSeconds()));
+  reqCtx.SetHeader("EventLogPayload-SessionId", use_next ? sessions->NextSessionId() : sessions->SessionId());
+  reqCtx.SetHeader("EventLogPayload-SessionIat", std::to_string(sessions->SessionStartedAt().ToUnixTimeMilliseconds()));
+  reqCtx.SetHeader("EventLogPayload-SessionTime", std::to_string(sessions->SessionElapsedMilliSeconds()));
   return next(reqCtx);
 }
 

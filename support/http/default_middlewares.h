@@ -27,7 +27,7 @@ class DefaultQueryParamsMiddleware : public IHttpMiddleware {
   core::TextMap defaults_;
 };
 
-// "Velmora-AccountId" from the session store and "Velmora-GameId".
+// "Velmora-AccountId" from the session values and "Velmora-GameId".
 class VelmoraHeadersMiddleware : public IHttpMiddleware {
  public:
   async::Task<HttpResponseContext> ProcessAsync(HttpRequestContext& reqCtx, MiddlewareNextHandler next,

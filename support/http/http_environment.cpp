@@ -3,7 +3,6 @@
 #include <cctype>
 #include <mutex>
 
-#include "data/localisation/locale_provider.h"
 #include "platform/core/statics.h"
 #include "platform/engine/application.h"
 #include "support/config/velmora_config.h"
@@ -43,7 +42,6 @@ HttpEnvironment HttpEnvironment::Defaults() {
   e.game_id = [] { return VelmoraConfig::Game::Id(); };
   e.environment = &EnvironmentText;
   e.platform = &UpperPlatformName;
-  e.country_code = [] { return data::LocaleProvider::SharedInstance()->GetCountryCode(); };
   e.unique_id = [] { return VelmoraUUID::GetUniqueId(); };
   e.application_version = [] { return engine::Application::Version(); };
   return e;
@@ -56,7 +54,6 @@ void HttpEnvironment::Set(HttpEnvironment environment) {
   if (!environment.game_id) environment.game_id = defaults.game_id;
   if (!environment.environment) environment.environment = defaults.environment;
   if (!environment.platform) environment.platform = defaults.platform;
-  if (!environment.country_code) environment.country_code = defaults.country_code;
   if (!environment.unique_id) environment.unique_id = defaults.unique_id;
   if (!environment.application_version) environment.application_version = defaults.application_version;
   Slot() = std::move(environment);

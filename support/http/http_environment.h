@@ -8,12 +8,11 @@ namespace bc::support::http {
 
 // Where the middlewares of the maker's services read the game, build, device
 // and app values they stamp on each call. The defaults read the configuration,
-// locale, device-id and engine packages; tests may replace any of them.
+// device-id and engine packages; tests may replace any of them.
 struct HttpEnvironment {
   std::function<std::int32_t()> game_id;
   std::function<std::string()> environment;       // "dev", "qa" or "prod"
   std::function<std::string()> platform;          // upper-case platform name
-  std::function<std::string()> country_code;
   std::function<std::string()> unique_id;
   std::function<std::string()> application_version;
 

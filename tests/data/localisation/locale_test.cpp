@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/localisation/languages.h"
+#include "data/localisation/locale_country_code_source.h"
 #include "data/localisation/locale_provider.h"
 #include "platform/engine/device/device_locale.h"
 
@@ -15,6 +16,18 @@ class FixedLocale : public engine::ILocaleSource {
   explicit FixedLocale(std::string name) : name_(std::move(name)) {}
   std::string CultureName() const override { return name_; }
   std::string name_;
+};
+
+class FixedProvider : public ILocaleProvider {
+ public:
+  FixedProvider(std::string country, std::string language)
+      : country_(std::move(country)), language_(std::move(language)) {}
+  std::string GetCountryCode() override { return country_; }
+  std::string GetLanguageCode() override { return language_; }
+
+ private:
+  std::string country_;
+  std::string language_;
 };
 
 TEST(Languages, CatalogueHoldsEveryCodeOnce) {
@@ -58,17 +71,21 @@ TEST(SystemLocaleProvider, CultureToLanguageAndCountry) {
 }
 
 TEST(LocaleProvider, ForwardsToTheReplaceableSharedInstance) {
-  class Stub : public ILocaleProvider {
-    std::string GetCountryCode() override { return "KR"; }
-    std::string GetLanguageCode() override { return "ko"; }
-  };
   engine::DeviceLocale::SetSource(std::make_shared<FixedLocale>("ja_JP.UTF-8"));
   LocaleProvider provider;
   EXPECT_EQ(provider.GetLanguageCode(), "ja");
   EXPECT_NE(dynamic_cast<SystemLocaleProvider*>(LocaleProvider::SharedInstance().get()), nullptr);
-  LocaleProvider::SetSharedInstance(std::make_shared<Stub>());
+  LocaleProvider::SetSharedInstance(std::make_shared<FixedProvider>("KR", "ko"));
   EXPECT_EQ(provider.GetLanguageCode(), "ko");
   EXPECT_EQ(provider.GetCountryCode(), "KR");
+}
+
+TEST(LocaleCountryCodeSource, FollowsTheSharedLocaleProvider) {
+  engine::DeviceLocale::SetSource(std::make_shared<FixedLocale>("de_AT.UTF-8"));
+  LocaleCountryCodeSource source;
+  EXPECT_EQ(source.GetCountryCode(), "AT");
+  LocaleProvider::SetSharedInstance(std::make_shared<FixedProvider>("JP", "ja"));
+  EXPECT_EQ(source.GetCountryCode(), "JP");
 }
 
 }  // namespace

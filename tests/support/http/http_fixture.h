@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "auth/session/auth_session_storage.h"
+#include "platform/core/errors.h"
 #include "platform/engine/capture_sink.h"
+#include "support/http/session_values.h"
 #include "testsupport/http_test_server.h"
 #include "testsupport/main_thread_pump.h"
 
@@ -19,12 +20,29 @@ T Await(const async::Task<T>& task) {
   return task.Result();
 }
 
-class FixedTimeProvider : public auth::ITimeProvider {
+// Session values set by the test; with `fail` set every read raises, as the
+// session store does before start-up has published one.
+class FakeSessionValues : public ISessionValues {
  public:
-  core::DateTime now = core::DateTime::Create(2025, 6, 1, 12, 0, 0, 0, core::DateTimeKind::Utc);
-  core::DateTime UtcNow() override { return now; }
-  bool IsServerTime() override { return false; }
-  core::DateTime DeviceUtcNow() override { return now; }
+  std::string account_id;
+  std::string session_id;
+  std::string next_session_id;
+  core::DateTimeOffset started_at;
+  std::int64_t elapsed = 0;
+  bool fail = false;
+
+  std::string AccountId() override { return Read(account_id); }
+  std::string SessionId() override { return Read(session_id); }
+  std::string NextSessionId() override { return Read(next_session_id); }
+  core::DateTimeOffset SessionStartedAt() override { return Read(started_at); }
+  std::int64_t SessionElapsedMilliSeconds() override { return Read(elapsed); }
+
+ private:
+  template <typename T>
+  T Read(const T& value) const {
+    if (fail) throw core::InvalidOperationException("no session store yet");
+    return value;
+  }
 };
 
 }  // namespace bc::support::http::testing_support

@@ -2,9 +2,10 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
-#include "data/localisation/locale_provider.h"
 #include "platform/core/errors.h"
+#include "platform/engine/device/device_locale.h"
 #include "support/http/builder_ext.h"
+#include "support/http/country_code_source.h"
 #include "support/http/default_middlewares.h"
 #include "support/http/http_environment.h"
 #include "support/http/velmora_web_request.h"
@@ -64,11 +65,10 @@ class RecordingLogger {
 
 struct HttpClientTest : ::testing::Test {
   testsupport::HttpTestServer server;
-  std::shared_ptr<auth::AuthSessionStorage> sessions =
-      std::make_shared<auth::AuthSessionStorage>(std::make_shared<FixedTimeProvider>());
+  std::shared_ptr<FakeSessionValues> sessions = std::make_shared<FakeSessionValues>();
 
   HttpClientTest() {
-    auth::AuthSessionStorage::SetDefaultInstance(sessions);
+    SessionValues::Set(sessions);
     HttpEnvironment environment;
     environment.game_id = [] { return 77; };
     environment.environment = [] { return std::string("qa"); };
@@ -144,7 +144,7 @@ TEST_F(HttpClientTest, DefaultQueryAndHeadersNeverOverrideTheCall) {
   Ext::AppendDefaultHeaders(builder, core::TextMap{{"X-Default", "default"}, {"X-Other", "other"}});
   Ext::UseVelmoraHeaders(builder);
   auto client = builder.Build();
-  sessions->Set<std::string>("AccountId", "acc-9", auth::DataScope::Application);
+  sessions->account_id = "acc-9";
 
   Await(client.GetAsync("/echo?env=prod", std::nullopt,
                       core::TextMap{{"X-Default", "mine"}, {"Velmora-GameId", "1"}}));
@@ -155,21 +155,27 @@ TEST_F(HttpClientTest, DefaultQueryAndHeadersNeverOverrideTheCall) {
   EXPECT_EQ(request.headers.Get("Velmora-GameId"), "77");
   EXPECT_EQ(request.headers.Get("Velmora-AccountId"), "acc-9");
 
-  sessions->Remove("AccountId");
+  sessions->account_id.clear();
   Await(client.GetAsync("/echo"));
   EXPECT_EQ(LastRequest().target, "/echo?gameId=77&env=qa");
   EXPECT_EQ(LastRequest().headers.Get("Velmora-AccountId"), "");
 }
 
-TEST_F(HttpClientTest, SessionHeadersNeedThePublishedStore) {
-  auth::AuthSessionStorage::SetDefaultInstance(nullptr);
-  VelmoraWebRequestBuilder builder;
-  Ext::UseVelmoraHeaders(builder.UseBaseAddress(server.BaseAddress()));
-  auto task = builder.Build().GetAsync("/echo");
-  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
-  EXPECT_THROW(task.Result(), core::InvalidOperationException);
+TEST_F(HttpClientTest, AFailingSessionSourceFailsTheCallUnsent) {
+  sessions->fail = true;
+  for (auto use : {&Ext::UseVelmoraHeaders, &Ext::UseEventLogPayloadHeaders}) {
+    VelmoraWebRequestBuilder builder;
+    use(builder.UseBaseAddress(server.BaseAddress()));
+    auto task = builder.Build().GetAsync("/echo");
+    ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
+    EXPECT_THROW(task.Result(), core::InvalidOperationException);
+  }
   EXPECT_EQ(server.RequestCount(), 0u);
 }
+
+struct Korea : ICountryCodeSource {
+  std::string GetCountryCode() override { return "KR"; }
+};
 
 TEST_F(HttpClientTest, EventLogHeadersCarryTheSessionFigures) {
   HttpEnvironment environment;
@@ -179,16 +185,15 @@ TEST_F(HttpClientTest, EventLogHeadersCarryTheSessionFigures) {
   environment.unique_id = [] { return std::string("device-1"); };
   environment.application_version = [] { return std::string("1.2.3"); };
   HttpEnvironment::Set(environment);
-  struct Korea : data::ILocaleProvider {
-    std::string GetCountryCode() override { return "KR"; }
-    std::string GetLanguageCode() override { return "ko"; }
-  };
-  data::LocaleProvider::SetSharedInstance(std::make_shared<Korea>());
+  CountryCodeSource::Set(std::make_shared<Korea>());
   VelmoraWebRequestBuilder builder;
   Ext::UseEventLogPayloadHeaders(builder.UseBaseAddress(server.BaseAddress()));
   auto client = builder.Build();
 
-  sessions->StartSession();
+  sessions->session_id = "session-1";
+  sessions->next_session_id = "session-2";
+  sessions->started_at = core::DateTimeOffset(core::DateTime::Create(2025, 6, 1, 12, 0, 0, 0, core::DateTimeKind::Utc));
+  sessions->elapsed = 1234;
   Await(client.PostAsync("/log", core::Json{{"e", 1}}));
   auto headers = LastRequest().headers;
   EXPECT_EQ(headers.Get("EventLogPayload-GameId"), "5");
@@ -197,14 +202,50 @@ TEST_F(HttpClientTest, EventLogHeadersCarryTheSessionFigures) {
   EXPECT_EQ(headers.Get("EventLogPayload-Version"), "1.2.3");
   EXPECT_EQ(headers.Get("EventLogPayload-Env"), "prod");
   EXPECT_EQ(headers.Get("EventLogPayload-UUID"), "device-1");
-  EXPECT_EQ(headers.Get("EventLogPayload-SessionId"), sessions->SessionId());
+  EXPECT_EQ(headers.Get("EventLogPayload-SessionId"), "session-1");
   EXPECT_EQ(headers.Get("EventLogPayload-SessionIat"), "1748779200000");
-  EXPECT_EQ(headers.Get("EventLogPayload-SessionTime"), "0");
+  EXPECT_EQ(headers.Get("EventLogPayload-SessionTime"), "1234");
 
   auto next = std::make_shared<EventLogPayloadHeadersMiddlewareCtx>();
   next->UseNextSessionId = true;
   Await(client.PostAsync("/log", std::nullopt, std::nullopt, next));
-  EXPECT_EQ(LastRequest().headers.Get("EventLogPayload-SessionId"), sessions->NextSessionId());
+  EXPECT_EQ(LastRequest().headers.Get("EventLogPayload-SessionId"), "session-2");
+}
+
+class FixedCulture : public engine::ILocaleSource {
+ public:
+  explicit FixedCulture(std::string name) : name_(std::move(name)) {}
+  std::string CultureName() const override { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// Without installed sources the headers are those of a client that has no
+// session, with the country of the device's culture.
+TEST_F(HttpClientTest, WithoutInstalledSourcesTheHeadersAreThoseOfNoSession) {
+  SessionValues::Set(nullptr);
+  CountryCodeSource::Set(nullptr);
+  VelmoraWebRequestBuilder builder;
+  Ext::UseEventLogPayloadHeaders(Ext::UseVelmoraHeaders(builder.UseBaseAddress(server.BaseAddress())));
+  auto client = builder.Build();
+  auto next = std::make_shared<EventLogPayloadHeadersMiddlewareCtx>();
+  next->UseNextSessionId = true;
+
+  for (const auto& [culture, country] : {std::pair{"ko_KR.UTF-8", "KR"}, std::pair{"C", "UNKNOWN"}}) {
+    engine::DeviceLocale::SetSource(std::make_shared<FixedCulture>(culture));
+    for (const auto& context : {std::shared_ptr<EventLogPayloadHeadersMiddlewareCtx>{}, next}) {
+      Await(client.GetAsync("/echo", std::nullopt, std::nullopt, context));
+      auto headers = LastRequest().headers;
+      EXPECT_EQ(headers.Get("EventLogPayload-Country"), country) << culture;
+      EXPECT_EQ(headers.Get("Velmora-AccountId"), "");
+      EXPECT_EQ(headers.Get("Velmora-GameId"), "77");
+      EXPECT_EQ(headers.Get("EventLogPayload-SessionId"), "");
+      EXPECT_EQ(headers.Get("EventLogPayload-SessionIat"), "-62135596800000");  // the zero date-time
+      EXPECT_EQ(headers.Get("EventLogPayload-SessionTime"), "0");
+    }
+  }
+  EXPECT_EQ(server.RequestCount(), 4u);
 }
 
 // Sends, then rewinds to itself and sends again with a changed header.
