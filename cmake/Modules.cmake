@@ -75,7 +75,9 @@ function(bc_test name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BC_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} bc_test_main GTest::gmock)
+  # The test main first: it needs platform_core, which may be one of the LIBS,
+  # and a library named before what needs it would be linked twice.
+  target_link_libraries(${name} PRIVATE bc_test_main ${ARG_LIBS} GTest::gmock)
   if(NOT ARG_SHARDS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
