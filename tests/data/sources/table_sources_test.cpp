@@ -15,7 +15,9 @@
 #include "platform/engine/resources.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/crypto_error.h"
+#include "platform/compress/compress_error.h"
 #include "tests/data/fixture_tables.h"
+#include "testsupport/damaged_zip.h"
 
 namespace bc::data::test {
 namespace {
@@ -143,6 +145,35 @@ TEST(TableSources, AnEncipheredEntryThatIsNotBase64FailsTheLoad) {
   EXPECT_FALSE(result.Success);
   EXPECT_EQ(result.ErrorMessage, "TemplateLoaderError!\nArgumentNullException: Value cannot be null. (Parameter 'text')\n");
   EXPECT_EQ(DataService<FixtureCenter>::GetDataCenter(), nullptr);
+}
+
+TEST(TableSources, AZipEntryThatLiesFailsTheSourceAndKeepsTheLoadedTables) {
+  auto facade = DataServiceLoader::CreateFromNimbrel<FixtureCenter>();
+  ASSERT_EQ(Load(*facade->GetLoader(Zip("tables"))), kExpectedSnapshot);
+  std::vector<std::pair<std::string, Bytes>> entries;
+  for (const auto& name : FixtureTableNames()) {
+    entries.emplace_back(name + ".csv", ReadBytes(FixtureDir() / "tables" / (name + ".csv")));
+  }
+  const auto expect_refused = [](const char* label, const std::function<void()>& build) {
+    try {
+      build();
+      ADD_FAILURE() << label << " built a source";
+    } catch (const compress::CompressionException& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr("'MonsterTable.csv'")) << label;
+    }
+  };
+  for (const auto& c : testsupport::EveryZipDamage()) {
+    const Bytes archive = testsupport::DamagedZip(entries, c.stored, "MonsterTable.csv", c.damage);
+    expect_refused(c.label, [&] { facade->GetLoader(archive); });
+    expect_refused(c.label, [&] { facade->GetLoaderAsync(archive).Result(); });
+    const auto center = DataService<FixtureCenter>::GetDataCenter();
+    ASSERT_TRUE(center) << c.label;
+    EXPECT_EQ(Snapshot(*center), kExpectedSnapshot) << c.label;
+  }
+  for (const bool stored : {true, false}) {
+    const Bytes untouched = testsupport::DamagedZip(entries, stored, "MonsterTable.csv", testsupport::ZipDamage::None);
+    EXPECT_EQ(Load(*facade->GetLoaderAsync(untouched).Result()), kExpectedSnapshot);
+  }
 }
 
 TEST(TableSources, KeysMatchTheOpensslFixtures) {
