@@ -240,6 +240,50 @@ TEST(TableSources, CipherErrorTexts) {
   EXPECT_THROW(AesCryptoService::Decrypt(Bytes(8, 0), Bytes(16, 0)), crypto::CryptographicException);
 }
 
+// Base64 text cut into lines of `width` characters joined by `separator`.
+std::string Wrapped(std::string_view base64, std::size_t width, std::string_view separator) {
+  std::string out;
+  for (std::size_t at = 0; at < base64.size(); at += width) {
+    if (at > 0) out += separator;
+    out += base64.substr(at, width);
+  }
+  return out;
+}
+
+TEST(TableSources, Base64EntriesMayBeWrappedOrSpacedOut) {
+  const std::string key = GetKey(kProject, kArchive);
+  const std::string item = TextWithoutBom(ReadBytes(FixtureDir() / "enciphered/v1/ItemTable.csv"));
+  const auto plain = AesCryptoService::DecryptBase64String(item, key, 0);
+  ASSERT_TRUE(plain.has_value());
+  const struct {
+    const char* label;
+    std::string text;
+  } layouts[] = {
+      {"lines of 76, \\n", Wrapped(item, 76, "\n") + "\n"},
+      {"lines of 76, \\r\\n", Wrapped(item, 76, "\r\n") + "\r\n"},
+      {"groups of 4, blanks and tabs", Wrapped(item, 4, " \t")},
+      {"one character a line", Wrapped(item, 1, "\n")},
+  };
+  for (const auto& layout : layouts) {
+    EXPECT_EQ(AesCryptoService::DecryptBase64String(layout.text, key, 0), plain) << layout.label;
+  }
+  // Anything but white space outside the alphabet still fails.
+  std::string stray = Wrapped(item, 76, "\n");
+  stray[10] = '*';
+  EXPECT_FALSE(AesCryptoService::DecryptBase64String(stray, key, 0).has_value());
+  EXPECT_FALSE(AesCryptoService::DecryptBase64String("!!!!\n!!!!", key, 0).has_value());
+  EXPECT_THROW(AesCryptoService::DecryptBase64String(Wrapped(item, 76, "\n") + "A", key, 0), core::ArgumentException);
+
+  // Through a source: every enciphered entry wrapped at 76 with CRLF.
+  compress::ZipWriter writer;
+  for (const auto& name : FixtureTableNames()) {
+    const std::string text = TextWithoutBom(ReadBytes(FixtureDir() / "enciphered/v1" / (name + ".csv")));
+    writer.AddText(name + ".csv", Wrapped(text, 76, "\r\n") + "\r\n");
+  }
+  auto facade = DataServiceLoader::CreateFromNimbrel<FixtureCenter>();
+  EXPECT_EQ(Load(*facade->GetLoaderEncrypt(writer.Finish(), kArchive, kProject)), kExpectedSnapshot);
+}
+
 TEST(TableSources, WrongKeyFailsWhenTheSourceIsBuilt) {
   EXPECT_THROW(DataLoaderFactory::CreateFromEncryptStream(Zip("enciphered/v1"), kArchive, "another-project"),
                crypto::CryptographicException);
