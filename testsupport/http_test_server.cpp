@@ -25,6 +25,14 @@ void HttpTestServer::OnJson(std::string method, std::string path, int status, st
   });
 }
 
+void HttpTestServer::OnRaw(std::string method, std::string path, std::string answer) {
+  On(std::move(method), std::move(path), [answer = std::move(answer)](const net::ListenerRequest&) {
+    net::ListenerResponse response;
+    response.raw = answer;
+    return response;
+  });
+}
+
 std::vector<net::ListenerRequest> HttpTestServer::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;

@@ -21,6 +21,9 @@ class HttpTestServer {
   void On(std::string method, std::string path, Route route);
   // The same fixed answer for every call of the route.
   void OnJson(std::string method, std::string path, int status, std::string body);
+  // Bytes sent as they are for every call of the route, then the connection
+  // closes: status lines, interim answers and framing of the test's choosing.
+  void OnRaw(std::string method, std::string path, std::string answer);
 
   std::string BaseAddress() const { return listener_->BaseAddress(); }
   std::string Url(std::string_view path_and_query) const { return BaseAddress() + std::string(path_and_query); }

@@ -10,7 +10,17 @@
 namespace bc::data {
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+constexpr std::string_view kAsciiWhitespace = " \t\r\n\v\f";
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(kAsciiWhitespace) == std::string_view::npos; }
+
+// Enciphered tables are often stored wrapped in lines or spaced out; the
+// decoder wants the Base64 characters alone.
+std::string WithoutAsciiWhitespace(std::string_view text) {
+  std::string out(text);
+  std::erase_if(out, [](char c) { return kAsciiWhitespace.find(c) != std::string_view::npos; });
+  return out;
+}
 
 std::string WithParameter(std::string_view message, std::string_view parameter) {
   return core::Format("{0} (Parameter '{1}')", message, parameter);
@@ -93,9 +103,10 @@ std::optional<std::string> AesCryptoService::DecryptBase64String(std::string_vie
     throw core::ArgumentNullException(WithParameter("복호화할 내용물이 존재하지 않거나 비어있습니다.", "source"));
   }
   if (IsBlank(key)) throw core::ArgumentNullException(WithParameter("키 값이 비었습니다.", "key"));
-  if (text.size() % 4 != 0) throw core::ArgumentException(WithParameter("Base64 형식이 아닙니다.", "source"));
+  const std::string base64 = WithoutAsciiWhitespace(text);
+  if (base64.size() % 4 != 0) throw core::ArgumentException(WithParameter("Base64 형식이 아닙니다.", "source"));
   const crypto::Bytes key_bytes = KeyBytes(key, version == 0 ? Version::V1 : Version::V2);
-  const auto decoded = crypto::Base64Decode(text);
+  const auto decoded = crypto::Base64Decode(base64);
   if (!decoded) return std::nullopt;
   const crypto::Bytes plain = Decrypt(*decoded, key_bytes);
   return std::string(plain.begin(), plain.end());

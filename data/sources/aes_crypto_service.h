@@ -22,8 +22,9 @@ class AesCryptoService {
     static constexpr int IterationCount = 4096;
   };
 
-  // None when the text is not valid Base64. Version 0 is V1, 1 is V2; any
-  // other raises NotImplementedException.
+  // ASCII white space between the Base64 characters is ignored; none when
+  // the rest is not valid Base64. Version 0 is V1, 1 is V2; any other raises
+  // NotImplementedException.
   static std::optional<std::string> DecryptBase64String(std::string_view text, std::string_view key,
                                                         std::uint8_t version);
   // Version 1 is V2; any other V1.

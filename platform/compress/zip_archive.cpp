@@ -1,10 +1,15 @@
 #include "platform/compress/zip_archive.h"
 
 #include <zip.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/compress/compress_error.h"
+#include "platform/compress/zip_header_check.h"
 
 namespace bc::compress {
 
@@ -18,10 +23,38 @@ struct ZipReader::Handle {
 
 namespace {
 
+// Every open compares each entry's local header with the central directory.
+constexpr int kOpenFlags = ZIP_RDONLY | ZIP_CHECKCONS;
+
 std::string ErrorText(zip_error_t* error) {
   std::string text = zip_error_strerror(error);
   zip_error_fini(error);
   return text;
+}
+
+CompressionException InconsistentArchive(const Bytes& archive, const std::string& where) {
+  if (const auto entry = EntryWithDisagreeingHeaders(archive)) {
+    return CompressionException("zip entry '" + *entry +
+                                "' is damaged: its local header disagrees with the central directory" + where);
+  }
+  return CompressionException("zip archive is inconsistent: its local and central headers disagree" + where);
+}
+
+Bytes FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// libzip checks the CRC-32 too, when an entry is read to its end; this check
+// holds whatever way libzip opened the entry.
+std::uint32_t Crc32(const Bytes& bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+    crc = crc32(crc, bytes.data() + at, chunk);
+    at += chunk;
+  }
+  return static_cast<std::uint32_t>(crc);
 }
 
 }  // namespace
@@ -38,6 +71,7 @@ ZipReader::ZipReader(std::unique_ptr<Handle> handle) : handle_(std::move(handle)
     ZipEntryInfo info;
     info.name = stat.name != nullptr ? stat.name : "";
     info.size = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0;
+    if ((stat.valid & ZIP_STAT_CRC) != 0) info.crc = stat.crc;
     info.is_directory = !info.name.empty() && info.name.back() == '/';
     entries_.push_back(std::move(info));
   }
@@ -54,9 +88,13 @@ ZipReader ZipReader::FromBytes(Bytes bytes) {
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(handle->bytes.data(), handle->bytes.size(), 0, &error);
   if (source == nullptr) throw CompressionException(ErrorText(&error));
-  handle->archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  handle->archive = zip_open_from_source(source, kOpenFlags, &error);
   if (handle->archive == nullptr) {
     zip_source_free(source);
+    if (zip_error_code_zip(&error) == ZIP_ER_INCONS) {
+      zip_error_fini(&error);
+      throw InconsistentArchive(handle->bytes, "");
+    }
     throw CompressionException(ErrorText(&error));
   }
   zip_error_fini(&error);
@@ -66,8 +104,9 @@ ZipReader ZipReader::FromBytes(Bytes bytes) {
 ZipReader ZipReader::FromFile(const std::string& path) {
   auto handle = std::make_unique<Handle>();
   int code = 0;
-  handle->archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  handle->archive = zip_open(path.c_str(), kOpenFlags, &code);
   if (handle->archive == nullptr) {
+    if (code == ZIP_ER_INCONS) throw InconsistentArchive(FileBytes(path), ": " + path);
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const std::string text = ErrorText(&error);
@@ -86,25 +125,31 @@ std::ptrdiff_t ZipReader::Find(const std::string& name) const {
 
 Bytes ZipReader::Read(std::size_t index, std::uint64_t max_entry_size) const {
   if (index >= entries_.size()) throw core::ArgumentOutOfRangeException("zip entry index out of range");
-  const std::uint64_t size = entries_[index].size;
-  if (size > max_entry_size) throw CompressionException("zip entry exceeds the allowed size: " + entries_[index].name);
-  Bytes out(static_cast<std::size_t>(size));
-  if (size == 0) return out;
-  zip_file_t* file = zip_fopen_index(handle_->archive, index, 0);
-  if (file == nullptr) throw CompressionException(zip_strerror(handle_->archive));
+  const ZipEntryInfo& entry = entries_[index];
+  if (entry.size > max_entry_size) throw CompressionException("zip entry exceeds the allowed size: " + entry.name);
+  const auto damaged = [&](const std::string& why) {
+    return CompressionException("zip entry '" + entry.name + "' is damaged: " + why);
+  };
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(handle_->archive, index, 0),
+                                                                zip_fclose);
+  if (file == nullptr) throw damaged(zip_strerror(handle_->archive));
+  // Read until libzip reports the end: only then does it check the CRC-32,
+  // and only then can an entry that holds more than its stated size show.
+  Bytes out(static_cast<std::size_t>(entry.size) + 1);
   std::size_t filled = 0;
-  while (filled < out.size()) {
-    const zip_int64_t n = zip_fread(file, out.data() + filled, out.size() - filled);
-    if (n < 0) {
-      const std::string text = zip_file_strerror(file);
-      zip_fclose(file);
-      throw CompressionException(text);
-    }
+  for (;;) {
+    const zip_int64_t n = zip_fread(file.get(), out.data() + filled, out.size() - filled);
+    if (n < 0) throw damaged(zip_file_strerror(file.get()));
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
+    if (filled > entry.size) throw damaged("it holds more than its stated " + std::to_string(entry.size) + " bytes");
   }
-  zip_fclose(file);
-  if (filled != out.size()) throw CompressionException("zip entry is truncated: " + entries_[index].name);
+  out.resize(filled);
+  if (filled != entry.size) {
+    throw damaged("it ends after " + std::to_string(filled) + " of its stated " + std::to_string(entry.size) +
+                  " bytes");
+  }
+  if (entry.crc && *entry.crc != Crc32(out)) throw damaged("its CRC-32 does not match its content");
   return out;
 }
 

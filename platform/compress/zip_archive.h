@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,15 @@ struct ZipEntryInfo {
   std::string name;  // full name inside the archive, as stored
   std::uint64_t size = 0;  // uncompressed length
   bool is_directory = false;  // name ends with "/"
+  std::optional<std::uint32_t> crc;  // CRC-32 the central directory states
 };
 
 // Read-only view of a zip archive (stored or deflated entries), over bytes in
 // memory or a file. Entries keep the archive's order. Reading an entry larger
 // than `max_entry_size` raises CompressionException before allocating.
+// An archive that lies is refused with CompressionException naming the
+// entry: local and central headers that disagree fail the open; content whose
+// CRC-32 or length differs from what the central directory states fails Read.
 class ZipReader {
  public:
   static ZipReader FromBytes(Bytes bytes);

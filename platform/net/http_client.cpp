@@ -142,24 +142,45 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
 
   void OnWrite(error_code ec) {
     if (ec) return Fail(ec, "Failed to send the request");
-    parser_.header_limit(kMaxResponseHeader);
-    parser_.body_limit(request_.max_response_body);
+    ReadAnswer();
+  }
+
+  // Each answer needs a parser of its own; bytes already buffered stay.
+  void ReadAnswer() {
+    parser_.emplace();
+    parser_->header_limit(kMaxResponseHeader);
+    parser_->body_limit(request_.max_response_body);
     ArmTimer();
-    http::async_read(stream_, buffer_, parser_,
+    http::async_read(stream_, buffer_, *parser_,
                      [self = this->shared_from_this()](error_code e, std::size_t) { self->OnRead(e); });
   }
 
   void OnRead(error_code ec) {
     if (ec == http::error::body_limit) {
       HttpResponse response = Failure(HttpOutcome::DataProcessingError, "Response body is too large");
-      response.status = static_cast<int>(parser_.get().result_int());
+      response.status = static_cast<int>(parser_->get().result_int());
       CopyHeaders(response);
       return Finish(std::move(response));
     }
     if (ec) return Fail(ec, "Failed to receive the response");
-    auto& message = parser_.get();
+    auto& message = parser_->get();
+    const int status = static_cast<int>(message.result_int());
+    if (status < 100 || status > 599) {
+      return Finish(Failure(HttpOutcome::DataProcessingError,
+                            "Invalid HTTP status code in the response: " + std::to_string(status)));
+    }
+    if (status == 101) {
+      // The request asked for no upgrade, so what follows is not an answer to it.
+      HttpResponse response = Failure(HttpOutcome::DataProcessingError,
+                                      "Unexpected 101 Switching Protocols: the request asked for no upgrade");
+      response.status = status;
+      CopyHeaders(response);
+      return Finish(std::move(response));
+    }
+    // 100 Continue, 102 Processing, 103 Early Hints: the final answer follows.
+    if (status < 200) return ReadAnswer();
     HttpResponse response;
-    response.status = static_cast<int>(message.result_int());
+    response.status = status;
     response.outcome = response.status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::Success;
     if (response.outcome == HttpOutcome::ProtocolError) {
       response.error = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(message.reason());
@@ -172,8 +193,8 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
   }
 
   void CopyHeaders(HttpResponse& response) {
-    if (!parser_.is_header_done()) return;
-    for (const auto& field : parser_.get()) {
+    if (!parser_ || !parser_->is_header_done()) return;
+    for (const auto& field : parser_->get()) {
       const std::string key(field.name_string());
       const std::string value(field.value());
       if (const auto* existing = response.headers.Find(key)) {
@@ -191,8 +212,8 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
     }
     if (ec == http::error::header_limit || ec.category() == http::make_error_code(http::error::end_of_stream).category()) {
       HttpResponse response = Failure(HttpOutcome::DataProcessingError, what + ": " + ec.message());
-      if (parser_.is_header_done()) {
-        response.status = static_cast<int>(parser_.get().result_int());
+      if (parser_ && parser_->is_header_done()) {
+        response.status = static_cast<int>(parser_->get().result_int());
         CopyHeaders(response);
       }
       return Finish(std::move(response));
@@ -217,7 +238,7 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
   std::optional<asio::steady_timer> resolve_timer_;
   http::request<http::string_body> message_;
   beast::flat_buffer buffer_;
-  http::response_parser<http::string_body> parser_;
+  std::optional<http::response_parser<http::string_body>> parser_;
   bool cancelled_ = false;
   bool timed_out_ = false;
   bool finished_ = false;

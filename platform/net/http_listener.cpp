@@ -2,6 +2,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
@@ -86,6 +87,12 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
     }
 
     void Respond(ListenerResponse answer, bool keep_alive) {
+      if (answer.raw) {
+        raw_ = std::move(*answer.raw);
+        asio::async_write(stream_, asio::buffer(raw_),
+                          [self = shared_from_this()](error_code, std::size_t) { self->Drop(); });
+        return;
+      }
       response_ = {};
       response_.result(static_cast<unsigned>(answer.status));
       response_.version(11);
@@ -110,6 +117,7 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
+    std::string raw_;
   };
 
   void Accept() {

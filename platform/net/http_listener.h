@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/text_map.h"
@@ -23,6 +24,9 @@ struct ListenerResponse {
   core::TextMap headers;
   std::string body;
   std::string content_type = "application/json";
+  // When set, these bytes go out as they are instead of the answer above and
+  // the connection closes after them: for answers no formatter would write.
+  std::optional<std::string> raw;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread. Port 0 picks a free

@@ -25,7 +25,8 @@ enum class HttpOutcome {
   Success,              // a response with a status below 400
   ConnectionError,      // no response: bad address, resolve, connect, TLS, time-out
   ProtocolError,        // a response with status 400 or more
-  DataProcessingError,  // a response that could not be read (too large, malformed)
+  DataProcessingError,  // a response that could not be read (too large, malformed, a status
+                        // outside 100-599, a switch of protocol nobody asked for)
   Cancelled,
 };
 

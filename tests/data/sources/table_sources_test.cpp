@@ -15,7 +15,9 @@
 #include "platform/engine/resources.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/crypto_error.h"
+#include "platform/compress/compress_error.h"
 #include "tests/data/fixture_tables.h"
+#include "testsupport/damaged_zip.h"
 
 namespace bc::data::test {
 namespace {
@@ -145,6 +147,35 @@ TEST(TableSources, AnEncipheredEntryThatIsNotBase64FailsTheLoad) {
   EXPECT_EQ(DataService<FixtureCenter>::GetDataCenter(), nullptr);
 }
 
+TEST(TableSources, AZipEntryThatLiesFailsTheSourceAndKeepsTheLoadedTables) {
+  auto facade = DataServiceLoader::CreateFromNimbrel<FixtureCenter>();
+  ASSERT_EQ(Load(*facade->GetLoader(Zip("tables"))), kExpectedSnapshot);
+  std::vector<std::pair<std::string, Bytes>> entries;
+  for (const auto& name : FixtureTableNames()) {
+    entries.emplace_back(name + ".csv", ReadBytes(FixtureDir() / "tables" / (name + ".csv")));
+  }
+  const auto expect_refused = [](const char* label, const std::function<void()>& build) {
+    try {
+      build();
+      ADD_FAILURE() << label << " built a source";
+    } catch (const compress::CompressionException& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr("'MonsterTable.csv'")) << label;
+    }
+  };
+  for (const auto& c : testsupport::EveryZipDamage()) {
+    const Bytes archive = testsupport::DamagedZip(entries, c.stored, "MonsterTable.csv", c.damage);
+    expect_refused(c.label, [&] { facade->GetLoader(archive); });
+    expect_refused(c.label, [&] { facade->GetLoaderAsync(archive).Result(); });
+    const auto center = DataService<FixtureCenter>::GetDataCenter();
+    ASSERT_TRUE(center) << c.label;
+    EXPECT_EQ(Snapshot(*center), kExpectedSnapshot) << c.label;
+  }
+  for (const bool stored : {true, false}) {
+    const Bytes untouched = testsupport::DamagedZip(entries, stored, "MonsterTable.csv", testsupport::ZipDamage::None);
+    EXPECT_EQ(Load(*facade->GetLoaderAsync(untouched).Result()), kExpectedSnapshot);
+  }
+}
+
 TEST(TableSources, KeysMatchTheOpensslFixtures) {
   const std::string key = GetKey(kProject, kArchive);
   EXPECT_EQ(key, "bc-test-project_tables.zip_bc-ta");
@@ -207,6 +238,50 @@ TEST(TableSources, CipherErrorTexts) {
   // Valid length, not Base64: no text and no error.
   EXPECT_FALSE(AesCryptoService::DecryptBase64String("!!!!", key16, 0).has_value());
   EXPECT_THROW(AesCryptoService::Decrypt(Bytes(8, 0), Bytes(16, 0)), crypto::CryptographicException);
+}
+
+// Base64 text cut into lines of `width` characters joined by `separator`.
+std::string Wrapped(std::string_view base64, std::size_t width, std::string_view separator) {
+  std::string out;
+  for (std::size_t at = 0; at < base64.size(); at += width) {
+    if (at > 0) out += separator;
+    out += base64.substr(at, width);
+  }
+  return out;
+}
+
+TEST(TableSources, Base64EntriesMayBeWrappedOrSpacedOut) {
+  const std::string key = GetKey(kProject, kArchive);
+  const std::string item = TextWithoutBom(ReadBytes(FixtureDir() / "enciphered/v1/ItemTable.csv"));
+  const auto plain = AesCryptoService::DecryptBase64String(item, key, 0);
+  ASSERT_TRUE(plain.has_value());
+  const struct {
+    const char* label;
+    std::string text;
+  } layouts[] = {
+      {"lines of 76, \\n", Wrapped(item, 76, "\n") + "\n"},
+      {"lines of 76, \\r\\n", Wrapped(item, 76, "\r\n") + "\r\n"},
+      {"groups of 4, blanks and tabs", Wrapped(item, 4, " \t")},
+      {"one character a line", Wrapped(item, 1, "\n")},
+  };
+  for (const auto& layout : layouts) {
+    EXPECT_EQ(AesCryptoService::DecryptBase64String(layout.text, key, 0), plain) << layout.label;
+  }
+  // Anything but white space outside the alphabet still fails.
+  std::string stray = Wrapped(item, 76, "\n");
+  stray[10] = '*';
+  EXPECT_FALSE(AesCryptoService::DecryptBase64String(stray, key, 0).has_value());
+  EXPECT_FALSE(AesCryptoService::DecryptBase64String("!!!!\n!!!!", key, 0).has_value());
+  EXPECT_THROW(AesCryptoService::DecryptBase64String(Wrapped(item, 76, "\n") + "A", key, 0), core::ArgumentException);
+
+  // Through a source: every enciphered entry wrapped at 76 with CRLF.
+  compress::ZipWriter writer;
+  for (const auto& name : FixtureTableNames()) {
+    const std::string text = TextWithoutBom(ReadBytes(FixtureDir() / "enciphered/v1" / (name + ".csv")));
+    writer.AddText(name + ".csv", Wrapped(text, 76, "\r\n") + "\r\n");
+  }
+  auto facade = DataServiceLoader::CreateFromNimbrel<FixtureCenter>();
+  EXPECT_EQ(Load(*facade->GetLoaderEncrypt(writer.Finish(), kArchive, kProject)), kExpectedSnapshot);
 }
 
 TEST(TableSources, WrongKeyFailsWhenTheSourceIsBuilt) {

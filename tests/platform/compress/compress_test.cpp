@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/compress/brotli_codec.h"
 #include "platform/compress/compress_error.h"
 #include "platform/compress/zip_archive.h"
 #include "platform/compress/zlib_codec.h"
+#include "testsupport/damaged_zip.h"
 
 namespace bc::compress {
 namespace {
@@ -74,6 +77,70 @@ TEST(Zip, WriteThenReadKeepsOrderNamesAndContent) {
 TEST(Zip, RejectsNonArchives) {
   EXPECT_THROW(ZipReader::FromBytes(Text("plain text, not a zip")), CompressionException);
   EXPECT_THROW(ZipReader::FromFile("/nonexistent/dir/file.zip"), core::IOException);
+}
+
+// Text without long repeats, so that a deflated entry is mostly literals and
+// a flipped bit still inflates (to the wrong bytes).
+Bytes Varied(std::size_t size) {
+  Bytes out(size);
+  std::uint32_t state = 12345;
+  for (auto& byte : out) {
+    state = state * 1103515245u + 12345u;
+    byte = static_cast<std::uint8_t>('a' + (state >> 16) % 26);
+  }
+  return out;
+}
+
+std::filesystem::path WriteTemporary(const Bytes& bytes) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("bc-zip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                     std::to_string(::getpid()) + ".zip");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// Opens and reads every entry, from memory and from a file.
+void ReadAll(const Bytes& archive, bool from_file) {
+  if (!from_file) {
+    const ZipReader reader = ZipReader::FromBytes(archive);
+    for (std::size_t i = 0; i < reader.Entries().size(); ++i) reader.Read(i);
+    return;
+  }
+  const auto path = WriteTemporary(archive);
+  try {
+    const ZipReader reader = ZipReader::FromFile(path.string());
+    for (std::size_t i = 0; i < reader.Entries().size(); ++i) reader.Read(i);
+  } catch (...) {
+    std::filesystem::remove(path);
+    throw;
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(Zip, AnEntryThatLiesIsRefusedByName) {
+  using testsupport::DamagedZip;
+  using testsupport::ZipDamage;
+  const std::vector<std::pair<std::string, Bytes>> entries = {
+      {"first.csv", Varied(300)}, {"liar.csv", Varied(2000)}, {"last.csv", Varied(300)}};
+  for (const bool stored : {true, false}) {
+    for (const bool from_file : {false, true}) {
+      const Bytes untouched = DamagedZip(entries, stored, "liar.csv", ZipDamage::None);
+      EXPECT_NO_THROW(ReadAll(untouched, from_file));
+      EXPECT_EQ(ZipReader::FromBytes(untouched).Read(1), Varied(2000));
+    }
+  }
+  for (const auto& c : testsupport::EveryZipDamage()) {
+    for (const bool from_file : {false, true}) {
+      const Bytes archive = DamagedZip(entries, c.stored, "liar.csv", c.damage);
+      try {
+        ReadAll(archive, from_file);
+        ADD_FAILURE() << c.label << " was read as good data";
+      } catch (const CompressionException& e) {
+        EXPECT_NE(std::string(e.what()).find("'liar.csv'"), std::string::npos) << c.label << ": " << e.what();
+      }
+    }
+  }
 }
 
 }  // namespace

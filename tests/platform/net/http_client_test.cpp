@@ -8,6 +8,7 @@
 #include "platform/net/http_client.h"
 #include "platform/net/http_listener.h"
 #include "platform/net/io_thread.h"
+#include "testsupport/http_test_server.h"
 
 namespace bc::net {
 namespace {
@@ -154,6 +155,42 @@ TEST(HttpClientTest, OversizedBodyIsADataError) {
   EXPECT_EQ(response.outcome, HttpOutcome::DataProcessingError);
   EXPECT_EQ(response.status, 200);
   EXPECT_TRUE(response.body.empty());
+}
+
+TEST(HttpClientTest, InterimAnswersAreSkippedAndImpossibleStatusesFail) {
+  testsupport::HttpTestServer server;
+  server.OnRaw("GET", "/continue",
+               "HTTP/1.1 100 Continue\r\n\r\n"
+               "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n"
+               "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Final: yes\r\n\r\nhello");
+  HttpRequest request;
+  request.url = server.Url("/continue");
+  const auto answered = Send(request);
+  EXPECT_EQ(answered.outcome, HttpOutcome::Success);
+  EXPECT_EQ(answered.status, 200);
+  EXPECT_EQ(answered.body, "hello");
+  EXPECT_EQ(answered.headers.Get("X-Final"), "yes");
+  EXPECT_EQ(answered.headers.Find("Link"), nullptr) << "headers of an interim answer are not the answer's";
+
+  const struct {
+    const char* status_line;
+    int status;
+    const char* error;
+  } failures[] = {
+      {"HTTP/1.1 000 Nothing", 0, "Invalid HTTP status code in the response: 0"},
+      {"HTTP/1.1 999 Beyond", 0, "Invalid HTTP status code in the response: 999"},
+      {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: other", 101,
+       "Unexpected 101 Switching Protocols: the request asked for no upgrade"},
+  };
+  for (const auto& f : failures) {
+    server.OnRaw("GET", "/odd", std::string(f.status_line) + "\r\nContent-Length: 2\r\n\r\nok");
+    request.url = server.Url("/odd");
+    const auto response = Send(request);
+    EXPECT_EQ(response.outcome, HttpOutcome::DataProcessingError) << f.status_line;
+    EXPECT_EQ(response.status, f.status) << f.status_line;
+    EXPECT_EQ(response.error, f.error) << f.status_line;
+    EXPECT_TRUE(response.body.empty()) << f.status_line;
+  }
 }
 
 TEST(HttpListenerTest, OversizedRequestBodyIsRefused) {
