@@ -18,8 +18,8 @@ class FixedLocale : public engine::ILocaleSource {
 };
 
 TEST(Languages, CatalogueHoldsEveryCodeOnce) {
-  EXPECT_EQ(Languages::All().size(), 173u);
-  EXPECT_EQ(Languages::GetCodeToNameMap().size(), 173u);
+  ASSERT_EQ(Languages::All().size(), 173u);
+  ASSERT_EQ(Languages::GetCodeToNameMap().size(), 173u);
   EXPECT_EQ(Languages::All().front().first, "aa");
   EXPECT_EQ(Languages::All().back().first, "fil");
   EXPECT_EQ(Languages::GetCodeToNameMap().begin()->first, "aa");  // ordered by code
