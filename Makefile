@@ -1,9 +1,11 @@
 # make run  : installs what is missing, builds, runs the client headless
 #             (RUN_ARGS="--seed N --mode ID" picks the battle)
 # make test : installs what is missing, builds, runs every test, then again under ASan+UBSan
+#             (the sanitizer build uses clang, so every change is built by both compilers)
 
 BUILD_DIR  ?= build
 ASAN_DIR   ?= build-asan
+ASAN_CXX   ?= clang++-16
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -18,7 +20,8 @@ $(BUILD_DIR)/build.ninja:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 $(ASAN_DIR)/build.ninja:
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBC_SANITIZE=ON -DBC_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBC_SANITIZE=ON -DBC_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_COMPILER=$(ASAN_CXX) $(CMAKE_ARGS)
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -50,17 +50,27 @@ const std::string& Table() {
       s = s * 6364136223846793005ULL + 1442695040888963407ULL;
       return static_cast<std::uint32_t>(s >> 33);
     };
+    // Appended piece by piece: chained temporaries here made GCC's -O3
+    // inliner see overlapping copies that cannot happen.
+    const auto cell = [&t](std::string_view separator, std::string_view text) {
+      t += separator;
+      t += text;
+    };
     for (int r = 0; r < kRows; ++r) {
-      t += std::to_string(r + 1) + ",ROW_" + std::to_string(r + 1);
-      for (int i = 0; i < 5; ++i) t += "," + std::to_string(static_cast<std::int32_t>(next() % 200000) - 100000);
-      for (int i = 0; i < 5; ++i) t += "," + std::to_string(next() % 10000) + "." + std::to_string(next() % 100);
-      for (int i = 0; i < 3; ++i) t += ",text_" + std::to_string(next() % 1000);
-      for (int i = 0; i < 3; ++i) t += std::string(",") + kGrades[next() % 4];
-      for (int i = 0; i < 2; ++i) {
-        t += ",";
-        for (int k = 0; k < 3; ++k) t += (k ? "|" : "") + std::to_string(next() % 1000);
+      cell("", std::to_string(r + 1));
+      cell(",ROW_", std::to_string(r + 1));
+      for (int i = 0; i < 5; ++i) cell(",", std::to_string(static_cast<std::int32_t>(next() % 200000) - 100000));
+      for (int i = 0; i < 5; ++i) {
+        cell(",", std::to_string(next() % 10000));
+        cell(".", std::to_string(next() % 100));
       }
-      t += "\n";
+      for (int i = 0; i < 3; ++i) cell(",text_", std::to_string(next() % 1000));
+      for (int i = 0; i < 3; ++i) cell(",", kGrades[next() % 4]);
+      for (int i = 0; i < 2; ++i) {
+        t += ',';
+        for (int k = 0; k < 3; ++k) cell(k ? "|" : "", std::to_string(next() % 1000));
+      }
+      t += '\n';
     }
     return t;
   }();

@@ -9,6 +9,8 @@ PACKAGES=(
   libssl-dev zlib1g-dev libbrotli-dev libzip-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev libicu-dev
   libhowardhinnant-date-dev
+  # The sanitizer pass is built by clang; its runtime is a separate package.
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

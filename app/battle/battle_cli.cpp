@@ -23,14 +23,14 @@ bool ParseInt(std::string_view text, std::int32_t& value) {
 
 int RunBattleFromCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
   sim::ScriptedBattleOptions options;
-  for (int i = 1; i < argc; ++i) {
+  // Options come in pairs: a name and its number.
+  for (int i = 1; i < argc; i += 2) {
     const std::string_view arg = argv[i];
     std::int32_t* target = arg == "--seed" ? &options.Seed : (arg == "--mode" ? &options.ModeId : nullptr);
     if (target == nullptr || i + 1 >= argc || !ParseInt(argv[i + 1], *target)) {
       err << "usage: battle-client [--seed N] [--mode ID]\n";
       return 2;
     }
-    ++i;
   }
   const std::filesystem::path content = std::filesystem::path(BC_SOURCE_DIR) / "content";
   const auto battle = sim::BattleAssembly::Create(sim::BattleContent::Below(content));

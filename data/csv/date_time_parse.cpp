@@ -1,6 +1,9 @@
 // The date library's parser trips a false maybe-uninitialized warning in
-// <chrono> when optimised; the pragma must precede every include.
+// <chrono> when optimised with GCC; the pragma must precede every include.
+// clang has no such warning and rejects its name.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <date/date.h>
 

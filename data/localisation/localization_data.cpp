@@ -1,5 +1,7 @@
 #include "data/localisation/localization_data.h"
 
+#include <fmt/format.h>
+
 #include "data/localisation/languages.h"
 #include "data/localisation/locale_provider.h"
 #include "data/localisation/v_localization.h"
@@ -93,7 +95,7 @@ void LocalizationData::ChangeLanguage(std::string_view code) {
   }
   const std::int32_t index = ValidLanguage(code);
   if (index == InvalidValue) {
-    support::LocLog::Error("[" + std::string(code) + "] 코드는 현재 테이블에 존재하지 않습니다.");
+    support::LocLog::Error(fmt::format("[{}] 코드는 현재 테이블에 존재하지 않습니다.", code));
     return;
   }
   StoreLanguage(code, index);
@@ -153,7 +155,7 @@ std::string LocalizationData::GetCurrentLanguageString(std::string_view key) {
 std::string LocalizationData::GetLanguageString(std::string_view key, std::string_view code) {
   const std::int32_t index = ValidLanguage(code);
   if (index == InvalidValue) {
-    support::LocLog::Warning("[" + std::string(code) + "] 국가 코드는 Localization 칼럼에 존재하지 않습니다.");
+    support::LocLog::Warning(fmt::format("[{}] 국가 코드는 Localization 칼럼에 존재하지 않습니다.", code));
     return std::string(key);
   }
   if (key.empty()) {

@@ -92,7 +92,10 @@ std::string FixedText(double value, int decimals) {
   std::size_t integer_length = dot;
   if (RoundDigits(digits, integer_length + static_cast<std::size_t>(decimals))) ++integer_length;
   std::string result = digits.substr(0, integer_length);
-  if (decimals > 0) result += "." + digits.substr(integer_length);
+  if (decimals > 0) {
+    result += '.';
+    result.append(digits, integer_length);
+  }
   return result;
 }
 
@@ -114,15 +117,23 @@ std::string General(double value, bool single, int precision, char letter) {
   std::string body;
   if (d.exponent >= limit || d.exponent < -4) {
     body = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) body += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+      body += '.';
+      body.append(d.digits, 1);
+    }
     body += Exponent(d.exponent, 2, letter == 'g' ? 'e' : 'E');
   } else if (d.exponent >= 0) {
     std::string digits = d.digits;
     if (static_cast<int>(digits.size()) < d.exponent + 1) digits.append(d.exponent + 1 - digits.size(), '0');
     body = digits.substr(0, d.exponent + 1);
-    if (static_cast<int>(digits.size()) > d.exponent + 1) body += "." + digits.substr(d.exponent + 1);
+    if (static_cast<int>(digits.size()) > d.exponent + 1) {
+      body += '.';
+      body.append(digits, d.exponent + 1);
+    }
   } else {
-    body = "0." + std::string(-d.exponent - 1, '0') + d.digits;
+    body = "0.";
+    body.append(-d.exponent - 1, '0');
+    body += d.digits;
   }
   const bool negative = std::signbit(value) && d.digits != "0";
   return negative ? "-" + body : body;
@@ -185,10 +196,22 @@ std::string Custom(double value, std::string_view pattern) {
   if (integer == "0" && min_int == 0) integer.clear();
   if (static_cast<int>(integer.size()) < min_int) integer.insert(0, min_int - integer.size(), '0');
   if (grouped) integer = Group(integer);
-  const bool nonzero = (integer + fraction).find_first_not_of('0') != std::string::npos;
-  std::string body = integer + (fraction.empty() ? "" : "." + fraction);
-  if (body.empty()) body = "0";
-  return (std::signbit(value) && nonzero ? "-" : "") + std::string(prefix) + body + std::string(suffix);
+  const bool nonzero =
+      integer.find_first_not_of('0') != std::string::npos || fraction.find_first_not_of('0') != std::string::npos;
+  // Appended into one buffer: chains of temporaries here made GCC's -O3
+  // inliner see overlapping copies that cannot happen.
+  std::string result;
+  result.reserve(1 + prefix.size() + integer.size() + 1 + fraction.size() + suffix.size() + 1);
+  if (std::signbit(value) && nonzero) result += '-';
+  result += prefix;
+  if (integer.empty() && fraction.empty()) result += '0';
+  result += integer;
+  if (!fraction.empty()) {
+    result += '.';
+    result += fraction;
+  }
+  result += suffix;
+  return result;
 }
 
 // Characters (not bytes) of UTF-8 text, for alignment.

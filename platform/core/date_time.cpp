@@ -1,7 +1,10 @@
 #include "platform/core/date_time.h"
 
-// The date library's parser trips a false maybe-uninitialized warning in GCC 12.
+// The date library's parser trips a false maybe-uninitialized warning in GCC 12;
+// clang has no such warning and rejects its name.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <date/date.h>
 #include <fmt/format.h>
 

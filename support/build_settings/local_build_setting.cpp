@@ -25,7 +25,10 @@ std::string_view SymbolModeName(std::int32_t mode) {
 
 void AddPairs(std::vector<std::string>& arguments, const std::vector<NameValuePair>& pairs, std::string_view prefix) {
   for (const auto& pair : pairs) {
-    arguments.push_back("-" + std::string(prefix) + pair.Name);
+    std::string name = "-";
+    name += prefix;
+    name += pair.Name;
+    arguments.push_back(std::move(name));
     arguments.push_back(pair.Value);
   }
 }

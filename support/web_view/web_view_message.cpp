@@ -94,7 +94,10 @@ std::string OriginOf(const std::string& url) {
   auto parsed = boost::urls::parse_uri(url);
   if (!parsed || !parsed->has_authority() || parsed->host().empty()) return {};
   std::string origin = Lower(parsed->scheme()) + "://" + Lower(parsed->host());
-  if (parsed->has_port()) origin += ":" + std::string(parsed->port());
+  if (parsed->has_port()) {
+    origin += ':';
+    origin += parsed->port();
+  }
   return origin;
 }
 

@@ -23,7 +23,8 @@ void CopyTree(const GameObject& original, GameObject& copy, CloneMap& map, std::
   for (const auto& component : original.components()) {
     const auto* cloneable = dynamic_cast<const ICloneableComponent*>(component.get());
     if (cloneable == nullptr) {
-      throw core::InvalidOperationException("The component " + std::string(typeid(*component).name()) +
+      const Component& uncopyable = *component;
+      throw core::InvalidOperationException("The component " + std::string(typeid(uncopyable).name()) +
                                             " of '" + original.name() + "' cannot be copied.");
     }
     Component& made = cloneable->CloneInto(copy);

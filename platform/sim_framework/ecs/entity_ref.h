@@ -16,7 +16,13 @@ struct EntityRef {
   constexpr bool IsNone() const { return Version == 0; }
   friend constexpr bool operator==(EntityRef, EntityRef) = default;
   friend constexpr auto operator<=>(EntityRef, EntityRef) = default;
-  std::string ToString() const { return "E" + std::to_string(Index) + "v" + std::to_string(Version); }
+  std::string ToString() const {
+    std::string text = "E";
+    text += std::to_string(Index);
+    text += 'v';
+    text += std::to_string(Version);
+    return text;
+  }
 };
 
 // A player number, 1-based; 0 means no player. The slot of a player is its

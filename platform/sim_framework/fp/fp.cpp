@@ -12,7 +12,8 @@ std::string FP::ToString() const {
   const UInt128 scaled = (magnitude * 100000 + kOneRaw / 2) >> kFractionBits;
   const auto whole = static_cast<std::uint64_t>(scaled / 100000);
   auto fraction = static_cast<std::uint32_t>(scaled % 100000);
-  std::string text = (negative && scaled != 0 ? "-" : "") + std::to_string(whole);
+  std::string text = negative && scaled != 0 ? "-" : "";
+  text += std::to_string(whole);
   if (fraction == 0) return text;
   std::string digits = std::to_string(fraction);
   digits.insert(0, 5 - digits.size(), '0');

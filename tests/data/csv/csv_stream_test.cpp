@@ -89,6 +89,7 @@ TEST(CsvStream, JoinedRowMovesTheCursor) {
   EXPECT_EQ(stream.GetRowData().size(), 2u);
   EXPECT_EQ(stream.LinePosition(), 2);
   ASSERT_TRUE(stream.Read());
+  ASSERT_EQ(stream.GetRowData().size(), 1u);
   EXPECT_EQ(stream.GetRowData().front(), "next");
   EXPECT_FALSE(stream.Read());
 }

@@ -31,8 +31,8 @@ class FixedProvider : public ILocaleProvider {
 };
 
 TEST(Languages, CatalogueHoldsEveryCodeOnce) {
-  EXPECT_EQ(Languages::All().size(), 173u);
-  EXPECT_EQ(Languages::GetCodeToNameMap().size(), 173u);
+  ASSERT_EQ(Languages::All().size(), 173u);
+  ASSERT_EQ(Languages::GetCodeToNameMap().size(), 173u);
   EXPECT_EQ(Languages::All().front().first, "aa");
   EXPECT_EQ(Languages::All().back().first, "fil");
   EXPECT_EQ(Languages::GetCodeToNameMap().begin()->first, "aa");  // ordered by code

@@ -23,7 +23,8 @@ AsyncGenerator<int> Numbers(std::vector<Task<void>> gates, std::vector<std::stri
   for (const Task<void>& gate : gates) {
     co_await gate;
     log.push_back("produce " + std::to_string(n));
-    co_yield n++;
+    const int produced = n++;
+    co_yield produced;
   }
 }
 

@@ -83,7 +83,7 @@ TEST(ActiveSkillAbilityTest, StackingAttackStopsAfterConditionValueCastsButStill
   x.Initialise();
   for (int cast = 1; cast <= 5; ++cast) EventSystemContainer::UpdateAll_ActiveSkill(x.F(), PlayerRef::FromSlot(0));
   EXPECT_EQ(x.Stats(0).AttackRate, FP::_1 + Fp(1.5));
-  EXPECT_EQ(x.Events<EventAbilityToast>().size(), 5u);
+  ASSERT_EQ(x.Events<EventAbilityToast>().size(), 5u);
   EXPECT_EQ(x.Events<EventAbilityToast>()[4].Id, 39);
 }
 

@@ -4,6 +4,7 @@
 // templates, every installed rule), stepped tick by tick with commands
 // sent for either slot.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,8 +24,8 @@ namespace bc::sim::testing {
 
 inline RuntimePlayer Joiner(int slot, std::int32_t weaponId) {
   RuntimePlayer rp;
-  rp.playerNickname = "P" + std::to_string(slot + 1);
-  rp.uuid = "uuid-" + std::to_string(slot + 1);
+  rp.playerNickname = fmt::format("P{}", slot + 1);
+  rp.uuid = fmt::format("uuid-{}", slot + 1);
   rp.weaponId = weaponId;
   rp.weaponLevel = 1;
   rp.modeIdx = 1;

@@ -125,6 +125,56 @@ TEST(PlayerSpawn, TheDamageRollDrawsOnceAndReadsTheInstalledStats) {
   EXPECT_EQ(critical.DamageValue, (w.Attack * w.AttackRate) * w.CriticalDamage);
 }
 
+// A generator whose next inclusive draw is known. The draw scales the next
+// 64 output bits to [0, 1]; a state below 2^59 does not rotate its output,
+// which is then bits 27 to 58 of the state folded by its own shift.
+fw::RngSession DrawingFrom(std::uint64_t state) {
+  fw::RngSession rng;
+  rng.State = state;
+  return rng;
+}
+
+TEST(PlayerSpawn, ACriticalHitTakesDrawsUpToTheRateAndTheDamageBuff) {
+  struct Case {
+    const char* name;
+    FP rate, buffRate, buffDamage;
+    std::uint64_t state;
+    FP draw;
+    bool critical;
+    FP damage;
+  };
+  const Case cases[] = {
+      {"rate 0, draw exactly 0", FP::_0, FP::_0, FP::_0, 0, FP::_0, true, FP(20)},
+      {"rate 0, draw just above", FP::_0, FP::_0, FP::_0, std::uint64_t{0x10001} << 27, FP::Epsilon, false, FP(10)},
+      {"rate 1, draw exactly 1", FP::_1, FP::_0, FP::_0, std::uint64_t{0xFFFFC000} << 27, FP::_1, true, FP(20)},
+      {"rate from the buff alone", FP::_0, FP::_1, FP::_0, std::uint64_t{0xFFFFC000} << 27, FP::_1, true, FP(20)},
+      {"damage buff adds to the factor", FP::_1, FP::_0, FP::_1, 0, FP::_0, true, FP(30)},
+      {"damage buff unused without a critical", FP::_0, FP::_0, FP::_1, std::uint64_t{0x10001} << 27, FP::Epsilon, false,
+       FP(10)},
+  };
+  AssembledBattle b;
+  b.StartTwoPlayers();
+  const int turn = b.G().PlayerTurn;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& w = b.G().PlayerWeaponStats[turn];
+    w.Attack = FP(10);
+    w.AttackRate = FP::_1;
+    w.CriticalRate = c.rate;
+    w.CriticalDamage = FP(2);
+    auto& buff = b.G().PlayerBuffStats[turn];
+    buff.Buff_AttackRate = FP::_0;
+    buff.Buff_CriticalRate = c.buffRate;
+    buff.Buff_CriticalDamage = c.buffDamage;
+    auto peek = DrawingFrom(c.state);
+    ASSERT_EQ(peek.NextInclusive(), c.draw);
+    b.F().RNG = DrawingFrom(c.state);
+    const DamageInfo hit = b.F().GetCurPlayerDamageInfo(false);
+    EXPECT_EQ(static_cast<bool>(hit.IsCritical), c.critical);
+    EXPECT_EQ(hit.DamageValue, c.damage);
+  }
+}
+
 TEST(PlayerSpawn, AJoinerBeyondTheTwoBattleSlotsIsTurnedAway) {
   AssembledBattle b;
   RuntimeConfig config;

@@ -17,9 +17,10 @@ std::vector<std::int32_t> Ids(const std::vector<Spawned>& list) {
 }
 
 // Plays the whole fixture mode: four waves, a boss stage on wave 2 that the
-// heroes end, the stage boss of wave 4 whose death wins. Returns every
-// spawn, so two runs can be compared.
-std::vector<Spawned> PlayFixtureMode(std::int32_t seed, bool check) {
+// heroes end, the stage boss of wave 4 whose death wins. Leaves every
+// spawn in `spawned`, so two runs can be compared; a failed assertion stops
+// the play (callers wrap it in ASSERT_NO_FATAL_FAILURE).
+void PlayFixtureMode(std::int32_t seed, bool check, std::vector<Spawned>& spawned) {
   SpawnBattle b(seed);
   auto& g = b.G();
 
@@ -28,7 +29,7 @@ std::vector<Spawned> PlayFixtureMode(std::int32_t seed, bool check) {
   EXPECT_EQ(g.StageTurn, 1);
   if (check) {
     const auto wave1 = b.spawned;
-    EXPECT_EQ(Ids(wave1), (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
+    ASSERT_EQ(Ids(wave1), (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
     EXPECT_EQ(wave1[0].Position, FPVector2(FP(-2), FP(3)));
     EXPECT_EQ(wave1[1].Position, FPVector2(FP(0), FP(4)));
     EXPECT_EQ(wave1[2].Position, FPVector2(FP(2), FP(3)));
@@ -54,12 +55,13 @@ std::vector<Spawned> PlayFixtureMode(std::int32_t seed, bool check) {
   if (check) {
     EXPECT_EQ(Ids(Since(b.spawned, before)), (std::vector<std::int32_t>{13, 1, 1}));
     const auto warnings = b.RaisedSoFar<EventStartBossSpawn>();
-    EXPECT_EQ(warnings.size(), 1u);
-    if (warnings.size() != 1u) return {};
+    ASSERT_EQ(warnings.size(), 1u);
     EXPECT_FALSE(warnings[0].isBoss);
     EXPECT_EQ(warnings[0].count, 1);
     EXPECT_EQ(warnings[0].bossIds, (std::vector<FP>{FP(13), FP::_0, FP::_0}));
-    EXPECT_EQ(b.RaisedSoFar<EventCrossFadeBgm>().back().ClipName, 1);
+    const auto fades = b.RaisedSoFar<EventCrossFadeBgm>();
+    ASSERT_FALSE(fades.empty());
+    EXPECT_EQ(fades.back().ClipName, 1);
     EXPECT_EQ(b.RaisedSoFar<EventSetBossHpBar>().size(), 1u);
     // The first boss-stage wave is chosen and marked: three normal markers.
     EXPECT_EQ(b.F().ResolveList(g.PatternIdList).ToVector(), (std::vector<std::int32_t>{10001}));
@@ -76,12 +78,14 @@ std::vector<Spawned> PlayFixtureMode(std::int32_t seed, bool check) {
   EXPECT_EQ(g.BossStageWaveCount, 1);
   if (check) {
     EXPECT_EQ(Ids(Since(b.spawned, before)), (std::vector<std::int32_t>{1, 1, 1}));
-    EXPECT_EQ(b.F().Get<EnemyModel>(b.LivingEnemies(false).back()).MaxHealth, FP(13));  // hp level 3
+    const auto others = b.LivingEnemies(false);
+    ASSERT_FALSE(others.empty());
+    EXPECT_EQ(b.F().Get<EnemyModel>(others.back()).MaxHealth, FP(13));  // hp level 3
     EXPECT_EQ(b.F().ResolveList(g.PatternNotifyList).Count(), 3);  // the next reinforcements, marked
   }
   // The heroes kill the boss: the stage is cleared but lasts to the next turn.
   const auto bosses = b.LivingEnemies(true);
-  EXPECT_EQ(bosses.size(), 1u);
+  ASSERT_EQ(bosses.size(), 1u);
   b.Kill(bosses[0]);
   EXPECT_EQ(g.CurBossCount, 0);
   EXPECT_TRUE(g.IsBossClear);
@@ -123,29 +127,32 @@ std::vector<Spawned> PlayFixtureMode(std::int32_t seed, bool check) {
   if (check) {
     EXPECT_EQ(Ids(Since(b.spawned, before)), (std::vector<std::int32_t>{15, 6, 6, 1, 1}));
     const auto warnings = b.RaisedSoFar<EventStartBossSpawn>();
-    EXPECT_EQ(warnings.size(), 3u);
-    if (warnings.size() != 3u) return {};
+    ASSERT_EQ(warnings.size(), 3u);
     EXPECT_TRUE(warnings[1].isBoss);
     EXPECT_FALSE(warnings[2].isBoss);
     EXPECT_EQ(warnings[2].bossIds, (std::vector<FP>{FP(15), FP::_0, FP::_0}));
   }
   const auto stageBoss = b.LivingEnemies(true);
-  EXPECT_EQ(stageBoss.size(), 1u);
+  ASSERT_EQ(stageBoss.size(), 1u);
   const FPVector2 bossAt = b.F().Get<fw::Transform2D>(stageBoss[0]).Position;
   b.Kill(stageBoss[0]);
   EXPECT_EQ(b.ResultEntries(), 1);
   EXPECT_FALSE(g.IsBossStage);
   EXPECT_EQ(g.BossClearPos, bossAt);
-  return b.spawned;
+  spawned = b.spawned;
 }
 
-TEST(SpawnBattleTest, WavesBossStagesAndTheWinOfTheFixtureMode) { PlayFixtureMode(7, true); }
+TEST(SpawnBattleTest, WavesBossStagesAndTheWinOfTheFixtureMode) {
+  std::vector<Spawned> spawned;
+  PlayFixtureMode(7, true, spawned);
+}
 
 TEST(SpawnBattleTest, TheSameSeedGivesTheSamePositions) {
-  const auto first = PlayFixtureMode(11, false);
-  const auto second = PlayFixtureMode(11, false);
+  std::vector<Spawned> first, second, other;
+  ASSERT_NO_FATAL_FAILURE(PlayFixtureMode(11, false, first));
+  ASSERT_NO_FATAL_FAILURE(PlayFixtureMode(11, false, second));
   EXPECT_EQ(first, second);
-  const auto other = PlayFixtureMode(12, false);
+  ASSERT_NO_FATAL_FAILURE(PlayFixtureMode(12, false, other));
   ASSERT_EQ(other.size(), first.size());
   EXPECT_NE(other, first);  // the free enemies' places come from the seed
 }

@@ -85,6 +85,33 @@ TEST(PatternChoiceTest, GetPatternIdListTakesAllInOrderOrShufflesTheFirst) {
   EXPECT_EQ(sorted, (std::vector<std::int32_t>{10001, 10002, 10003}));
 }
 
+TEST(PatternChoiceTest, AsManyTypesAsTheCountAreAllTakenInAShuffledOrder) {
+  const std::vector<std::int32_t> table = {10001, 10002, 10003, 10004};
+  data::StageTable row;
+  row.PatternTypes = table;
+  row.PatternCount = static_cast<std::int32_t>(table.size());
+  data::BossWaveTable bossRow;
+  bossRow.PatternTypes = table;
+  bossRow.PatternCount = row.PatternCount;
+  bool reordered = false;
+  bool bossReordered = false;
+  for (const std::int32_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(seed);
+    SpawnBattle b(seed);
+    const auto chosen = StagePatterns::GetPatternIdList(b.F(), &row);
+    const auto bossChosen = StagePatterns::GetBossPatternIdList(b.F(), &bossRow);
+    for (const auto* ids : {&chosen, &bossChosen}) {
+      auto sorted = *ids;
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(sorted, table);
+    }
+    reordered = reordered || chosen != table;
+    bossReordered = bossReordered || bossChosen != table;
+  }
+  EXPECT_TRUE(reordered) << "every seed kept the table order: the list was not shuffled";
+  EXPECT_TRUE(bossReordered) << "every seed kept the table order: the boss list was not shuffled";
+}
+
 TEST(PatternChoiceTest, BossStageTurnsChooseTheirRowButNeverTheLast) {
   struct Case {
     int turn;

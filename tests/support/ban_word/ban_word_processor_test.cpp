@@ -45,7 +45,12 @@ TEST(BanWordProcessor, ExtractsDeniedMatchesThatNoAllowedMatchSpans) {
   }
 }
 
-std::u16string Bracket(std::u16string_view word) { return u"[" + std::u16string(word) + u"]"; }
+std::u16string Bracket(std::u16string_view word) {
+  std::u16string text = u"[";
+  text += word;
+  text += u']';
+  return text;
+}
 
 struct ReplaceCase {
   const char* name;
@@ -63,6 +68,10 @@ TEST(BanWordProcessor, ReplacesMatchesSkippingThoseThatOverlapAReplacedOne) {
       {"shorter word ending first wins", {u"b", u"abc"}, {}, u"abc", u"a[b]c", {u"b", u"abc"}},
       {"several words keep the text between", {u"bad"}, {u"badge"}, u"bad, badge, Bad!",
        u"[bad], badge, [bad]!", {u"bad", u"bad"}},
+      {"touching matches are both replaced", {u"bad"}, {}, u"badbad", u"[bad][bad]", {u"bad", u"bad"}},
+      {"a word overlapping itself is replaced once", {u"aa"}, {}, u"aaa", u"[aa]a", {u"aa", u"aa"}},
+      {"a match touching the replaced one after a dropped one", {u"abc", u"bcd", u"def"}, {}, u"abcdef",
+       u"[abc][def]", {u"abc", u"bcd", u"def"}},
       {"match at the very start", {u"x"}, {}, u"xy", u"[x]y", {u"x"}},
       {"no ban word", {u"bad"}, {u"badge"}, u"a badge", u"a badge", {}},
   };

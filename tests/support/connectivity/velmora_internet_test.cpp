@@ -183,7 +183,7 @@ TEST_F(InternetTest, RestartingTheLoopLeavesOneLoopChecking) {
   Advance(3999);
   EXPECT_EQ(pinger->targets.size(), 2u);
   Advance(1);
-  EXPECT_EQ(pinger->targets.size(), 3u);
+  ASSERT_EQ(pinger->targets.size(), 3u);
   EXPECT_EQ(pinger->targets.back(), "2.2.2.2");
 
   // No reachability: the loop lowers the answer without echoes.

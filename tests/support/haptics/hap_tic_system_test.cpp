@@ -42,7 +42,7 @@ TEST_F(HapTicSystemTest, InitReadsTheOffFlagAndWritesItBack) {
     EXPECT_EQ(HapTicSystem::IsHapTicOff(), c.off) << c.stored.value_or(-99);
     EXPECT_EQ(engine::Preferences::GetInt("IS_HAPTIC_ON", -7), c.written) << c.stored.value_or(-99);
   }
-  EXPECT_EQ(HapticsPlugin::Journal().size(), cases.size());
+  ASSERT_EQ(HapticsPlugin::Journal().size(), cases.size());
   EXPECT_EQ(HapticsPlugin::Journal().front().kind, Kind::Init);
 }
 

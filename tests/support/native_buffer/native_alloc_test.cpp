@@ -41,14 +41,14 @@ TEST(NativeAlloc, SizesAtOrAboveTheLimitAreOutOfRangeAndNonPositiveSizesInvalid)
 TEST(NativeAlloc, LengthIndexingSpanAndCopy) {
   Bytes buffer(16);
   EXPECT_FALSE(buffer.IsNull());
-  EXPECT_EQ(buffer.Length(), 16);
+  ASSERT_EQ(buffer.Length(), 16);
   EXPECT_EQ(buffer.DebugName(), "Byte[16]");
   for (int i = 0; i < 16; ++i) buffer[i] = static_cast<std::uint8_t>(i * 3);
   EXPECT_EQ(buffer[15], 45);
   EXPECT_EQ(buffer.AsSpan().size(), 16u);
   EXPECT_EQ(buffer.ToPointer(), buffer.AsSpan().data());
   const auto copy = buffer.ToArray();
-  EXPECT_EQ(copy.size(), 16u);
+  ASSERT_EQ(copy.size(), 16u);
   EXPECT_EQ(copy[5], 15);
   int sum = 0;
   for (const auto value : buffer) sum += value;

@@ -190,7 +190,7 @@ TEST(RngSession, DrawsAreInRangeAndPinned) {
   for (int i = 0; i < 4; ++i) first.push_back(rng.Next(0, 1000));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(same.Next(0, 1000), first[static_cast<std::size_t>(i)]);
   EXPECT_EQ(first, (std::vector<std::int64_t>{794, 824, 810, 314}));
-  bool sawMax = false, sawMin = false;
+  bool sawMax = false;
   for (int i = 0; i < 20000; ++i) {
     const auto a = rng.Next(3, 6);
     ASSERT_TRUE(a >= 3 && a < 6);
@@ -199,7 +199,6 @@ TEST(RngSession, DrawsAreInRangeAndPinned) {
     sawMax |= b == 6;
     const FP c = rng.NextInclusive(FP(0), FP(1));
     ASSERT_TRUE(c >= FP(0) && c <= FP(1));
-    sawMin |= c == FP(0) || c == FP(1);
     const FP d = rng.Next();
     ASSERT_TRUE(d >= FP(0) && d < FP(1));
     const FP e = rng.Next(FP(-2), FP::FromRaw(-131071));
@@ -207,6 +206,15 @@ TEST(RngSession, DrawsAreInRangeAndPinned) {
   }
   EXPECT_TRUE(sawMax);
   EXPECT_EQ(rng.Next(5, 5), 5);
+  // Both ends of an inclusive FP draw are reachable (random draws hit them
+  // too rarely to see): the lowest 64 output bits give the minimum, the
+  // highest the maximum. A state below 2^59 does not rotate its output.
+  RngSession lowest;
+  lowest.State = 0;
+  EXPECT_EQ(lowest.NextInclusive(FP(0), FP(1)), FP(0));
+  RngSession highest;
+  highest.State = std::uint64_t{0xFFFFC000} << 27;
+  EXPECT_EQ(highest.NextInclusive(FP(0), FP(1)), FP(1));
 }
 
 TEST(Commands, SerialiseInFieldOrderAndRejectMalformedInput) {
