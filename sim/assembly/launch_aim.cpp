@@ -38,8 +38,8 @@ FP DistanceToSegment(FPVector2 p, FPVector2 a, FPVector2 b) {
   return FPVector2::Distance(p, a + ab * t);
 }
 
-// What a launch would do: the enemies it would hit, and of those the ones
-// a single hit would kill.
+// What a launch would do: the enemies it would hit, those of them a single
+// hit of the hero's attack would kill, and the bosses among them.
 struct Score {
   std::int32_t Bosses = 0;
   std::int32_t Kills = 0;

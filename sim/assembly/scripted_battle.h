@@ -26,7 +26,7 @@ struct ScriptedBattleOutcome {
   std::int32_t Waves = 0;
   std::vector<std::string> Results;  // "<player> <result>" in the order raised
   std::int32_t LevelUps = 0;           // level-ups the heroes were offered a choice for
-  std::int32_t AbilityChoices = 0;     // choices every living player confirmed
+  std::int32_t AbilityChoices = 0;     // selections every living player confirmed a choice in
   std::int32_t MaxLivingEnemies = 0;   // the most living enemies a turn ended with
   std::uint64_t FinalChecksum = 0;
   std::vector<std::uint64_t> TickChecksums;
