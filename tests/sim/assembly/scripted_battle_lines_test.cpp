@@ -17,14 +17,14 @@ struct HealthCase {
   const char* Health;  // both heroes as the line prints them
 };
 
-// Weapons 1 and 2 at level 1 start with 120 and 110 health.
+// Weapons 1 and 2 at level 1 start with 360 and 330 health.
 TEST(ScriptedBattleLines, TurnLinePrintsAFallenHeroAsDown) {
   const HealthCase cases[] = {
-      {"both standing", false, 110, "120 110"},
-      {"fallen with health below zero", true, -2, "120 down"},
-      {"fallen at zero", true, 0, "120 down"},
-      {"health gone before the fall is marked", false, -0.4, "120 down"},
-      {"a sliver left stands", false, 0.4, "120 0"},
+      {"both standing", false, 110, "360 110"},
+      {"fallen with health below zero", true, -2, "360 down"},
+      {"fallen at zero", true, 0, "360 down"},
+      {"health gone before the fall is marked", false, -0.4, "360 down"},
+      {"a sliver left stands", false, 0.4, "360 0"},
   };
   AssembledBattle b;
   b.StartTwoPlayers();
