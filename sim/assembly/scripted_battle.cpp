@@ -1,12 +1,12 @@
 #include "sim/assembly/scripted_battle.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/enum_names.h"
 #include "platform/core/format.h"
+#include "sim/assembly/scripted_battle_lines.h"
 #include "sim/assembly/scripted_players.h"
-#include "sim/enemies/enemy_frame.h"
-#include "sim/enemies/enemy_model.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/commands.h"
 #include "sim/state/events.h"
@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kPlayers = ScriptedPlayers::kPlayers;
 
-int LivingEnemies(BattleFrame& f) {
-  int n = 0;
-  for (const EntityRef e : EnemyFrame::GetFilterEnemy(f)) n += f.Get<EnemyModel>(e).MEnemyState != EEnemyState::Death ? 1 : 0;
-  return n;
-}
-
 template <typename E>
 std::vector<E> EventsOf(const fw::Frame& f) {
   std::vector<E> out;
@@ -32,7 +26,6 @@ std::vector<E> EventsOf(const fw::Frame& f) {
   }
   return out;
 }
-
 
 // A turn as the per-turn line shows it: its player, and the last section
 // its play reached before the end of the turn (or where the battle ended).
@@ -45,11 +38,9 @@ struct TurnSeen {
 
 bool ClosesTurn(EGameTurnSection s) { return s == EGameTurnSection::EndTurnSection || s == EGameTurnSection::StartTurnSection; }
 
-// Both heroes' health and the living enemies as the turn closes.
-void WriteTurnLine(BattleFrame& f, std::ostream& out, TurnSeen& turn) {
-  const auto& w = f.Globals().PlayerWeaponStats;
-  out << core::Format("turn {0} player {1} reached {2} health {3} {4} enemies {5}\n", turn.Number, turn.Player + 1,
-                      core::EnumToString(turn.Reached), w[0].CurHealth.RoundToInt(), w[1].CurHealth.RoundToInt(), LivingEnemies(f));
+void WriteTurnLine(BattleFrame& f, std::ostream& out, TurnSeen& turn, ScriptedBattleOutcome& outcome) {
+  out << ScriptedBattleLines::Turn(f, turn.Number, turn.Player + 1, turn.Reached);
+  outcome.MaxLivingEnemies = std::max(outcome.MaxLivingEnemies, ScriptedBattleLines::LivingEnemies(f));
   turn.Written = true;
 }
 
@@ -78,10 +69,12 @@ ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const Sc
     if (options.KeepTickChecksums) outcome.TickChecksums.push_back(f.Checksum());
     const auto& g = f.Globals();
     const bool entered = g.TurnSection != previous;
-    if (entered && ClosesTurn(g.TurnSection) && !turn.Written) WriteTurnLine(f, out, turn);
+    if (entered && ClosesTurn(g.TurnSection) && !turn.Written) WriteTurnLine(f, out, turn, outcome);
     if (entered && g.TurnSection == EGameTurnSection::StartTurnSection) turn = {++outcome.Turns, g.PlayerTurn, g.TurnSection, false};
     if (!ClosesTurn(g.TurnSection)) turn.Reached = g.TurnSection;
     outcome.Waves = g.StageTurn;
+    outcome.LevelUps += static_cast<std::int32_t>(EventsOf<EventCharacterLevelUp>(f).size());
+    outcome.AbilityChoices += static_cast<std::int32_t>(EventsOf<EventAllPlayerAbilitySelect>(f).size());
     for (const auto& e : EventsOf<EventGameResult>(f)) {
       const auto& r = e.GameResult;
       outcome.Results.push_back(core::Format("{0} {1}", r.playerRef.Number, core::EnumToString(r.resultType)));
@@ -94,17 +87,8 @@ ScriptedBattleOutcome ScriptedBattle::Run(const BattleAssembly& battle, const Sc
       break;
     }
   }
-  if (!turn.Written) WriteTurnLine(f, out, turn);
-  for (int slot = 0; slot < kPlayers; ++slot) {
-    const auto& r = resultOf[slot];
-    if (!r) {
-      out << core::Format("player {0} result None\n", slot + 1);
-      continue;
-    }
-    out << core::Format("player {0} result {1} wave {2} kills {3} boss kills {4} attacks {5} damage {6} heal {7}\n", slot + 1,
-                        core::EnumToString(r->resultType), r->lastWave, r->NormalKillCount, r->BossKillCount, r->AttackCount,
-                        r->NormalAttackDamageAmount + r->ActiveSkillDamageAmount + r->PassiveSkillDamageAmount, r->HealAmount);
-  }
+  if (!turn.Written) WriteTurnLine(f, out, turn, outcome);
+  for (int slot = 0; slot < kPlayers; ++slot) out << ScriptedBattleLines::Result(slot, resultOf[slot]);
   outcome.FinalChecksum = f.Checksum();
   out << core::Format("battle {0} after {1} ticks, {2} turns, wave {3}; final checksum {4}\n", outcome.Ended ? "ended" : "stopped",
                       outcome.Ticks, outcome.Turns, outcome.Waves, outcome.FinalChecksum);

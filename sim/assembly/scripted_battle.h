@@ -25,14 +25,16 @@ struct ScriptedBattleOutcome {
   std::int32_t Turns = 0;
   std::int32_t Waves = 0;
   std::vector<std::string> Results;  // "<player> <result>" in the order raised
+  std::int32_t LevelUps = 0;           // level-ups the heroes were offered a choice for
+  std::int32_t AbilityChoices = 0;     // selections every living player confirmed a choice in
+  std::int32_t MaxLivingEnemies = 0;   // the most living enemies a turn ended with
   std::uint64_t FinalChecksum = 0;
   std::vector<std::uint64_t> TickChecksums;
 };
 
-// Plays one two-player battle locally with both players scripted: each
-// aims its launch at the nearest living enemy when its control phase
-// comes, and confirms the first ability it is offered. Writes one line per
-// turn and each player's result to out.
+// Plays one two-player battle locally with the two returning players of
+// ScriptedPlayers. Writes one line per turn and each player's result to
+// out (ScriptedBattleLines).
 struct ScriptedBattle {
   static constexpr std::int32_t kTickRate = 60;
   // A new run of the battle for two players with the options' seed and mode.

@@ -1,20 +1,38 @@
 #include "sim/assembly/scripted_players.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "data/tables/record_enums.h"
+#include "data/tables/rows/item_rows.h"
+#include "data/tables/rows/quest_rows.h"
+#include "data/tables/rows/weapon_rows.h"
+#include "data/tables/table_loader.h"
 #include "platform/sim_framework/ecs/byte_stream.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
-#include "sim/enemies/enemy_frame.h"
-#include "sim/enemies/enemy_model.h"
+#include "sim/assembly/launch_aim.h"
+#include "sim/state/input.h"
 #include "sim/state/runtime_records.h"
 
 namespace bc::sim {
 namespace {
 
+constexpr std::int32_t kReturningWeaponLevel = 9;
+constexpr std::int32_t kMasteryStepsClaimed = 6;
+// A launch or a choice the frame did not take is made again this much later.
+constexpr std::int32_t kRetryTicks = 30;
+
 std::vector<std::byte> Encode(const fw::Schema& schema, fw::DeterministicCommand& command) {
   fw::ByteWriter w;
   schema.WriteCommand(w, command);
+  return w.Take();
+}
+
+std::vector<std::byte> Encode(Input input) {
+  fw::ByteWriter w;
+  fw::Serializer s(w);
+  input.Serialize(s);
   return w.Take();
 }
 
@@ -31,56 +49,102 @@ std::string JoinJson(int slot, std::int32_t modeId, const ScriptedLoadout& loado
   return rp.ToJson().dump();
 }
 
-std::optional<FPVector2> NearestLivingEnemy(BattleFrame& f, FPVector2 from) {
-  std::optional<FPVector2> best;
-  FP bestDistance;
-  for (const EntityRef e : EnemyFrame::GetFilterEnemy(f)) {
-    const auto& m = f.Get<EnemyModel>(e);
-    const auto* t = f.TryGet<fw::Transform2D>(e);
-    if (m.MEnemyState == EEnemyState::Death || t == nullptr) continue;
-    const FP d = FPVector2::DistanceSquared(from, t->Position);
-    if (!best || d < bestDistance) {
-      best = t->Position;
-      bestDistance = d;
+bool IsMasteryStat(std::int32_t itemId) {
+  const auto item = data::TableLoader::GetTable<data::ItemTable>(itemId);
+  return item && item->Type == static_cast<std::int32_t>(data::EItemType::MasteryStat);
+}
+
+// The mastery stats the first steps of the mastery track reward, summed per
+// stat in the order the stats first appear.
+void AddMasteryOfClaimedSteps(ScriptedLoadout& loadout) {
+  const auto steps = data::TableLoader::GetTableList<data::WeaponMasteryTable>();
+  if (!steps) return;
+  for (const auto& step : *steps) {
+    if (step->Index > kMasteryStepsClaimed) continue;
+    for (std::size_t i = 0; i < step->ItemId.size() && i < step->ItemValue.size(); ++i) {
+      const std::int32_t key = step->ItemId[i];
+      if (!IsMasteryStat(key)) continue;
+      const auto at = std::find(loadout.MasteryKeys.begin(), loadout.MasteryKeys.end(), key);
+      if (at == loadout.MasteryKeys.end()) {
+        loadout.MasteryKeys.push_back(key);
+        loadout.MasteryValues.push_back(step->ItemValue[i]);
+      } else {
+        loadout.MasteryValues[static_cast<std::size_t>(at - loadout.MasteryKeys.begin())] += step->ItemValue[i];
+      }
     }
   }
-  return best;
 }
 
 }  // namespace
 
+ScriptedLoadout ScriptedPlayers::ReturningPlayer(std::int32_t weaponId) {
+  ScriptedLoadout loadout{weaponId, kReturningWeaponLevel, {}, {}, {}};
+  if (const auto weapon = data::TableLoader::GetTable<data::WeaponTable>(weaponId)) {
+    // One upgrade from each open group: line A, line B, line A.
+    const data::IntList* lines[] = {&weapon->UpgradeAbility_A, &weapon->UpgradeAbility_B, &weapon->UpgradeAbility_A};
+    for (std::size_t group = 0; group < 3; ++group) {
+      if (group < lines[group]->size()) loadout.UpgradeIds.push_back((*lines[group])[group]);
+    }
+  }
+  AddMasteryOfClaimedSteps(loadout);
+  return loadout;
+}
+
+ScriptedPlayers::Loadouts ScriptedPlayers::ReturningPlayers() { return {ReturningPlayer(1), ReturningPlayer(6)}; }
+
 fw::TickInput ScriptedPlayers::Next(BattleFrame& f) {
   fw::TickInput in;
+  if (f.Number == 0) {
+    fw::RngSession run = f.RNG;
+    choices_ = fw::RngSession::FromSeed(static_cast<std::int32_t>(run.NextUInt32()));
+  }
   for (int slot = 0; slot < kPlayers; ++slot) {
-    auto& commands = in.Players[static_cast<std::size_t>(slot)].Commands;
+    auto& tick = in.Players[static_cast<std::size_t>(slot)];
     if (f.Number == 0) {
       fw::PlayerJoinCommand join;
       join.RuntimePlayerJson = JoinJson(slot, modeId_, loadouts_[static_cast<std::size_t>(slot)]);
-      commands.push_back(Encode(schema_, join));
+      tick.Commands.push_back(Encode(schema_, join));
       continue;
     }
-    if (auto launch = Launch(f, slot)) commands.push_back(Encode(schema_, *launch));
-    if (auto choice = Choice(f, slot)) commands.push_back(Encode(schema_, *choice));
+    Aim(f, slot, tick);
+    if (auto choice = Choice(f, slot)) tick.Commands.push_back(Encode(schema_, *choice));
   }
   return in;
 }
 
-std::optional<CommandMoveToTarget> ScriptedPlayers::Launch(BattleFrame& f, int slot) {
+void ScriptedPlayers::Aim(BattleFrame& f, int slot, fw::PlayerTick& tick) {
+  auto& drag = drag_[slot];
   const auto& g = f.Globals();
-  if (g.TurnSection != EGameTurnSection::ControlSection || g.PlayerTurn != slot || !g.IsCanControl) return std::nullopt;
   const EntityRef hero = g.Characters[slot];
   const auto* model = f.TryGet<CharacterModel>(hero);
   const auto* t = f.TryGet<fw::Transform2D>(hero);
-  if (model == nullptr || t == nullptr || model->MCharacterState != ECharacterState::Idle) return std::nullopt;
-  if (lastLaunchTurn_[slot] == g.StageTurn * 4 + g.PlayerTurn && lastLaunchTick_[slot] + 30 > f.Number) return std::nullopt;
-  const auto target = NearestLivingEnemy(f, t->Position);
+  const bool controls = g.TurnSection == EGameTurnSection::ControlSection && g.PlayerTurn == slot && g.IsCanControl;
+  if (!controls || model == nullptr || t == nullptr || model->MCharacterState != ECharacterState::Idle) {
+    drag.reset();
+    return;
+  }
+  const std::int32_t turnKey = g.StageTurn * 4 + g.PlayerTurn;
+  if (!drag) {
+    if (lastLaunchTurn_[slot] == turnKey && lastLaunchTick_[slot] + kRetryTicks > f.Number) return;
+    const auto aim = LaunchAimSearch::Best(f, slot);
+    drag = Drag{f.Number, t->Position, t->Position + aim.Drag};
+  }
+  if (f.Number - drag->StartTick < kAimTicks) {
+    Input held;
+    held.VecDragStartPoint = drag->From;
+    held.VecDragCurrentPoint = drag->To;
+    tick.Input = Encode(held);
+    return;
+  }
+  // Released: the tick input has no drag any more, the command carries it.
   CommandMoveToTarget c;
-  c.DragStartPoint = FPVector2::Zero();
-  c.DragCurrentPoint = target ? *target - t->Position : FPVector2(FP::_0, FP(3));
+  c.DragStartPoint = drag->From;
+  c.DragCurrentPoint = drag->To;
   c.CommandPlayer = PlayerRef::FromSlot(slot);
-  lastLaunchTurn_[slot] = g.StageTurn * 4 + g.PlayerTurn;
+  tick.Commands.push_back(Encode(schema_, c));
+  lastLaunchTurn_[slot] = turnKey;
   lastLaunchTick_[slot] = f.Number;
-  return c;
+  drag.reset();
 }
 
 std::optional<CommandCheckAbilityItem> ScriptedPlayers::Choice(BattleFrame& f, int slot) {
@@ -88,15 +152,19 @@ std::optional<CommandCheckAbilityItem> ScriptedPlayers::Choice(BattleFrame& f, i
   if (g.TurnSection != EGameTurnSection::SelectAbilitySection || g.PlayerSelectEnd[slot] || g.PlayData[slot].IsDead) {
     return std::nullopt;
   }
-  if (choiceTick_[slot] + 30 > f.Number && choiceTick_[slot] != 0) return std::nullopt;
+  if (choiceTick_[slot] + kRetryTicks > f.Number && choiceTick_[slot] != 0) return std::nullopt;
   const int count = f.Section<SelectAbilitySectionComponent>().IsPlatinumAbility ? 2 : 3;
-  const FP offer = g.ShowAbilityList[slot * count];
-  if (offer < FP::_0) return std::nullopt;
+  std::vector<int> offered;
+  for (int k = 0; k < count; ++k) {
+    if (!(g.ShowAbilityList[slot * count + k] < FP::_0)) offered.push_back(k);
+  }
+  if (offered.empty()) return std::nullopt;
+  const int k = offered[static_cast<std::size_t>(choices_.Next(0, static_cast<std::int32_t>(offered.size())))];
   CommandCheckAbilityItem c;
   c.AbilityCheckedPlayer = PlayerRef::FromSlot(slot);
-  c.CheckItemIndex = 0;
+  c.CheckItemIndex = k;
   c.IsConfirmed = true;
-  c.ConfirmedAbilityId = offer.AsInt();
+  c.ConfirmedAbilityId = g.ShowAbilityList[slot * count + k].AsInt();
   choiceTick_[slot] = f.Number;
   return c;
 }

@@ -60,8 +60,8 @@ TEST(ClosingSections, TwoLevelsInOneTurnLeadThroughTwoSelectionsBeforeTheTurnEnd
   AssembledBattle b;
   b.StartTwoPlayers();
   auto& g = b.G();
-  ASSERT_EQ(g.MaxExp, FP(20));
-  g.CurExp = FP(50);
+  ASSERT_EQ(g.MaxExp, FP(6));
+  g.CurExp = FP(6 + 9);  // the sample's first two levels
   b.F().MoveSection(EGameTurnSection::LevelUpSection);
   for (int round = 0; round < 2; ++round) {
     // The second level is due after the first choice: back to the level-up.
@@ -106,7 +106,7 @@ TEST(ClosingSections, TheTimeOutGivesTheFirstOfferToWhoeverMarkedNothing) {
     AssembledBattle b;
     b.StartTwoPlayers();
     auto& g = b.G();
-    g.CurExp = FP(20);
+    g.CurExp = g.MaxExp;  // exactly one level
     b.F().MoveSection(EGameTurnSection::LevelUpSection);
     ASSERT_TRUE(b.StepUntil(EGameTurnSection::SelectAbilitySection)) << c.name;
     g.PlayData[1].IsDead = c.partnerDead;

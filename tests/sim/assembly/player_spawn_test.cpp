@@ -23,11 +23,11 @@ TEST(PlayerSpawn, TheFirstJoinerGetsADummyPartnerThatTheSecondJoinerReplaces) {
   EXPECT_TRUE(g.PlayData[1].IsReady);
   EXPECT_TRUE(b.F().Get<CharacterModel>(dummy).IsDummy);
   EXPECT_EQ(g.PlayerWeaponStats[1].WeaponId, 8);
-  EXPECT_EQ(g.PlayerWeaponStats[1].MaxHealth, FP(130));
+  EXPECT_EQ(g.PlayerWeaponStats[1].MaxHealth, FP(390));
   EXPECT_EQ(g.PlayerWeaponStats[1].MaxMana, FP(100));
   EXPECT_EQ(g.PlayerWeaponStats[1].Attack, FP::_0);  // the dummy has no attack stats
   EXPECT_EQ(g.PlayerWeaponStats[0].WeaponId, 1);
-  EXPECT_EQ(g.PlayerWeaponStats[0].MaxHealth, FP(120));
+  EXPECT_EQ(g.PlayerWeaponStats[0].MaxHealth, FP(360));
   EXPECT_EQ(g.GameStartState, EGameStartState::Common);
 
   for (int i = 0; i < 3; ++i) b.Step();
@@ -41,7 +41,7 @@ TEST(PlayerSpawn, TheFirstJoinerGetsADummyPartnerThatTheSecondJoinerReplaces) {
   EXPECT_FALSE(g.PlayData[1].IsDummy);
   EXPECT_EQ(g.PlayData[1].PlayerName.ToString(), "P2");
   EXPECT_EQ(g.PlayerWeaponStats[1].WeaponId, 2);
-  EXPECT_EQ(g.PlayerWeaponStats[1].Attack, FP(16));
+  EXPECT_EQ(g.PlayerWeaponStats[1].Attack, FP(48));
   EXPECT_TRUE(b.F().Exists(b.F().Get<CharacterModel>(joined).RangeEntity));
 }
 
@@ -53,9 +53,9 @@ TEST(PlayerSpawn, MasteryMultipliesAndAddsOnlyWhenBothListsMatch) {
   const FP baseCrit = Tools::ConvertToFP(0.1f);
   const std::vector<Case> cases = {
       // A repeated key keeps its first value; an unknown key is ignored.
-      {{5000, 5002, 5000, 4999}, {250, 5, 900, 100}, FP(70), FP(120), baseCrit + Tools::ConvertToFP(0.05f)},
-      {{5001}, {50}, FP(20), FP(180), baseCrit},
-      {{5000, 5002}, {250, 5, 7}, FP(20), FP(120), baseCrit},
+      {{5000, 5002, 5000, 4999}, {250, 5, 900, 100}, FP(210), FP(360), baseCrit + Tools::ConvertToFP(0.05f)},
+      {{5001}, {50}, FP(60), FP(540), baseCrit},
+      {{5000, 5002}, {250, 5, 7}, FP(60), FP(360), baseCrit},
   };
   for (const auto& c : cases) {
     AssembledBattle b;
