@@ -49,15 +49,18 @@ void StopAgainst(PhysicsBody2D& body, FPVector2 normal) {
 // Pushes a dynamic solid circle out of every obstacle it reaches into.
 bool PushOutOfObstacles(const StepEntity2D& e, std::span<const ColliderProxy2D> obstacles) {
   bool moved = false;
+  // The circle and its bounds change only when a push moves the entity.
+  Circle c = CircleOf(e);
+  geometry2d::Aabb bounds = geometry2d::BoundsOf(c);
   for (const ColliderProxy2D& obstacle : obstacles) {
-    if (obstacle.Entity == e.Entity) continue;
-    Circle c = CircleOf(e);
-    if (!geometry2d::BoundsOf(c).Overlaps(obstacle.Bounds)) continue;
+    if (!bounds.Overlaps(obstacle.Bounds) || obstacle.Entity == e.Entity) continue;
     std::optional<Penetration> p = PenetrationOf(c, obstacle, FP::_0);
     if (!p || p->Depth <= FP::_0) continue;
     e.Transform->Position += p->Normal * p->Depth;
     StopAgainst(*e.Body, p->Normal);
     moved = true;
+    c = CircleOf(e);
+    bounds = geometry2d::BoundsOf(c);
   }
   return moved;
 }
