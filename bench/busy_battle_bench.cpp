@@ -1,14 +1,17 @@
-// One tick of a busy battle frame (about 40 enemies, 30 enemy shots, 8
-// minions, 4 areas and 30 skill entries a player, the first hero on its
-// way) that late input forces to roll back 8 ticks: the verified frame is
-// copied back, the 8 ticks are stepped again and then the new one. Given
-// as a share of the 16.7 ms frame budget, and against one copy and one
-// tick of the same frame without the rollback.
+// One tick of a busy battle frame (40 or 60 enemies, the counts the battle
+// reaches, 30 enemy shots, 8 minions, 4 areas and 30 skill entries a
+// player, the first hero on its way) that late input forces to roll back 8
+// ticks: the verified frame is copied back, the 8 ticks are stepped again
+// and then the new one. Given as a share of the 16.7 ms frame budget, and
+// against one copy and one tick of the same frame without the rollback.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/assembled_battle.h"
 #include "bench/ratio_report.h"
@@ -30,7 +33,7 @@ namespace {
 using namespace bc::sim;
 using bc::bench::TheAssembledBattle;
 
-constexpr int kEnemies = 40;
+constexpr int kEnemyCounts[] = {40, 60};
 constexpr int kProjectiles = 30;
 constexpr int kMinions = 8;
 constexpr int kAreas = 4;
@@ -42,10 +45,10 @@ FPVector2 Spot(int i, int perRow, int y0) { return FPVector2(FP(-12 + (i % perRo
 
 FPVector2 PositionOf(BattleFrame& f, EntityRef e) { return f.Get<bc::fw::Transform2D>(e).Position; }
 
-void AddEnemies(BattleFrame& f) {
+void AddEnemies(BattleFrame& f, int count) {
   const auto row = bc::data::TableLoader::GetTable<bc::data::EnemyTable>(1);
   const auto* prototype = AssetGetter::GetEnemyPrototype(f, 1);
-  for (int i = static_cast<int>(EnemyFrame::GetFilterEnemy(f).size()); i < kEnemies && row && prototype; ++i) {
+  for (int i = static_cast<int>(EnemyFrame::GetFilterEnemy(f).size()); i < count && row && prototype; ++i) {
     const EntityRef e = EnemyFrame::CreateEnemy(f, *prototype);
     if (!f.Has<bc::fw::Transform2D>(e)) f.Add<bc::fw::Transform2D>(e);
     if (!f.Has<EnemyModel>(e)) f.Add<EnemyModel>(e);
@@ -95,49 +98,56 @@ void AddAreas(BattleFrame& f) {
 
 // The busy frame, one tick after the first hero's launch was taken.
 struct BusyBattle {
+  explicit BusyBattle(int enemies);
+
   ScriptedPlayers players{TheAssembledBattle().Schema(), 1};
   std::unique_ptr<bc::fw::Frame> verified = bc::bench::JoinedRun(players);
   std::unique_ptr<bc::fw::Frame> work = TheAssembledBattle().Simulation().CreateFrame();
   std::string problem;
 
-  BusyBattle() {
-    auto& f = BattleFrame::Of(*verified);
-    const auto& sim = TheAssembledBattle().Simulation();
-    const auto& g = f.Globals();
-    for (int i = 0; i < 3000 && !(g.TurnSection == EGameTurnSection::ControlSection && g.IsCanControl); ++i) sim.Step(f, {}, true);
-    if (g.TurnSection != EGameTurnSection::ControlSection) problem = "the battle never reached its first control section";
-    AddEnemies(f);
-    AddShots(f);
-    AddMinions(f);
-    AddAreas(f);
-    for (int slot = 0; slot < ScriptedPlayers::kPlayers; ++slot) {
-      if (!bc::bench::FillSkillEntries(f, slot, kSkillEntries)) problem = "the battle holds no ability assets";
-      EventSystemContainer::AllAbility_OnInitialize(f, PlayerRef::FromSlot(slot));
-    }
-    for (int i = 0; i < 120 && g.TurnSection == EGameTurnSection::ControlSection; ++i) sim.Step(f, players.Next(f), true);
-    if (g.TurnSection == EGameTurnSection::ControlSection) problem = "the first hero never set off";
-  }
-
   void StepWork(int ticks) {
     for (int i = 0; i < ticks; ++i) TheAssembledBattle().Simulation().Step(*work, {}, false);
   }
-  void Counters(benchmark::State& state) {
-    auto& f = BattleFrame::Of(*verified);
-    state.counters["enemies"] = static_cast<double>(EnemyFrame::GetFilterEnemy(f).size());
-    state.counters["shots"] = static_cast<double>(f.ComponentCount<ProjectileComp>());
-    state.counters["minions"] = f.GetSchema().ComponentSlotByName("MinionModel") < 0 ? -1.0 : f.ComponentCount<MinionModel>();
-    state.counters["areas"] = static_cast<double>(f.ComponentCount<AOEModel>());
-    state.counters["skills_p1"] = static_cast<double>(bc::bench::SkillEntryCount(f, 0));
-  }
+  void Counters(benchmark::State& state);
 };
 
-BusyBattle& TheBusyBattle() {
-  static BusyBattle b;
-  return b;
+BusyBattle::BusyBattle(int enemies) {
+  auto& f = BattleFrame::Of(*verified);
+  const auto& sim = TheAssembledBattle().Simulation();
+  const auto& g = f.Globals();
+  for (int i = 0; i < 3000 && !(g.TurnSection == EGameTurnSection::ControlSection && g.IsCanControl); ++i) sim.Step(f, {}, true);
+  if (g.TurnSection != EGameTurnSection::ControlSection) problem = "the battle never reached its first control section";
+  AddEnemies(f, enemies);
+  AddShots(f);
+  AddMinions(f);
+  AddAreas(f);
+  for (int slot = 0; slot < ScriptedPlayers::kPlayers; ++slot) {
+    if (!bc::bench::FillSkillEntries(f, slot, kSkillEntries)) problem = "the battle holds no ability assets";
+    EventSystemContainer::AllAbility_OnInitialize(f, PlayerRef::FromSlot(slot));
+  }
+  for (int i = 0; i < 120 && g.TurnSection == EGameTurnSection::ControlSection; ++i) sim.Step(f, players.Next(f), true);
+  if (g.TurnSection == EGameTurnSection::ControlSection) problem = "the first hero never set off";
 }
 
-void BusyTick_Subject(benchmark::State& state) {
-  auto& b = TheBusyBattle();
+void BusyBattle::Counters(benchmark::State& state) {
+  auto& f = BattleFrame::Of(*verified);
+  state.counters["enemies"] = static_cast<double>(EnemyFrame::GetFilterEnemy(f).size());
+  state.counters["shots"] = static_cast<double>(f.ComponentCount<ProjectileComp>());
+  state.counters["minions"] = f.GetSchema().ComponentSlotByName("MinionModel") < 0 ? -1.0 : f.ComponentCount<MinionModel>();
+  state.counters["areas"] = static_cast<double>(f.ComponentCount<AOEModel>());
+  state.counters["skills_p1"] = static_cast<double>(bc::bench::SkillEntryCount(f, 0));
+}
+
+// One busy frame per enemy count, built on first use.
+BusyBattle& TheBusyBattle(int enemies) {
+  static std::map<int, std::unique_ptr<BusyBattle>> battles;
+  auto& b = battles[enemies];
+  if (!b) b = std::make_unique<BusyBattle>(enemies);
+  return *b;
+}
+
+void BusyTick_Subject(benchmark::State& state, int enemies) {
+  auto& b = TheBusyBattle(enemies);
   if (!b.problem.empty()) return state.SkipWithError(b.problem.c_str());
   for (auto _ : state) {
     b.work->CopyFrom(*b.verified);
@@ -146,8 +156,8 @@ void BusyTick_Subject(benchmark::State& state) {
   b.Counters(state);
 }
 
-void BusyTick_Reference(benchmark::State& state) {
-  auto& b = TheBusyBattle();
+void BusyTick_Reference(benchmark::State& state, int enemies) {
+  auto& b = TheBusyBattle(enemies);
   if (!b.problem.empty()) return state.SkipWithError(b.problem.c_str());
   for (auto _ : state) {
     b.work->CopyFrom(*b.verified);
@@ -155,11 +165,16 @@ void BusyTick_Reference(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BusyTick_Subject)->Name("BusyTickRollback8/Subject");
-BENCHMARK(BusyTick_Reference)->Name("BusyTickRollback8/Reference");
+std::string OpName(int enemies) { return "BusyTickRollback8_" + std::to_string(enemies) + "enemies"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bc::bench::RunWithRatios(argc, argv, {{"BusyTickRollback8", kFrameBudgetNs}}, {});
+  std::vector<std::pair<std::string, double>> budgets;
+  for (const int enemies : kEnemyCounts) {
+    benchmark::RegisterBenchmark((OpName(enemies) + "/Subject").c_str(), BusyTick_Subject, enemies);
+    benchmark::RegisterBenchmark((OpName(enemies) + "/Reference").c_str(), BusyTick_Reference, enemies);
+    budgets.emplace_back(OpName(enemies), kFrameBudgetNs);
+  }
+  return bc::bench::RunWithRatios(argc, argv, budgets, {});
 }

@@ -18,11 +18,12 @@ void Walk(fw::Frame& f, PlayerRef player, Hook&& hook) {
   // The view looks its block up on every call, so entries a hook appends
   // are seen.
   const auto list = f.ResolveList(holder->PlayerSkillDataList);
+  const auto entries = f.Access<PlayerSkillData>();
+  const auto skills = SkillAssetCache::For(f.Context().Assets);
   for (int i = 0; i < list.Count(); ++i) {
-    const EntityRef e = list.Get(i);
-    auto* data = f.TryGet<PlayerSkillData>(e);
-    if (data == nullptr) continue;
-    if (const auto* asset = GetPlayerSkillAsset(f, data->StringId, data->MPlayerSkillType)) hook(*asset, *data);
+    PlayerSkillData* data = entries.TryGet(list.Get(i));
+    if (data == nullptr || !HasSkillAsset(data->MPlayerSkillType)) continue;
+    if (const auto* asset = skills.Find(data->StringId)) hook(*asset, *data);
   }
 }
 

@@ -166,19 +166,6 @@ PlayerSkillData* SkillLookup::GetPassiveSkillData(fw::Frame& f, PlayerRef p) {
   return holder ? FirstOfType(f, *holder, EPlayerSkillType::Passive) : nullptr;
 }
 
-namespace {
-
-bool IsSkillKindWithAsset(EPlayerSkillType type) {
-  const auto kind = static_cast<int>(type);
-  return kind >= 1 && kind <= 4;
-}
-
-}  // namespace
-
-const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, const fw::String64& stringId, EPlayerSkillType type) {
-  return IsSkillKindWithAsset(type) ? SkillAssetCache::Find(f.Context().Assets, stringId) : nullptr;
-}
-
 const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, std::string_view stringId, EPlayerSkillType type) {
   // An id that a stored entry could not carry is looked up by its path.
   if (stringId.size() > sizeof(fw::String64::Bytes) || stringId.find('\0') != std::string_view::npos) {

@@ -8,6 +8,7 @@
 #include "platform/sim_framework/assets/asset_store.h"
 #include "platform/sim_framework/ecs/frame.h"
 #include "sim/skills/player_skill_data.h"
+#include "sim/skills/skill_asset_cache.h"
 
 namespace bc::sim {
 
@@ -47,6 +48,13 @@ class PlayerSkillBase : public fw::AssetObject {
 // kind outside Ability .. Upgrade or an unknown StringId. Lookups are
 // remembered per asset store (SkillAssetCache).
 const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, std::string_view stringId, EPlayerSkillType type);
-const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, const fw::String64& stringId, EPlayerSkillType type);
+// Whether entries of the kind have an asset: Ability .. Upgrade.
+inline bool HasSkillAsset(EPlayerSkillType type) {
+  const auto kind = static_cast<int>(type);
+  return kind >= 1 && kind <= 4;
+}
+inline const PlayerSkillBase* GetPlayerSkillAsset(const fw::Frame& f, const fw::String64& stringId, EPlayerSkillType type) {
+  return HasSkillAsset(type) ? SkillAssetCache::Find(f.Context().Assets, stringId) : nullptr;
+}
 
 }  // namespace bc::sim

@@ -3,12 +3,28 @@
 #include "platform/core/errors.h"
 #include "sim/state/battle_rules.h"
 #include "sim/state/json_fields.h"
+#include "sim/state/row_asset_memo.h"
 
 namespace bc::sim {
 namespace {
 
 constexpr std::string_view kAssetRoot = "Resources/AssetObject/";
 constexpr std::string_view kPrefabRoot = "Resources/EntityPrefab/";
+// The folders of the assets found through a table row, root included.
+constexpr std::string_view kEnemyFolder = "Resources/AssetObject/Enemy/";
+constexpr std::string_view kAoeFolder = "Resources/AssetObject/AOE/";
+constexpr std::string_view kWeaponFolder = "Resources/AssetObject/Weapon/";
+constexpr std::string_view kStatusFolder = "Resources/AssetObject/StatusData/";
+constexpr std::string_view kProjectileFolder = "Resources/AssetObject/Projectile/";
+constexpr std::string_view kMinionFolder = "Resources/AssetObject/Minion/";
+constexpr std::string_view kCharacterPrefabFolder = "Resources/EntityPrefab/Character/";
+constexpr std::string_view kEnemyPrefabFolder = "Resources/EntityPrefab/Enemy/";
+constexpr std::string_view kAoePrefabFolder = "Resources/EntityPrefab/AOE/";
+constexpr std::string_view kProjectilePrefabFolder = "Resources/EntityPrefab/Projectile/";
+constexpr std::string_view kPrototypeSuffix = "EntityPrototype";
+
+// The path families of the row memo (one table may have two).
+enum RowFamily : int { kEnemyData, kAoeData, kWeaponData, kStatusData, kProjectileData, kMinionData, kCharacterPrototype, kEnemyPrototype, kProjectilePrototype };
 
 std::string Join(std::string_view a, std::string_view b, std::string_view c = {}) {
   std::string s(a);
@@ -28,6 +44,15 @@ const fw::AssetObject* Find(const fw::Frame& f, const std::string& path) { retur
 
 const fw::EntityPrototype* FindPrototype(const fw::Frame& f, const std::string& path) {
   return path.empty() ? nullptr : f.FindAsset<fw::EntityPrototype>(path);
+}
+
+const fw::AssetObject* FindByRow(const fw::Frame& f, RowFamily family, BattleTable table, std::int32_t id, std::string_view folder,
+                                 std::string_view suffix = {}) {
+  return RowAssetMemo::Find(f.Context().Assets, family, table, id, folder, suffix);
+}
+
+const fw::EntityPrototype* PrototypeByRow(const fw::Frame& f, RowFamily family, BattleTable table, std::int32_t id, std::string_view folder) {
+  return dynamic_cast<const fw::EntityPrototype*>(FindByRow(f, family, table, id, folder, kPrototypeSuffix));
 }
 
 template <typename T>
@@ -61,35 +86,29 @@ std::string AssetGetter::PathPlayerSkillData(std::string_view id, data::EPlayerS
   return Join(kAssetRoot, "Ability/", id);
 }
 
-std::string AssetGetter::PathEnemyData(std::int32_t id) { return ByRow(BattleTable::Enemy, id, Join(kAssetRoot, "Enemy/")); }
-std::string AssetGetter::PathEnemyData(std::string_view stringId) { return Join(kAssetRoot, "Enemy/", stringId); }
-std::string AssetGetter::PathAoeData(std::int32_t id) { return ByRow(BattleTable::Aoe, id, Join(kAssetRoot, "AOE/")); }
-std::string AssetGetter::PathAoeData(std::string_view stringId) { return Join(kAssetRoot, "AOE/", stringId); }
-std::string AssetGetter::PathWeaponData(std::int32_t id) { return ByRow(BattleTable::Weapon, id, Join(kAssetRoot, "Weapon/")); }
-std::string AssetGetter::PathWeaponData(std::string_view stringId) { return Join(kAssetRoot, "Weapon/", stringId); }
-std::string AssetGetter::PathStatusData(std::int32_t id) { return ByRow(BattleTable::Status, id, Join(kAssetRoot, "StatusData/")); }
-std::string AssetGetter::PathStatusData(std::string_view stringId) { return Join(kAssetRoot, "StatusData/", stringId); }
-std::string AssetGetter::PathProjectileData(std::int32_t id) {
-  return ByRow(BattleTable::Projectile, id, Join(kAssetRoot, "Projectile/"));
-}
-std::string AssetGetter::PathProjectileData(std::string_view stringId) { return Join(kAssetRoot, "Projectile/", stringId); }
-std::string AssetGetter::PathMinionData(std::int32_t id) { return ByRow(BattleTable::Minion, id, Join(kAssetRoot, "Minion/")); }
-std::string AssetGetter::PathMinionData(std::string_view stringId) { return Join(kAssetRoot, "Minion/", stringId); }
+std::string AssetGetter::PathEnemyData(std::int32_t id) { return ByRow(BattleTable::Enemy, id, kEnemyFolder); }
+std::string AssetGetter::PathEnemyData(std::string_view stringId) { return Join(kEnemyFolder, stringId); }
+std::string AssetGetter::PathAoeData(std::int32_t id) { return ByRow(BattleTable::Aoe, id, kAoeFolder); }
+std::string AssetGetter::PathAoeData(std::string_view stringId) { return Join(kAoeFolder, stringId); }
+std::string AssetGetter::PathWeaponData(std::int32_t id) { return ByRow(BattleTable::Weapon, id, kWeaponFolder); }
+std::string AssetGetter::PathWeaponData(std::string_view stringId) { return Join(kWeaponFolder, stringId); }
+std::string AssetGetter::PathStatusData(std::int32_t id) { return ByRow(BattleTable::Status, id, kStatusFolder); }
+std::string AssetGetter::PathStatusData(std::string_view stringId) { return Join(kStatusFolder, stringId); }
+std::string AssetGetter::PathProjectileData(std::int32_t id) { return ByRow(BattleTable::Projectile, id, kProjectileFolder); }
+std::string AssetGetter::PathProjectileData(std::string_view stringId) { return Join(kProjectileFolder, stringId); }
+std::string AssetGetter::PathMinionData(std::int32_t id) { return ByRow(BattleTable::Minion, id, kMinionFolder); }
+std::string AssetGetter::PathMinionData(std::string_view stringId) { return Join(kMinionFolder, stringId); }
 std::string AssetGetter::PathTurnSectionData(std::string_view className) { return Join(kAssetRoot, "TurnSection/", className); }
 std::string AssetGetter::PathPatternSpawner() { return Join(kAssetRoot, "SpawnPattern/Pattern_Spawn"); }
 std::string AssetGetter::PathCharacterPrototype(std::int32_t weaponId) {
-  return ByRow(BattleTable::Weapon, weaponId, Join(kPrefabRoot, "Character/"), "EntityPrototype");
+  return ByRow(BattleTable::Weapon, weaponId, kCharacterPrefabFolder, kPrototypeSuffix);
 }
-std::string AssetGetter::PathEnemyPrototype(std::int32_t id) {
-  return ByRow(BattleTable::Enemy, id, Join(kPrefabRoot, "Enemy/"), "EntityPrototype");
-}
-std::string AssetGetter::PathAoeEntityPrototype(std::int32_t id) {
-  return ByRow(BattleTable::Aoe, id, Join(kPrefabRoot, "AOE/"), "EntityPrototype");
-}
+std::string AssetGetter::PathEnemyPrototype(std::int32_t id) { return ByRow(BattleTable::Enemy, id, kEnemyPrefabFolder, kPrototypeSuffix); }
+std::string AssetGetter::PathAoeEntityPrototype(std::int32_t id) { return ByRow(BattleTable::Aoe, id, kAoePrefabFolder, kPrototypeSuffix); }
 std::string AssetGetter::PathProjectileEntityPrototype(std::int32_t id) {
-  return ByRow(BattleTable::Projectile, id, Join(kPrefabRoot, "Projectile/"), "EntityPrototype");
+  return ByRow(BattleTable::Projectile, id, kProjectilePrefabFolder, kPrototypeSuffix);
 }
-std::string AssetGetter::PathMinionEntityPrototype(std::string_view id) { return Join(kPrefabRoot, "Minion/", id) + "EntityPrototype"; }
+std::string AssetGetter::PathMinionEntityPrototype(std::string_view id) { return Join(kPrefabRoot, "Minion/", id) + std::string(kPrototypeSuffix); }
 std::string AssetGetter::PathBossPatternNotifyPrototype() { return Join(kPrefabRoot, "Etc/BossPatternNotifyEntityPrototype"); }
 std::string AssetGetter::PathPatternNotifyPrototype() { return Join(kPrefabRoot, "Etc/PatternNotifyEntityPrototype"); }
 std::string AssetGetter::PathCharacterRangePrototype() { return Join(kPrefabRoot, "Character/Range/CharacterRangeEntityPrototype"); }
@@ -97,18 +116,28 @@ std::string AssetGetter::PathCharacterRangePrototype() { return Join(kPrefabRoot
 const fw::AssetObject* AssetGetter::GetPlayerSkillData(const fw::Frame& f, std::string_view id, data::EPlayerSkillType type) {
   return Find(f, PathPlayerSkillData(id, type));
 }
-const fw::AssetObject* AssetGetter::GetEnemyData(const fw::Frame& f, std::int32_t id) { return Find(f, PathEnemyData(id)); }
-const fw::AssetObject* AssetGetter::GetAoeData(const fw::Frame& f, std::int32_t id) { return Find(f, PathAoeData(id)); }
-const fw::AssetObject* AssetGetter::GetWeaponData(const fw::Frame& f, std::int32_t id) { return Find(f, PathWeaponData(id)); }
-const fw::AssetObject* AssetGetter::GetStatusData(const fw::Frame& f, std::int32_t id) { return Find(f, PathStatusData(id)); }
-const fw::AssetObject* AssetGetter::GetProjectileData(const fw::Frame& f, std::int32_t id) { return Find(f, PathProjectileData(id)); }
-const fw::AssetObject* AssetGetter::GetMinionData(const fw::Frame& f, std::int32_t id) { return Find(f, PathMinionData(id)); }
+const fw::AssetObject* AssetGetter::GetEnemyData(const fw::Frame& f, std::int32_t id) {
+  return FindByRow(f, kEnemyData, BattleTable::Enemy, id, kEnemyFolder);
+}
+const fw::AssetObject* AssetGetter::GetAoeData(const fw::Frame& f, std::int32_t id) { return FindByRow(f, kAoeData, BattleTable::Aoe, id, kAoeFolder); }
+const fw::AssetObject* AssetGetter::GetWeaponData(const fw::Frame& f, std::int32_t id) {
+  return FindByRow(f, kWeaponData, BattleTable::Weapon, id, kWeaponFolder);
+}
+const fw::AssetObject* AssetGetter::GetStatusData(const fw::Frame& f, std::int32_t id) {
+  return FindByRow(f, kStatusData, BattleTable::Status, id, kStatusFolder);
+}
+const fw::AssetObject* AssetGetter::GetProjectileData(const fw::Frame& f, std::int32_t id) {
+  return FindByRow(f, kProjectileData, BattleTable::Projectile, id, kProjectileFolder);
+}
+const fw::AssetObject* AssetGetter::GetMinionData(const fw::Frame& f, std::int32_t id) {
+  return FindByRow(f, kMinionData, BattleTable::Minion, id, kMinionFolder);
+}
 const fw::AssetObject* AssetGetter::GetPatternSpawner(const fw::Frame& f) { return Find(f, PathPatternSpawner()); }
 const fw::EntityPrototype* AssetGetter::GetCharacterPrototype(const fw::Frame& f, std::int32_t weaponId) {
-  return FindPrototype(f, PathCharacterPrototype(weaponId));
+  return PrototypeByRow(f, kCharacterPrototype, BattleTable::Weapon, weaponId, kCharacterPrefabFolder);
 }
 const fw::EntityPrototype* AssetGetter::GetEnemyPrototype(const fw::Frame& f, std::int32_t id) {
-  return FindPrototype(f, PathEnemyPrototype(id));
+  return PrototypeByRow(f, kEnemyPrototype, BattleTable::Enemy, id, kEnemyPrefabFolder);
 }
 const fw::EntityPrototype* AssetGetter::GetAoeEntityPrototype(fw::Frame& f, std::int32_t id) {
   const std::string path = PathAoeEntityPrototype(id);
@@ -117,7 +146,7 @@ const fw::EntityPrototype* AssetGetter::GetAoeEntityPrototype(fw::Frame& f, std:
   return prototype;
 }
 const fw::EntityPrototype* AssetGetter::GetProjectileEntityPrototype(const fw::Frame& f, std::int32_t id) {
-  return FindPrototype(f, PathProjectileEntityPrototype(id));
+  return PrototypeByRow(f, kProjectilePrototype, BattleTable::Projectile, id, kProjectilePrefabFolder);
 }
 const fw::EntityPrototype* AssetGetter::GetMinionEntityPrototype(const fw::Frame& f, std::string_view id) {
   return FindPrototype(f, PathMinionEntityPrototype(id));

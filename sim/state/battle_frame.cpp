@@ -14,13 +14,11 @@ bool IsBattleSlot(PlayerRef p) { return p.Number >= 1 && p.Number <= kPlayerSlot
 
 }  // namespace
 
-BattleFrame& BattleFrame::Of(fw::Frame& f) {
+BattleFrame& BattleFrame::OfDerived(fw::Frame& f) {
   auto* battle = dynamic_cast<BattleFrame*>(&f);
   if (battle == nullptr) throw core::InvalidOperationException("the frame is not a battle frame");
   return *battle;
 }
-
-const BattleFrame& BattleFrame::Of(const fw::Frame& f) { return Of(const_cast<fw::Frame&>(f)); }
 
 EntityRef BattleFrame::GetCurrentCharacterEntity() const {
   const auto& g = Globals();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <typeinfo>
 
 #include "data/tables/record_enums.h"
 #include "platform/sim_framework/ecs/frame.h"
@@ -23,8 +24,10 @@ class BattleFrame : public fw::Frame {
 
   // The battle frame behind a framework frame; the battle's simulation makes
   // only battle frames, anything else is a programmer error.
-  static BattleFrame& Of(fw::Frame& f);
-  static const BattleFrame& Of(const fw::Frame& f);
+  // Inline and without a dynamic_cast for the frames the battle makes: the
+  // rules ask for it at every turn.
+  static BattleFrame& Of(fw::Frame& f) { return typeid(f) == typeid(BattleFrame) ? static_cast<BattleFrame&>(f) : OfDerived(f); }
+  static const BattleFrame& Of(const fw::Frame& f) { return Of(const_cast<fw::Frame&>(f)); }
 
   _globals_& Globals() { return Global<_globals_>(); }
   const _globals_& Globals() const { return Global<_globals_>(); }
@@ -75,6 +78,8 @@ class BattleFrame : public fw::Frame {
   }
 
  private:
+  // A frame of a type made from BattleFrame, or the programmer error.
+  static BattleFrame& OfDerived(fw::Frame& f);
   void PlaceHeroes(bool tutorial);
 };
 

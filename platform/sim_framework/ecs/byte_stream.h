@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <string>
@@ -35,9 +36,13 @@ class ByteWriter {
     using U = std::make_unsigned_t<T>;
     auto u = static_cast<U>(value);
     std::byte* p = Grow(sizeof(T));
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-      p[i] = static_cast<std::byte>(u & 0xFF);
-      if constexpr (sizeof(T) > 1) u = static_cast<U>(u >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(p, &u, sizeof(T));
+    } else {
+      for (std::size_t i = 0; i < sizeof(T); ++i) {
+        p[i] = static_cast<std::byte>(u & 0xFF);
+        if constexpr (sizeof(T) > 1) u = static_cast<U>(u >> 8);
+      }
     }
   }
   void WriteString(std::string_view text) {

@@ -172,6 +172,24 @@ class Frame {
     return storages_[SlotOf<T>()].Count();
   }
 
+  // One component type's storage with its schema slot looked up once, for
+  // loops that test many entities. Valid while the frame lives.
+  template <typename T>
+  class ComponentAccess {
+   public:
+    T* TryGet(EntityRef e) const { return f_->Refers(e) ? static_cast<T*>(storage_->Find(e.Index)) : nullptr; }
+
+   private:
+    friend class Frame;
+    ComponentAccess(const Frame& f, ComponentStorage& storage) : f_(&f), storage_(&storage) {}
+    const Frame* f_;
+    ComponentStorage* storage_;
+  };
+  template <typename T>
+  ComponentAccess<T> Access() {
+    return ComponentAccess<T>(*this, storages_[SlotOf<T>()]);
+  }
+
   // ---- filters: `for (auto [e, a, b] : f.Filter<A, B>())`
   template <typename... Ts>
   class FilterRange;

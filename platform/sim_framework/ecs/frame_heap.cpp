@@ -5,7 +5,6 @@
 
 namespace bc::fw {
 namespace {
-constexpr std::uint32_t kIndexMask = (1u << 24) - 1;
 std::uint32_t MakeHandle(std::uint32_t block, std::uint32_t generation) { return (block + 1) | ((generation & 0xFF) << 24); }
 }  // namespace
 
@@ -38,19 +37,9 @@ void FrameHeap::Free(std::uint32_t handle) {
   free_.push_back(index);
 }
 
-const FrameHeap::Block* FrameHeap::Find(std::uint32_t handle) const {
-  const std::uint32_t number = handle & kIndexMask;
-  if (number == 0 || number > blocks_.size()) return nullptr;
-  const Block& b = blocks_[number - 1];
-  if (!b.Live || b.Generation != (handle >> 24)) return nullptr;
-  return &b;
-}
-
-FrameHeap::Block& FrameHeap::Resolve(std::uint32_t handle, std::uint32_t elementSize) {
-  const Block* b = Find(handle);
-  if (b == nullptr) throw core::InvalidOperationException("frame collection handle " + std::to_string(handle) + " is not live");
-  if (b->ElementSize != elementSize) throw core::InvalidOperationException("frame collection handle of another element type");
-  return const_cast<Block&>(*b);
+void FrameHeap::ThrowUnresolved(std::uint32_t handle, const Block* found) {
+  if (found == nullptr) throw core::InvalidOperationException("frame collection handle " + std::to_string(handle) + " is not live");
+  throw core::InvalidOperationException("frame collection handle of another element type");
 }
 
 std::size_t FrameHeap::LiveCount() const {

@@ -49,9 +49,20 @@ class FrameHeap {
     std::vector<std::byte> Bytes;
   };
   // The live block of a handle; raises InvalidOperationException for a null,
-  // freed or foreign handle, or one of another element size.
-  Block& Resolve(std::uint32_t handle, std::uint32_t elementSize);
-  const Block* Find(std::uint32_t handle) const;
+  // freed or foreign handle, or one of another element size. Inline: every
+  // list access resolves its handle.
+  Block& Resolve(std::uint32_t handle, std::uint32_t elementSize) {
+    const Block* b = Find(handle);
+    if (b == nullptr || b->ElementSize != elementSize) ThrowUnresolved(handle, b);
+    return const_cast<Block&>(*b);
+  }
+  const Block* Find(std::uint32_t handle) const {
+    const std::uint32_t number = handle & kIndexMask;
+    if (number == 0 || number > blocks_.size()) return nullptr;
+    const Block& b = blocks_[number - 1];
+    if (!b.Live || b.Generation != (handle >> 24)) return nullptr;
+    return &b;
+  }
   std::size_t LiveCount() const;
 
   void CopyFrom(const FrameHeap& other);
@@ -61,6 +72,9 @@ class FrameHeap {
   std::size_t ByteSize() const;
 
  private:
+  static constexpr std::uint32_t kIndexMask = (1u << 24) - 1;
+  [[noreturn]] static void ThrowUnresolved(std::uint32_t handle, const Block* found);
+
   std::vector<Block> blocks_;
   std::vector<std::uint32_t> free_;  // reused last-freed first
 };

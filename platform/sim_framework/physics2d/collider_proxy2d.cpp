@@ -7,8 +7,6 @@
 namespace bc::fw {
 namespace {
 
-
-
 uint32_t KindBit(BodyKind2D kind) {
   switch (kind) {
     case BodyKind2D::Kinematic:
@@ -58,12 +56,21 @@ geometry2d::Aabb RayBounds(const geometry2d::Ray& ray) {
           {FPMath::Max(ray.Origin.X, end.X) + FP::Epsilon, FPMath::Max(ray.Origin.Y, end.Y) + FP::Epsilon}};
 }
 
+bool Accepts(ShapeType2D shape, uint32_t layerBit, bool isTrigger, BodyKind2D kind, uint32_t layerMask, uint32_t kinds) {
+  if (shape == ShapeType2D::None || (layerBit & layerMask) == 0) return false;
+  if (isTrigger) return (kinds & QueryKinds2D::Triggers) != 0;
+  return (kinds & KindBit(kind)) != 0;
+}
+
 }  // namespace
 
 bool ColliderProxy2D::Accepts(uint32_t layerMask, uint32_t kinds) const {
-  if (Shape == ShapeType2D::None || (LayerBit & layerMask) == 0) return false;
-  if (IsTrigger) return (kinds & QueryKinds2D::Triggers) != 0;
-  return (kinds & KindBit(Kind)) != 0;
+  return fw::Accepts(Shape, LayerBit, IsTrigger, Kind, layerMask, kinds);
+}
+
+bool ColliderAccepts(const PhysicsCollider2D& collider, const PhysicsBody2D* body, uint32_t layerMask, uint32_t kinds) {
+  return fw::Accepts(collider.Shape, PhysicsLayers2D::LayerBit(collider.Layer), collider.Trigger(),
+                     body != nullptr ? body->EffectiveKind() : BodyKind2D::Static, layerMask, kinds);
 }
 
 ColliderProxy2D MakeColliderProxy(EntityRef entity, const Transform2D& transform,

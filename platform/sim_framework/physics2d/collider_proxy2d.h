@@ -29,6 +29,10 @@ struct ColliderProxy2D {
   bool Accepts(uint32_t layerMask, uint32_t kinds) const;
 };
 
+// Whether a query of the layers and kinds takes the collider: the
+// ColliderProxy2D::Accepts of its proxy, told before placing it.
+bool ColliderAccepts(const PhysicsCollider2D& collider, const PhysicsBody2D* body, uint32_t layerMask, uint32_t kinds);
+
 // `body` may be null (a static collider). A collider without a shape gives a
 // proxy that nothing overlaps.
 ColliderProxy2D MakeColliderProxy(EntityRef entity, const Transform2D& transform,

@@ -30,10 +30,6 @@ FPVector2 DivideBy(FPVector2 v, FP length) { return {v.X / length, v.Y / length}
 
 }  // namespace
 
-bool Aabb::Overlaps(const Aabb& o) const {
-  return Min.X <= o.Max.X && o.Min.X <= Max.X && Min.Y <= o.Max.Y && o.Min.Y <= Max.Y;
-}
-
 Box Box::Make(FPVector2 center, FPVector2 extents, FP rotation) {
   FP s;
   FP c;

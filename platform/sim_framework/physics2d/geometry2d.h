@@ -15,7 +15,7 @@ struct Aabb {
   FPVector2 Min;
   FPVector2 Max;
 
-  bool Overlaps(const Aabb& other) const;
+  bool Overlaps(const Aabb& o) const { return Min.X <= o.Max.X && o.Min.X <= Max.X && Min.Y <= o.Max.Y && o.Min.Y <= Max.Y; }
 };
 
 struct Circle {

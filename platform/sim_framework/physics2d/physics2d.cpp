@@ -22,28 +22,38 @@ std::vector<ColliderProxy2D> Physics2D::Colliders(Frame& f) {
   return proxies;
 }
 
+std::vector<ColliderProxy2D> Physics2D::Colliders(Frame& f, uint32_t layerMask, uint32_t kinds) {
+  std::vector<ColliderProxy2D> proxies;
+  const auto bodies = f.Access<PhysicsBody2D>();
+  for (auto [e, transform, collider] : f.Filter<Transform2D, PhysicsCollider2D>()) {
+    const PhysicsBody2D* body = bodies.TryGet(e);
+    if (ColliderAccepts(collider, body, layerMask, kinds)) proxies.push_back(MakeColliderProxy(e, transform, collider, body));
+  }
+  return proxies;
+}
+
 std::vector<Hit2D> Physics2D::OverlapCircle(Frame& f, FPVector2 center, FP radius, uint32_t layerMask,
                                             uint32_t kinds) {
-  return bc::fw::OverlapCircle(Colliders(f), {center, radius}, layerMask, kinds);
+  return bc::fw::OverlapCircle(Colliders(f, layerMask, kinds), {center, radius}, layerMask, kinds);
 }
 
 std::vector<Hit2D> Physics2D::OverlapBox(Frame& f, FPVector2 center, FPVector2 extents, FP rotation,
                                          uint32_t layerMask, uint32_t kinds) {
-  return bc::fw::OverlapBox(Colliders(f), geometry2d::Box::Make(center, extents, rotation), layerMask, kinds);
+  return bc::fw::OverlapBox(Colliders(f, layerMask, kinds), geometry2d::Box::Make(center, extents, rotation), layerMask, kinds);
 }
 
 std::optional<Hit2D> Physics2D::Raycast(Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
                                         uint32_t layerMask, uint32_t kinds) {
   std::optional<geometry2d::Ray> ray = MakeRay(origin, direction, distance);
   if (!ray) return std::nullopt;
-  return RaycastFirst(Colliders(f), *ray, layerMask, kinds);
+  return RaycastFirst(Colliders(f, layerMask, kinds), *ray, layerMask, kinds);
 }
 
 std::vector<Hit2D> Physics2D::RaycastAll(Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
                                          uint32_t layerMask, uint32_t kinds) {
   std::optional<geometry2d::Ray> ray = MakeRay(origin, direction, distance);
   if (!ray) return {};
-  return bc::fw::RaycastAll(Colliders(f), *ray, layerMask, kinds);
+  return bc::fw::RaycastAll(Colliders(f, layerMask, kinds), *ray, layerMask, kinds);
 }
 
 bool Physics2D::RegisterCallbacks(Frame& f, EntityRef e, uint32_t callbacks) {

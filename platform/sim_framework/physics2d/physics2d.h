@@ -45,6 +45,11 @@ class Physics2D {
 
   // Every collider of the frame placed in the world, in entity order.
   static std::vector<ColliderProxy2D> Colliders(Frame& f);
+
+ private:
+  // The colliders that a query of the layers and kinds takes, in entity
+  // order: the rest would be passed over, so they are not placed at all.
+  static std::vector<ColliderProxy2D> Colliders(Frame& f, uint32_t layerMask, uint32_t kinds);
 };
 
 }  // namespace bc::fw

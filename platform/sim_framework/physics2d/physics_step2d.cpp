@@ -49,15 +49,18 @@ void StopAgainst(PhysicsBody2D& body, FPVector2 normal) {
 // Pushes a dynamic solid circle out of every obstacle it reaches into.
 bool PushOutOfObstacles(const StepEntity2D& e, std::span<const ColliderProxy2D> obstacles) {
   bool moved = false;
+  // The circle and its bounds change only when a push moves the entity.
+  Circle c = CircleOf(e);
+  geometry2d::Aabb bounds = geometry2d::BoundsOf(c);
   for (const ColliderProxy2D& obstacle : obstacles) {
-    if (obstacle.Entity == e.Entity) continue;
-    Circle c = CircleOf(e);
-    if (!geometry2d::BoundsOf(c).Overlaps(obstacle.Bounds)) continue;
+    if (!bounds.Overlaps(obstacle.Bounds) || obstacle.Entity == e.Entity) continue;
     std::optional<Penetration> p = PenetrationOf(c, obstacle, FP::_0);
     if (!p || p->Depth <= FP::_0) continue;
     e.Transform->Position += p->Normal * p->Depth;
     StopAgainst(*e.Body, p->Normal);
     moved = true;
+    c = CircleOf(e);
+    bounds = geometry2d::BoundsOf(c);
   }
   return moved;
 }
@@ -162,21 +165,40 @@ std::vector<FoundContact> FindContacts(std::span<const ColliderProxy2D> proxies,
   return found;
 }
 
-// The callbacks an entity is registered for, as far as the final proxies
-// know it; an entity that is gone or lost its collider is registered for
-// nothing.
-uint32_t CallbacksOf(std::span<const ColliderProxy2D> proxies, const EntityRef& e) {
-  auto it = std::lower_bound(proxies.begin(), proxies.end(), e,
-                             [](const ColliderProxy2D& p, const EntityRef& x) { return EntityLess(p.Entity, x); });
-  return it != proxies.end() && it->Entity == e ? it->Callbacks : 0;
-}
+// The callbacks each entity is registered for, as far as the final proxies
+// know it, by entity index; an entity that is gone or lost its collider is
+// registered for nothing. Each index has one proxy at most (entities are
+// unique per index), so the table answers what a search of the proxies
+// would.
+class CallbackTable {
+ public:
+  explicit CallbackTable(std::span<const ColliderProxy2D> proxies) {
+    for (const ColliderProxy2D& p : proxies) {
+      const auto index = static_cast<std::size_t>(p.Entity.Index);
+      if (index >= entries_.size()) entries_.resize(index + 1);
+      entries_[index] = {p.Entity.Version, p.Callbacks};
+    }
+  }
+  uint32_t Of(const EntityRef& e) const {
+    const auto index = static_cast<std::size_t>(e.Index);
+    if (e.Index < 0 || index >= entries_.size() || entries_[index].Callbacks == 0) return 0;
+    return entries_[index].Version == e.Version ? entries_[index].Callbacks : 0;
+  }
 
-void Emit(std::span<const ColliderProxy2D> proxies, const Contact2D& c, uint32_t collisionFlag, uint32_t triggerFlag,
-          FPVector2 normal, std::vector<ContactEvent2D>& events) {
+ private:
+  struct Entry {
+    int32_t Version = 0;
+    uint32_t Callbacks = 0;
+  };
+  std::vector<Entry> entries_;
+};
+
+void Emit(const CallbackTable& callbacks, const Contact2D& c, uint32_t collisionFlag, uint32_t triggerFlag, FPVector2 normal,
+          std::vector<ContactEvent2D>& events) {
   uint32_t flag = c.IsTrigger != 0 ? triggerFlag : collisionFlag;
   FPVector2 toA = c.IsTrigger != 0 ? FPVector2{} : normal;
-  if (CallbacksOf(proxies, c.A) & flag) events.push_back({flag, c.A, c.B, toA});
-  if (CallbacksOf(proxies, c.B) & flag) events.push_back({flag, c.B, c.A, -toA});
+  if (callbacks.Of(c.A) & flag) events.push_back({flag, c.A, c.B, toA});
+  if (callbacks.Of(c.B) & flag) events.push_back({flag, c.B, c.A, -toA});
 }
 
 }  // namespace
@@ -219,20 +241,21 @@ std::vector<Contact2D> StepPhysics2D(std::span<const StepEntity2D> entities, FP 
   }
   std::vector<FoundContact> found = FindContacts(proxies, findPairs);
 
+  const CallbackTable callbacks(proxies);
   std::vector<Contact2D> current;
   current.reserve(found.size());
   for (const FoundContact& f : found) {
     bool existed = std::binary_search(previous.begin(), previous.end(), f.Contact, ContactLess);
     if (existed) {
-      Emit(proxies, f.Contact, PhysicsCallbacks2D::CollisionStay, PhysicsCallbacks2D::TriggerStay, f.Normal, events);
+      Emit(callbacks, f.Contact, PhysicsCallbacks2D::CollisionStay, PhysicsCallbacks2D::TriggerStay, f.Normal, events);
     } else {
-      Emit(proxies, f.Contact, PhysicsCallbacks2D::CollisionEnter, PhysicsCallbacks2D::TriggerEnter, f.Normal, events);
+      Emit(callbacks, f.Contact, PhysicsCallbacks2D::CollisionEnter, PhysicsCallbacks2D::TriggerEnter, f.Normal, events);
     }
     current.push_back(f.Contact);
   }
   for (const Contact2D& old : previous) {
     if (!std::binary_search(current.begin(), current.end(), old, ContactLess)) {
-      Emit(proxies, old, PhysicsCallbacks2D::CollisionExit, PhysicsCallbacks2D::TriggerExit, FPVector2{}, events);
+      Emit(callbacks, old, PhysicsCallbacks2D::CollisionExit, PhysicsCallbacks2D::TriggerExit, FPVector2{}, events);
     }
   }
   return current;

@@ -2,10 +2,6 @@
 
 namespace bc::fw {
 
-FPVector2 Transform2D::TransformPoint(FPVector2 local) const {
-  // An unturned or zero offset needs no sine and cosine.
-  if (local == FPVector2{} || Rotation == FP::_0) return Position + local;
-  return Position + FPVector2::Rotate(local, Rotation);
-}
+FPVector2 Transform2D::RotatedPoint(FPVector2 local) const { return Position + FPVector2::Rotate(local, Rotation); }
 
 }  // namespace bc::fw

@@ -32,8 +32,16 @@ struct Transform2D {
   bool IsPositionTeleported(int32_t frameNumber) const { return PositionTeleportFrame == frameNumber; }
   bool IsRotationTeleported(int32_t frameNumber) const { return RotationTeleportFrame == frameNumber; }
 
-  // A point given in the entity's own frame, in world coordinates.
-  FPVector2 TransformPoint(FPVector2 local) const;
+  // A point given in the entity's own frame, in world coordinates. Inline:
+  // the physics places every collider this way several times a tick, and
+  // an unturned or zero offset needs no sine and cosine.
+  FPVector2 TransformPoint(FPVector2 local) const {
+    if (local == FPVector2{} || Rotation == FP::_0) return Position + local;
+    return RotatedPoint(local);
+  }
+
+ private:
+  FPVector2 RotatedPoint(FPVector2 local) const;
 };
 
 static_assert(std::is_trivially_copyable_v<Transform2D>);

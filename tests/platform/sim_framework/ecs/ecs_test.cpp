@@ -62,6 +62,23 @@ TEST(Entities, HandlesCarryVersionsAndNoneRefersToNothing) {
   EXPECT_THROW(x.f.Add(a, Body{}), core::InvalidOperationException);
 }
 
+TEST(Components, AccessAnswersAsTryGetForLiveStaleAndBareEntities) {
+  Fixture x;
+  const EntityRef withMarker = x.f.Create();
+  x.f.Add(withMarker, Marker{5});
+  const EntityRef bare = x.f.Create();
+  const EntityRef stale = x.f.Create();
+  x.f.Add(stale, Marker{6});
+  x.f.Destroy(stale);
+  const EntityRef reused = x.f.Create();  // the stale handle's index, a new version
+  x.f.Add(reused, Marker{7});
+  const auto markers = x.f.Access<Marker>();
+  for (const EntityRef e : {withMarker, bare, stale, reused, EntityRef::None(), EntityRef{99, 1}}) {
+    EXPECT_EQ(markers.TryGet(e), x.f.TryGet<Marker>(e)) << e.ToString();
+  }
+  EXPECT_EQ(markers.TryGet(reused)->Value, 7);
+}
+
 TEST(Components, AddGetRemoveAndHooks) {
   Fixture x;
   const EntityRef e = x.f.Create();
