@@ -17,6 +17,17 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
+// Where the parameter list opens: the first '(' that does not begin one of
+// clang's spellings of an unnamed scope, "(anonymous namespace)" or
+// "(anonymous class)", which stand inside the qualified name.
+std::size_t ParameterListStart(std::string_view name) {
+  auto paren = name.find('(');
+  while (paren != std::string_view::npos && name.substr(paren + 1).starts_with("anonymous ")) {
+    paren = name.find('(', paren + 1);
+  }
+  return paren;
+}
+
 }  // namespace
 
 Color VLogImpl::LevelColor(LogLevel level) {
@@ -113,7 +124,7 @@ std::string VLogImpl::FormatMainMessage(std::string_view message, const Color& c
 
 std::string_view CallerMemberName(const std::source_location& caller) {
   std::string_view name = caller.function_name();
-  if (const auto paren = name.find('('); paren != std::string_view::npos) name = name.substr(0, paren);
+  if (const auto paren = ParameterListStart(name); paren != std::string_view::npos) name = name.substr(0, paren);
   if (const auto scope = name.rfind("::"); scope != std::string_view::npos) name.remove_prefix(scope + 2);
   if (const auto blank = name.rfind(' '); blank != std::string_view::npos) name.remove_prefix(blank + 1);
   return name;
