@@ -108,22 +108,15 @@ TEST_P(ScriptedPlay, HeroesLevelUpChooseAbilitiesAndNeverFaceACrowd) {
   ExpectHealthStaysDownOnceFallen(p.Text);
 }
 
-// Stops at the first won and the first lost run, so it plays only the
-// runs up to those unless the tables lose the contest.
+// A contest has both outcomes among the forty runs. The test names one run
+// of each (the per-run tests above play them all) so that it plays two
+// battles instead of searching the seeds in one shard.
 TEST(ScriptedPlayOutcomes, SomeRunIsWonThroughTheLastBossAndSomeIsLost) {
-  bool won = false;
-  bool lost = false;
-  for (const SampleRun& run : FirstTwentySeedsOfBothModes()) {
-    if (won && lost) break;
-    const PlayedRun& p = Played(run);
-    if (AllResultsAre(p.Outcome, "Win")) {
-      EXPECT_EQ(p.Outcome.Waves, kLastWave) << p.Text;
-      won = true;
-    }
-    lost = lost || AllResultsAre(p.Outcome, "Lose");
-  }
-  EXPECT_TRUE(won) << "no run of the first twenty seeds of either mode is won";
-  EXPECT_TRUE(lost) << "no run of the first twenty seeds of either mode is lost";
+  const PlayedRun& won = Played({1, 6});
+  EXPECT_TRUE(AllResultsAre(won.Outcome, "Win")) << won.Text;
+  EXPECT_EQ(won.Outcome.Waves, kLastWave) << won.Text;
+  const PlayedRun& lost = Played({2, 1});
+  EXPECT_TRUE(AllResultsAre(lost.Outcome, "Lose")) << lost.Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleModes, ScriptedPlay, ::testing::ValuesIn(FirstTwentySeedsOfBothModes()), [](const auto& info) {
