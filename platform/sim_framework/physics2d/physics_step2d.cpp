@@ -279,6 +279,7 @@ std::vector<Contact2D> StepPhysics2D(std::span<const StepEntity2D> entities, FP 
   const CallbackTable callbacks(proxies);
   std::vector<Contact2D> current;
   current.reserve(found.size());
+  events.reserve(events.size() + 2 * (found.size() + previous.size()));  // two sides of each contact at most
   for (const FoundContact& f : found) {
     bool existed = std::binary_search(previous.begin(), previous.end(), f.Contact, ContactLess);
     if (existed) {
