@@ -9,11 +9,7 @@ std::vector<std::pair<uint32_t, uint32_t>> FindBoundsPairs(std::span<const Colli
   // bounds packed in that order instead of through the proxies.
   std::vector<std::pair<std::int64_t, uint32_t>> order(proxies.size());
   for (uint32_t i = 0; i < order.size(); ++i) order[i] = {proxies[i].Bounds.Min.X.Raw(), i};
-  // Keys and pairs compare as plain integers: the pairs' synthesised
-  // three-way comparison cost more than the sweep itself.
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second < b.second;
-  });
+  std::sort(order.begin(), order.end());
   std::vector<geometry2d::Aabb> bounds(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) bounds[i] = proxies[order[i].second].Bounds;
 
@@ -30,9 +26,7 @@ std::vector<std::pair<uint32_t, uint32_t>> FindBoundsPairs(std::span<const Colli
       pairs.emplace_back(std::min(order[s].second, order[t].second), std::max(order[s].second, order[t].second));
     }
   }
-  std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
-    return (std::uint64_t{a.first} << 32 | a.second) < (std::uint64_t{b.first} << 32 | b.second);
-  });
+  std::sort(pairs.begin(), pairs.end());
   return pairs;
 }
 
