@@ -82,4 +82,7 @@ BENCHMARK(BattleTick_Reference)->Name("BattleTick/Reference");
 
 }  // namespace
 
-int main(int argc, char** argv) { return bc::bench::RunWithRatios(argc, argv, {{"BattleTick", kTickNs}}, {}); }
+int main(int argc, char** argv) {
+  return bc::bench::RunWithRatios(argc, argv, {{"BattleTick", kTickNs}}, {},
+                                  {{"ScriptedBattle", "x_real_time", " real time", 1000.0}});
+}

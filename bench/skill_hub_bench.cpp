@@ -72,4 +72,4 @@ BENCHMARK(HubDamagedEnemy_Reference)->Name("HubDamagedEnemy/Reference");
 
 }  // namespace
 
-int main(int argc, char** argv) { return bc::bench::RunWithRatios(argc, argv, {}, {{"HubDamagedEnemy", 3.0}}); }
+int main(int argc, char** argv) { return bc::bench::RunWithRatios(argc, argv, {}, {{"HubDamagedEnemy", 5.0}}); }

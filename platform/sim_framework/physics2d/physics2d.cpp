@@ -24,6 +24,7 @@ std::vector<ColliderProxy2D> Physics2D::Colliders(Frame& f) {
 
 std::vector<ColliderProxy2D> Physics2D::Colliders(Frame& f, uint32_t layerMask, uint32_t kinds) {
   std::vector<ColliderProxy2D> proxies;
+  proxies.reserve(static_cast<size_t>(f.ComponentCount<PhysicsCollider2D>()));  // one allocation, not a growing list
   const auto bodies = f.Access<PhysicsBody2D>();
   for (auto [e, transform, collider] : f.Filter<Transform2D, PhysicsCollider2D>()) {
     const PhysicsBody2D* body = bodies.TryGet(e);

@@ -86,11 +86,17 @@ void IntegrateDynamic(const StepEntity2D& e, FP dt, std::span<const ColliderProx
   }
 }
 
-// Dynamic solid circles pushed apart pairwise; returns which were moved.
-std::vector<bool> SeparateDynamicCircles(std::span<const StepEntity2D> entities,
-                                         const std::vector<uint32_t>& dynamicCircles, PairFinder2D findPairs) {
-  std::vector<bool> moved(entities.size(), false);
-  std::vector<ColliderProxy2D> proxies;
+// Dynamic solid circles pushed apart pairwise. Keeps the circles' proxies as
+// they were placed before the pushes and marks, by entity, which were moved.
+struct Separation {
+  std::vector<ColliderProxy2D> Proxies;  // one per dynamic circle, in entity order
+  std::vector<bool> Moved;               // by position in the step's entities
+};
+
+Separation SeparateDynamicCircles(std::span<const StepEntity2D> entities, const std::vector<uint32_t>& dynamicCircles,
+                                  PairFinder2D findPairs) {
+  Separation result{{}, std::vector<bool>(entities.size(), false)};
+  std::vector<ColliderProxy2D>& proxies = result.Proxies;
   proxies.reserve(dynamicCircles.size());
   for (uint32_t i : dynamicCircles) proxies.push_back(ProxyOf(entities[i]));
   for (auto [pa, pb] : findPairs(proxies, FP::_0)) {
@@ -110,10 +116,38 @@ std::vector<bool> SeparateDynamicCircles(std::span<const StepEntity2D> entities,
       a.Body->Velocity += p->Normal * (impulse * invA);
       b.Body->Velocity -= p->Normal * (impulse * invB);
     }
-    moved[dynamicCircles[pa]] = true;
-    moved[dynamicCircles[pb]] = true;
+    result.Moved[dynamicCircles[pa]] = true;
+    result.Moved[dynamicCircles[pb]] = true;
   }
-  return moved;
+  return result;
+}
+
+// Every collider at its final place, in entity order. Obstacles have not
+// moved since step 2 placed them, nor have the dynamic circles that step 3
+// left where they were, so their proxies are taken over instead of being
+// placed again. `obstacles` and `separation.Proxies` are in entity order,
+// like their index lists.
+std::vector<ColliderProxy2D> FinalProxies(std::span<const StepEntity2D> entities,
+                                          std::span<const ColliderProxy2D> obstacles,
+                                          const std::vector<uint32_t>& obstacleIndices,
+                                          const std::vector<uint32_t>& dynamicCircles, const Separation& separation) {
+  std::vector<ColliderProxy2D> proxies;
+  proxies.reserve(entities.size());
+  std::size_t nextObstacle = 0;
+  std::size_t nextCircle = 0;
+  for (uint32_t i = 0; i < entities.size(); ++i) {
+    const StepEntity2D& e = entities[i];
+    if (e.Collider == nullptr) continue;
+    if (nextObstacle < obstacleIndices.size() && obstacleIndices[nextObstacle] == i) {
+      proxies.push_back(obstacles[nextObstacle++]);
+    } else if (nextCircle < dynamicCircles.size() && dynamicCircles[nextCircle] == i) {
+      proxies.push_back(separation.Moved[i] ? ProxyOf(e) : separation.Proxies[nextCircle]);
+      ++nextCircle;
+    } else {
+      proxies.push_back(ProxyOf(e));
+    }
+  }
+  return proxies;
 }
 
 bool OverlapsWithSlop(ColliderProxy2D a, const ColliderProxy2D& b) {
@@ -215,13 +249,16 @@ std::vector<Contact2D> StepPhysics2D(std::span<const StepEntity2D> entities, FP 
 
   // 2. Dynamic bodies against the solid colliders that do not move here.
   std::vector<ColliderProxy2D> obstacles;
+  std::vector<uint32_t> obstacleIndices;
   std::vector<uint32_t> dynamicCircles;
+  obstacles.reserve(entities.size());
   for (uint32_t i = 0; i < entities.size(); ++i) {
     const StepEntity2D& e = entities[i];
     if (IsMovingDynamic(e)) {
       if (HasSolidCircle(e)) dynamicCircles.push_back(i);
     } else if (e.Collider != nullptr && !e.Collider->Trigger()) {
       obstacles.push_back(ProxyOf(e));
+      obstacleIndices.push_back(i);
     }
   }
   for (const StepEntity2D& e : entities) {
@@ -229,21 +266,20 @@ std::vector<Contact2D> StepPhysics2D(std::span<const StepEntity2D> entities, FP 
   }
 
   // 3. Dynamic circles against each other, then out of the walls again.
-  std::vector<bool> moved = SeparateDynamicCircles(entities, dynamicCircles, findPairs);
+  const Separation separation = SeparateDynamicCircles(entities, dynamicCircles, findPairs);
   for (uint32_t i : dynamicCircles) {
-    if (moved[i]) PushOutOfObstacles(entities[i], obstacles);
+    if (separation.Moved[i]) PushOutOfObstacles(entities[i], obstacles);
   }
 
   // 4. Contacts of the final positions.
-  std::vector<ColliderProxy2D> proxies;
-  for (const StepEntity2D& e : entities) {
-    if (e.Collider != nullptr) proxies.push_back(ProxyOf(e));
-  }
+  const std::vector<ColliderProxy2D> proxies =
+      FinalProxies(entities, obstacles, obstacleIndices, dynamicCircles, separation);
   std::vector<FoundContact> found = FindContacts(proxies, findPairs);
 
   const CallbackTable callbacks(proxies);
   std::vector<Contact2D> current;
   current.reserve(found.size());
+  events.reserve(events.size() + 2 * (found.size() + previous.size()));  // two sides of each contact at most
   for (const FoundContact& f : found) {
     bool existed = std::binary_search(previous.begin(), previous.end(), f.Contact, ContactLess);
     if (existed) {

@@ -57,9 +57,12 @@ void PhysicsSystem2D::OnInit(Frame& f) { StateOf(f); }
 
 void PhysicsSystem2D::Update(Frame& f) {
   std::vector<StepEntity2D> entities;
+  entities.reserve(static_cast<std::size_t>(f.ComponentCount<Transform2D>()));
+  const auto colliders = f.Access<PhysicsCollider2D>();
+  const auto bodies = f.Access<PhysicsBody2D>();
   for (auto [e, transform] : f.Filter<Transform2D>()) {
-    PhysicsCollider2D* collider = f.TryGet<PhysicsCollider2D>(e);
-    PhysicsBody2D* body = f.TryGet<PhysicsBody2D>(e);
+    PhysicsCollider2D* collider = colliders.TryGet(e);
+    PhysicsBody2D* body = bodies.TryGet(e);
     if (collider != nullptr || body != nullptr) entities.push_back({e, &transform, collider, body});
   }
   PhysicsState2D& state = StateOf(f);

@@ -210,24 +210,52 @@ TEST(PhysicsStep2D, CollisionNormalsPointAwayFromTheOther) {
   EXPECT_EQ(events[1].Normal, V(1, 0));
 }
 
-TEST(PhysicsStep2D, TheSweepFindsTheSamePairsAsTheFullScan) {
+// Scenes a pair finder could get wrong: a random scatter of turned boxes and
+// circles, a column bunched on one x (as a wave of enemies walks in), long
+// walls spanning many cells, negative coordinates and bounds that touch
+// exactly at the margin.
+std::vector<ColliderProxy2D> PairScene(int scene) {
   uint32_t state = 7;
   auto next = [&](int32_t range) {
     state = state * 1664525u + 1013904223u;
     return static_cast<int64_t>((state >> 8) % static_cast<uint32_t>(range));
   };
   std::vector<ColliderProxy2D> proxies;
+  auto add = [&](Transform2D t, PhysicsCollider2D c) {
+    proxies.push_back(MakeColliderProxy(EntityRef{static_cast<int32_t>(proxies.size()) + 1, 1}, t, c, nullptr));
+  };
   for (int i = 0; i < 200; ++i) {
-    Transform2D t = Transform2D::Create(V(FP::FromRaw(next(30 * 65536)), FP::FromRaw(next(30 * 65536))),
-                                        FP::FromRaw(next(411775)));
-    PhysicsCollider2D c = i % 3 == 0 ? PhysicsCollider2D::CreateBox(V(FP::FromRaw(next(65536) + 1), FP(1)))
-                                     : PhysicsCollider2D::CreateCircle(FP::FromRaw(next(2 * 65536) + 1));
-    proxies.push_back(MakeColliderProxy(EntityRef{i + 1, 1}, t, c, nullptr));
+    FP x = FP::FromRaw(next(30 * 65536));
+    FP y = FP::FromRaw(next(30 * 65536));
+    if (scene == 1) x = FP::FromRaw(next(65536 / 4));  // bunched on x
+    if (scene == 2) x -= FP(40), y -= FP(40);          // below the origin
+    Transform2D t = Transform2D::Create(V(x, y), FP::FromRaw(next(411775)));
+    add(t, i % 3 == 0 ? PhysicsCollider2D::CreateBox(V(FP::FromRaw(next(65536) + 1), FP(1)))
+                      : PhysicsCollider2D::CreateCircle(FP::FromRaw(next(2 * 65536) + 1)));
   }
-  for (FP margin : {FP::_0, kContactSlop, FP(1)}) {
-    std::vector<std::pair<uint32_t, uint32_t>> swept = FindBoundsPairs(proxies, margin);
-    EXPECT_EQ(swept, FindBoundsPairsBruteForce(proxies, margin));
-    EXPECT_GT(swept.size(), 50u);
+  if (scene == 2) {
+    add(Transform2D::Create(V(FP(-25), FP(-41))), PhysicsCollider2D::CreateBox(V(FP(20), FP::_0_50)));
+    add(Transform2D::Create(V(FP(-41), FP(-25))), PhysicsCollider2D::CreateBox(V(FP::_0_50, FP(20))));
+  }
+  if (scene == 3) {  // a row of unit circles whose bounds are 2 * kContactSlop apart
+    proxies.clear();
+    for (int i = 0; i < 20; ++i) {
+      add(Transform2D::Create(V(FP(2 * i) + FP::FromRaw(2 * kContactSlop.Raw() * i), FP::_0)),
+          PhysicsCollider2D::CreateCircle(FP::_1));
+    }
+  }
+  return proxies;
+}
+
+TEST(PhysicsStep2D, TheSweepFindsTheSamePairsAsTheFullScan) {
+  for (int scene = 0; scene < 4; ++scene) {
+    std::vector<ColliderProxy2D> proxies = PairScene(scene);
+    for (FP margin : {FP::_0, kContactSlop, FP(1)}) {
+      SCOPED_TRACE(::testing::Message() << "scene " << scene << " margin " << margin.Raw());
+      std::vector<std::pair<uint32_t, uint32_t>> found = FindBoundsPairs(proxies, margin);
+      EXPECT_EQ(found, FindBoundsPairsBruteForce(proxies, margin));
+      EXPECT_GE(found.size(), scene == 3 && margin == FP::_0 ? 0u : 15u);
+    }
   }
 }
 
