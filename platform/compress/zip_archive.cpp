@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -40,7 +41,12 @@ CompressionException InconsistentArchive(const Bytes& archive, const std::string
   return CompressionException("zip archive is inconsistent: its local and central headers disagree" + where);
 }
 
+// Read only to name the lying entry; an archive too large to hold is
+// refused without the name.
 Bytes FileBytes(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > kDefaultMaxOutput) return {};
   std::ifstream file(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

@@ -2,9 +2,11 @@
 
 #include <zip.h>
 
-#include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace bc::compress {
 namespace {
@@ -26,19 +28,38 @@ struct Stated {
   std::uint64_t size;
 };
 
+// What one local header states; a header whose sizes follow the data
+// states nothing to disagree with.
+struct LocalHeader {
+  bool in_descriptor;
+  Stated stated;
+};
+
+// Every local header in the archive, by name, found in one pass so that
+// naming the lying entry costs one walk over the bytes whatever the number
+// of entries.
+std::map<std::string, std::vector<LocalHeader>, std::less<>> LocalHeaders(const Bytes& archive) {
+  std::map<std::string, std::vector<LocalHeader>, std::less<>> headers;
+  for (std::size_t at = 0; at + kLocalHeaderSize <= archive.size(); ++at) {
+    if (Little(archive, at, 4) != kLocalSignature) continue;
+    const std::size_t name_size = Little(archive, at + 26, 2);
+    if (at + kLocalHeaderSize + name_size > archive.size()) continue;
+    const auto* name = reinterpret_cast<const char*>(archive.data() + at + kLocalHeaderSize);
+    headers[std::string(name, name_size)].push_back(
+        {(Little(archive, at + 6, 2) & kSizesInDescriptor) != 0,
+         {Little(archive, at + 14, 4), Little(archive, at + 18, 4), Little(archive, at + 22, 4)}});
+  }
+  return headers;
+}
+
 // Whether some local header carries this name and states what the central
 // directory states.
-bool HasAgreeingLocalHeader(const Bytes& archive, std::string_view name, const Stated& central) {
-  for (std::size_t at = 0; at + kLocalHeaderSize + name.size() <= archive.size(); ++at) {
-    if (Little(archive, at, 4) != kLocalSignature) continue;
-    if (Little(archive, at + 26, 2) != name.size()) continue;
-    if (std::memcmp(archive.data() + at + kLocalHeaderSize, name.data(), name.size()) != 0) continue;
-    if ((Little(archive, at + 6, 2) & kSizesInDescriptor) != 0) return true;
-    const std::uint32_t compressed = Little(archive, at + 18, 4);
-    const std::uint32_t size = Little(archive, at + 22, 4);
-    const bool sizes_agree = (compressed == kInZip64Extra || compressed == central.compressed) &&
-                             (size == kInZip64Extra || size == central.size);
-    if (sizes_agree && Little(archive, at + 14, 4) == central.crc) return true;
+bool HasAgreeingLocalHeader(const std::vector<LocalHeader>& headers, const Stated& central) {
+  for (const LocalHeader& local : headers) {
+    if (local.in_descriptor) return true;
+    const bool sizes_agree = (local.stated.compressed == kInZip64Extra || local.stated.compressed == central.compressed) &&
+                             (local.stated.size == kInZip64Extra || local.stated.size == central.size);
+    if (sizes_agree && local.stated.crc == central.crc) return true;
   }
   return false;
 }
@@ -57,13 +78,15 @@ std::optional<std::string> EntryWithDisagreeingHeaders(const Bytes& archive) {
     return std::nullopt;
   }
   const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(opened, zip_discard);
+  const auto headers = LocalHeaders(archive);
   const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || stat.name == nullptr) continue;
     const Stated central{stat.crc, stat.comp_size, stat.size};
-    if (!HasAgreeingLocalHeader(archive, stat.name, central)) return std::string(stat.name);
+    const auto found = headers.find(std::string_view(stat.name));
+    if (found == headers.end() || !HasAgreeingLocalHeader(found->second, central)) return std::string(stat.name);
   }
   return std::nullopt;
 }

@@ -24,6 +24,8 @@ using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
 constexpr std::uint32_t kMaxResponseHeader = 64 * 1024;
+// A server may send a few interim answers (100, 102, 103) before the final one.
+constexpr int kMaxInterimAnswers = 8;
 
 HttpResponse Failure(HttpOutcome outcome, std::string error) {
   HttpResponse response;
@@ -177,8 +179,14 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
       CopyHeaders(response);
       return Finish(std::move(response));
     }
-    // 100 Continue, 102 Processing, 103 Early Hints: the final answer follows.
-    if (status < 200) return ReadAnswer();
+    // 100 Continue, 102 Processing, 103 Early Hints: the final answer follows,
+    // unless a server sends nothing but interim answers.
+    if (status < 200) {
+      if (++interim_answers_ > kMaxInterimAnswers) {
+        return Finish(Failure(HttpOutcome::DataProcessingError, "Too many interim answers without a final one"));
+      }
+      return ReadAnswer();
+    }
     HttpResponse response;
     response.status = status;
     response.outcome = response.status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::Success;
@@ -239,6 +247,7 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
   http::request<http::string_body> message_;
   beast::flat_buffer buffer_;
   std::optional<http::response_parser<http::string_body>> parser_;
+  int interim_answers_ = 0;
   bool cancelled_ = false;
   bool timed_out_ = false;
   bool finished_ = false;

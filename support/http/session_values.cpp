@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/core/errors.h"
 #include "platform/core/statics.h"
 
 namespace bc::support::http {
@@ -9,7 +10,7 @@ namespace {
 
 struct Slot {
   std::mutex mutex;
-  std::shared_ptr<ISessionValues> source = std::make_shared<NoSessionValues>();
+  std::shared_ptr<ISessionValues> source = std::make_shared<UninstalledSessionValues>();
 };
 
 Slot& GetSlot() {
@@ -18,7 +19,17 @@ Slot& GetSlot() {
   return slot;
 }
 
+[[noreturn]] void NotInstalled() {
+  throw core::InvalidOperationException("No session source is installed: the app session is not started yet.");
+}
+
 }  // namespace
+
+std::string UninstalledSessionValues::AccountId() { NotInstalled(); }
+std::string UninstalledSessionValues::SessionId() { NotInstalled(); }
+std::string UninstalledSessionValues::NextSessionId() { NotInstalled(); }
+core::DateTimeOffset UninstalledSessionValues::SessionStartedAt() { NotInstalled(); }
+std::int64_t UninstalledSessionValues::SessionElapsedMilliSeconds() { NotInstalled(); }
 
 std::shared_ptr<ISessionValues> SessionValues::Get() {
   auto& slot = GetSlot();
@@ -29,7 +40,7 @@ std::shared_ptr<ISessionValues> SessionValues::Get() {
 void SessionValues::Set(std::shared_ptr<ISessionValues> source) {
   auto& slot = GetSlot();
   std::lock_guard lock(slot.mutex);
-  slot.source = source ? std::move(source) : std::make_shared<NoSessionValues>();
+  slot.source = source ? std::move(source) : std::make_shared<UninstalledSessionValues>();
 }
 
 }  // namespace bc::support::http

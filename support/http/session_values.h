@@ -22,22 +22,23 @@ class ISessionValues {
   virtual std::int64_t SessionElapsedMilliSeconds() = 0;
 };
 
-// A client that has no session: no account, no session ids, the zero start
-// time and nothing elapsed.
-class NoSessionValues final : public ISessionValues {
+// Before start-up installs a source every read raises, as the session store
+// does before it is published: a header that needs the session is never sent
+// with made-up values.
+class UninstalledSessionValues final : public ISessionValues {
  public:
-  std::string AccountId() override { return {}; }
-  std::string SessionId() override { return {}; }
-  std::string NextSessionId() override { return {}; }
-  core::DateTimeOffset SessionStartedAt() override { return {}; }
-  std::int64_t SessionElapsedMilliSeconds() override { return 0; }
+  std::string AccountId() override;
+  std::string SessionId() override;
+  std::string NextSessionId() override;
+  core::DateTimeOffset SessionStartedAt() override;
+  std::int64_t SessionElapsedMilliSeconds() override;
 };
 
-// The source in use: NoSessionValues until one is installed.
+// The source in use: UninstalledSessionValues until one is installed.
 class SessionValues {
  public:
   static std::shared_ptr<ISessionValues> Get();
-  // None restores NoSessionValues.
+  // None restores UninstalledSessionValues.
   static void Set(std::shared_ptr<ISessionValues> source);
 };
 

@@ -191,6 +191,14 @@ TEST(HttpClientTest, InterimAnswersAreSkippedAndImpossibleStatusesFail) {
     EXPECT_EQ(response.error, f.error) << f.status_line;
     EXPECT_TRUE(response.body.empty()) << f.status_line;
   }
+
+  std::string endless;
+  for (int i = 0; i < 20; ++i) endless += "HTTP/1.1 102 Processing\r\n\r\n";
+  server.OnRaw("GET", "/endless", endless + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  request.url = server.Url("/endless");
+  const auto endless_answer = Send(request);
+  EXPECT_EQ(endless_answer.outcome, HttpOutcome::DataProcessingError);
+  EXPECT_EQ(endless_answer.error, "Too many interim answers without a final one");
 }
 
 TEST(HttpListenerTest, OversizedRequestBodyIsRefused) {

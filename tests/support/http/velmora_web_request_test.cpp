@@ -223,29 +223,24 @@ class FixedCulture : public engine::ILocaleSource {
 
 // Without installed sources the headers are those of a client that has no
 // session, with the country of the device's culture.
-TEST_F(HttpClientTest, WithoutInstalledSourcesTheHeadersAreThoseOfNoSession) {
+// Nothing installed: the country follows the device culture, and a call
+// whose headers need the session fails unsent, as it did before the session
+// store was published.
+TEST_F(HttpClientTest, WithoutInstalledSourcesTheCountryIsTheDevicesAndSessionHeadersFail) {
   SessionValues::Set(nullptr);
   CountryCodeSource::Set(nullptr);
-  VelmoraWebRequestBuilder builder;
-  Ext::UseEventLogPayloadHeaders(Ext::UseVelmoraHeaders(builder.UseBaseAddress(server.BaseAddress())));
-  auto client = builder.Build();
-  auto next = std::make_shared<EventLogPayloadHeadersMiddlewareCtx>();
-  next->UseNextSessionId = true;
-
   for (const auto& [culture, country] : {std::pair{"ko_KR.UTF-8", "KR"}, std::pair{"C", "UNKNOWN"}}) {
     engine::DeviceLocale::SetSource(std::make_shared<FixedCulture>(culture));
-    for (const auto& context : {std::shared_ptr<EventLogPayloadHeadersMiddlewareCtx>{}, next}) {
-      Await(client.GetAsync("/echo", std::nullopt, std::nullopt, context));
-      auto headers = LastRequest().headers;
-      EXPECT_EQ(headers.Get("EventLogPayload-Country"), country) << culture;
-      EXPECT_EQ(headers.Get("Velmora-AccountId"), "");
-      EXPECT_EQ(headers.Get("Velmora-GameId"), "77");
-      EXPECT_EQ(headers.Get("EventLogPayload-SessionId"), "");
-      EXPECT_EQ(headers.Get("EventLogPayload-SessionIat"), "-62135596800000");  // the zero date-time
-      EXPECT_EQ(headers.Get("EventLogPayload-SessionTime"), "0");
-    }
+    EXPECT_EQ(CountryCodeSource::Get()->GetCountryCode(), country) << culture;
   }
-  EXPECT_EQ(server.RequestCount(), 4u);
+  for (auto use : {&Ext::UseVelmoraHeaders, &Ext::UseEventLogPayloadHeaders}) {
+    VelmoraWebRequestBuilder builder;
+    use(builder.UseBaseAddress(server.BaseAddress()));
+    auto task = builder.Build().GetAsync("/echo");
+    ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
+    EXPECT_THROW(task.Result(), core::InvalidOperationException);
+  }
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 // Sends, then rewinds to itself and sends again with a changed header.
