@@ -24,9 +24,13 @@ class SkillAssetCache {
   class Lookup {
    public:
     // The skill asset of "Resources/AssetObject/Ability/" + stringId, or
-    // nullptr (always for a null store).
+    // nullptr (always for a null store). A hook may have turned the shared
+    // memo to another store, or it was reset, since this Lookup was made:
+    // it is taken back before probing.
     const PlayerSkillBase* Find(const fw::String64& stringId) const {
-      return store_ == nullptr ? nullptr : instance_.Probe(store_, stringId);
+      if (store_ == nullptr) return nullptr;
+      instance_.Own(store_);
+      return instance_.Probe(store_, stringId);
     }
 
    private:
@@ -37,7 +41,7 @@ class SkillAssetCache {
 
   // store may be null (then nothing is found).
   static Lookup For(const fw::AssetStore* store) {
-    if (store != nullptr && (store != instance_.store_ || store->Revision() != instance_.revision_)) instance_.Reset(store);
+    if (store != nullptr) instance_.Own(store);
     return Lookup(store);
   }
   static const PlayerSkillBase* Find(const fw::AssetStore* store, const fw::String64& stringId) { return For(store).Find(stringId); }
@@ -54,6 +58,7 @@ class SkillAssetCache {
 
   const PlayerSkillBase* Probe(const fw::AssetStore* store, const fw::String64& stringId) {
     const std::uint64_t hash = HashOf(stringId);
+    if (slots_.empty()) Reset(store);  // never probe a table not yet made
     const Slot* slots = slots_.data();
     for (std::size_t i = hash >> shift_;; i = (i + 1) & mask_) {
       if (slots[i].Hash == 0) break;
@@ -79,6 +84,10 @@ class SkillAssetCache {
     return w;
   }
 
+  // Turns the memo to store, afresh, unless it already holds store unchanged.
+  void Own(const fw::AssetStore* store) {
+    if (store != store_ || store->Revision() != revision_) Reset(store);
+  }
   const PlayerSkillBase* Miss(const fw::AssetStore* store, std::uint64_t hash, const fw::String64& stringId);
   void Reset(const fw::AssetStore* store);
   void Put(std::uint64_t hash, const fw::String64& key, const PlayerSkillBase* asset);

@@ -66,6 +66,26 @@ TEST(SkillAssetCache, EachStoreIsAnsweredFromItselfEvenAtAFormerStoresAddress) {
   EXPECT_EQ(SkillAssetCache::Find(nullptr, fw::String64("CA_000001")), nullptr);
 }
 
+TEST(SkillAssetCache, ALookupAnswersFromItsOwnStoreWhenOthersAreUsedOrTheMemoIsResetMeanwhile) {
+  fw::AssetStore a;
+  fw::AssetStore b;
+  const auto& inA = a.Add(PathOf("CA_000001"), std::make_unique<NamedSkill>());
+  const auto& inB = b.Add(PathOf("CA_000001"), std::make_unique<NamedSkill>());
+  const fw::String64 id("CA_000001");
+  const auto inStoreA = SkillAssetCache::For(&a);
+  EXPECT_EQ(inStoreA.Find(id), &inA);
+  // As a hook would mid-walk: a lookup in another store turns the memo to it.
+  const auto inStoreB = SkillAssetCache::For(&b);
+  EXPECT_EQ(inStoreB.Find(id), &inB);
+  EXPECT_EQ(inStoreA.Find(id), &inA);
+  EXPECT_EQ(SkillAssetCache::Find(&b, id), &inB);
+  EXPECT_EQ(inStoreA.Find(id), &inA);
+  EXPECT_EQ(inStoreB.Find(id), &inB);
+  SkillAssetCache::ResetInstance();
+  EXPECT_EQ(inStoreA.Find(id), &inA);
+  EXPECT_EQ(inStoreA.Find(fw::String64("CA_000002")), nullptr);
+}
+
 TEST(SkillAssetCache, KeepsEveryIdApartAsItGrows) {
   fw::AssetStore store;
   std::vector<std::string> ids;
