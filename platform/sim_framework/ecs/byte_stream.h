@@ -20,29 +20,39 @@
 
 namespace bc::fw {
 
-// Little-endian writer for snapshots, wire records and commands.
+// Little-endian writer for snapshots, wire records and commands. Bytes are
+// appended into reserved room, never zero-filled first and then overwritten.
 class ByteWriter {
  public:
   void WriteBytes(const void* data, std::size_t size) {
     if (size == 0) return;
-    std::memcpy(Grow(size), data, size);
+    const auto* p = static_cast<const std::byte*>(data);
+    bytes_.insert(bytes_.end(), p, p + size);
   }
-  void Reserve(std::size_t size) {
-    if (bytes_.size() < size) bytes_.resize(size);
-  }
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
   template <typename T>
   void WriteInt(T value) {
     static_assert(std::is_integral_v<T>);
     using U = std::make_unsigned_t<T>;
     auto u = static_cast<U>(value);
-    std::byte* p = Grow(sizeof(T));
+    std::byte le[sizeof(T)];
     if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(p, &u, sizeof(T));
+      std::memcpy(le, &u, sizeof(T));
     } else {
       for (std::size_t i = 0; i < sizeof(T); ++i) {
-        p[i] = static_cast<std::byte>(u & 0xFF);
+        le[i] = static_cast<std::byte>(u & 0xFF);
         if constexpr (sizeof(T) > 1) u = static_cast<U>(u >> 8);
       }
+    }
+    bytes_.insert(bytes_.end(), le, le + sizeof(T));
+  }
+  // n integers in a row, as n WriteInt calls would lay them out.
+  template <typename T>
+  void WriteInts(const T* values, std::size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+      WriteBytes(values, n * sizeof(T));
+    } else {
+      for (std::size_t i = 0; i < n; ++i) WriteInt<T>(values[i]);
     }
   }
   void WriteString(std::string_view text) {
@@ -54,24 +64,16 @@ class ByteWriter {
     WriteInt<std::uint32_t>(static_cast<std::uint32_t>(block.size()));
     WriteBytes(block.data(), block.size());
   }
-  std::size_t Size() const { return size_; }
-  std::span<const std::byte> View() const { return {bytes_.data(), size_}; }
+  std::size_t Size() const { return bytes_.size(); }
+  std::span<const std::byte> View() const { return bytes_; }
   std::vector<std::byte> Take() {
-    bytes_.resize(size_);
-    size_ = 0;
-    return std::move(bytes_);
+    std::vector<std::byte> out = std::move(bytes_);
+    bytes_.clear();
+    return out;
   }
 
  private:
-  // Room for n more bytes; the buffer doubles so writes stay amortised O(1).
-  std::byte* Grow(std::size_t n) {
-    if (size_ + n > bytes_.size()) bytes_.resize(std::max(size_ + n, bytes_.size() * 2));
-    std::byte* p = bytes_.data() + size_;
-    size_ += n;
-    return p;
-  }
   std::vector<std::byte> bytes_;
-  std::size_t size_ = 0;
 };
 
 // Reader over a byte span; every read is bounds-checked and a length read

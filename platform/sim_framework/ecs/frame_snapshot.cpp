@@ -1,6 +1,7 @@
 // Snapshot form of a frame: header, scalar state, inputs, globals, entity
 // table, component storages in registration order, heap, runtime records.
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/sim_framework/ecs/byte_stream.h"
@@ -28,12 +29,20 @@ std::vector<std::byte> Frame::Serialize() const {
   w.WriteBytes(inputs_.data(), inputs_.size);
   w.WriteBytes(globals_.data(), globals_.size);
   w.WriteInt<std::uint32_t>(static_cast<std::uint32_t>(entities_.size()));
-  for (const auto& e : entities_) {
-    // Version in the low 32 bits, liveness above: one 8-byte word per slot.
-    w.WriteInt<std::uint64_t>(static_cast<std::uint32_t>(e.Version) | (static_cast<std::uint64_t>(e.Alive) << 32));
+  // Version in the low 32 bits, liveness above: one 8-byte word per slot,
+  // written a run of slots at a time rather than word by word.
+  constexpr std::size_t kRun = 64;
+  std::uint64_t words[kRun];
+  for (std::size_t at = 0; at < entities_.size(); at += kRun) {
+    const std::size_t n = std::min(kRun, entities_.size() - at);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto& e = entities_[at + i];
+      words[i] = static_cast<std::uint32_t>(e.Version) | (static_cast<std::uint64_t>(e.Alive) << 32);
+    }
+    w.WriteInts(words, n);
   }
   w.WriteInt<std::uint32_t>(static_cast<std::uint32_t>(freeEntities_.size()));
-  for (auto i : freeEntities_) w.WriteInt<std::int32_t>(i);
+  w.WriteInts(freeEntities_.data(), freeEntities_.size());
   for (const auto& s : storages_) s.Write(w);
   heap_.Write(w);
   w.WriteString(runtimeConfig_.Text ? *runtimeConfig_.Text : std::string());
