@@ -82,6 +82,19 @@ struct HttpClientTest : ::testing::Test {
 
   std::string LastTarget() const { return server.Requests().back().target; }
   const net::ListenerRequest LastRequest() const { return server.Requests().back(); }
+
+  // Both header middlewares read the session; a call through either fails
+  // before anything reaches the server.
+  void ExpectSessionHeaderCallsFailUnsent() {
+    for (auto use : {&Ext::UseVelmoraHeaders, &Ext::UseEventLogPayloadHeaders}) {
+      VelmoraWebRequestBuilder builder;
+      use(builder.UseBaseAddress(server.BaseAddress()));
+      auto task = builder.Build().GetAsync("/echo");
+      ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
+      EXPECT_THROW(task.Result(), core::InvalidOperationException);
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+  }
 };
 
 TEST_F(HttpClientTest, MiddlewaresRunByOrderThenInsertion) {
@@ -163,14 +176,7 @@ TEST_F(HttpClientTest, DefaultQueryAndHeadersNeverOverrideTheCall) {
 
 TEST_F(HttpClientTest, AFailingSessionSourceFailsTheCallUnsent) {
   sessions->fail = true;
-  for (auto use : {&Ext::UseVelmoraHeaders, &Ext::UseEventLogPayloadHeaders}) {
-    VelmoraWebRequestBuilder builder;
-    use(builder.UseBaseAddress(server.BaseAddress()));
-    auto task = builder.Build().GetAsync("/echo");
-    ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
-    EXPECT_THROW(task.Result(), core::InvalidOperationException);
-  }
-  EXPECT_EQ(server.RequestCount(), 0u);
+  ExpectSessionHeaderCallsFailUnsent();
 }
 
 struct Korea : ICountryCodeSource {
@@ -221,8 +227,6 @@ class FixedCulture : public engine::ILocaleSource {
   std::string name_;
 };
 
-// Without installed sources the headers are those of a client that has no
-// session, with the country of the device's culture.
 // Nothing installed: the country follows the device culture, and a call
 // whose headers need the session fails unsent, as it did before the session
 // store was published.
@@ -233,14 +237,7 @@ TEST_F(HttpClientTest, WithoutInstalledSourcesTheCountryIsTheDevicesAndSessionHe
     engine::DeviceLocale::SetSource(std::make_shared<FixedCulture>(culture));
     EXPECT_EQ(CountryCodeSource::Get()->GetCountryCode(), country) << culture;
   }
-  for (auto use : {&Ext::UseVelmoraHeaders, &Ext::UseEventLogPayloadHeaders}) {
-    VelmoraWebRequestBuilder builder;
-    use(builder.UseBaseAddress(server.BaseAddress()));
-    auto task = builder.Build().GetAsync("/echo");
-    ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
-    EXPECT_THROW(task.Result(), core::InvalidOperationException);
-  }
-  EXPECT_EQ(server.RequestCount(), 0u);
+  ExpectSessionHeaderCallsFailUnsent();
 }
 
 // Sends, then rewinds to itself and sends again with a changed header.
