@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "backend/core/callback/async_handlers.h"
+#include "backend/core/common/nim_web_socket_close_description.h"
+#include "backend/core/common/nimbrel_error_code.h"
+
+namespace bc::backend {
+
+// The game's reactions to the backend connection: server notifications,
+// disconnects (with whether a reconnect will be tried) and reconnect
+// outcomes. The connection raises them on the main thread.
+class NimbrelCallback {
+ public:
+  AsyncHandlers<std::string> onNotify;
+  AsyncHandlers<NimWebSocketCloseDescription, bool> onDisconnect;
+  AsyncHandlers<NimbrelErrorCode> onReconnect;
+};
+
+}  // namespace bc::backend

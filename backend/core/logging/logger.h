@@ -1,0 +1,136 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/core/logging/log_level.h"
+#include "backend/core/logging/log_writer.h"
+#include "platform/core/json.h"
+
+namespace bc::backend {
+
+// A node of the logger tree: a name, optional JSON parameters, a minimum
+// level and its writers. A child starts from its parent's level, writers and
+// account id. Loggers do not change once built, so they are read from any
+// thread without a lock.
+class ILogger : public std::enable_shared_from_this<ILogger> {
+ public:
+  virtual ~ILogger() = default;
+
+  virtual const std::optional<std::string>& Name() const = 0;
+  virtual const std::optional<core::Json>& Parameters() const = 0;
+  virtual LogLevel MinimumLevel() const = 0;
+  virtual std::shared_ptr<const ILogger> Parent() const = 0;
+  virtual const std::vector<std::shared_ptr<ILogWriter>>& Writers() const = 0;
+  virtual std::optional<std::string> AccountId() const = 0;
+  virtual std::shared_ptr<ILogger> CreateChild(std::optional<std::string> name, std::optional<core::Json> parameters,
+                                               std::vector<std::shared_ptr<ILogWriter>> writers) const = 0;
+
+  std::shared_ptr<ILogger> CreateChild(std::optional<std::string> name, std::optional<core::Json> parameters) const {
+    return CreateChild(std::move(name), std::move(parameters), Writers());
+  }
+  bool IsEnabled(LogLevel level) const { return static_cast<int>(level) >= static_cast<int>(MinimumLevel()); }
+  // "/" and the names from the root down, a missing name skipped.
+  std::string Path() const;
+  // The chain from the root down to this logger.
+  std::vector<const ILogger*> GetLoggers() const;
+  // The parameters of the chain, root first, then `additional`, merged into
+  // a new object; none when all are none.
+  std::optional<core::Json> GetAllParameters(const std::optional<core::Json>& additional) const;
+
+  // The single write path; nothing is computed below the minimum level.
+  void WriteLogEvent(LogLayer layer, LogLevel level, std::string_view message,
+                     const std::optional<core::Json>& parameters, std::exception_ptr exception,
+                     std::source_location location) const;
+
+  void Write(LogLevel level, std::string_view message, const std::optional<core::Json>& parameters = std::nullopt,
+             std::exception_ptr exception = nullptr,
+             std::source_location location = std::source_location::current()) const {
+    WriteLogEvent(LogLayer::Game, level, message, parameters, exception, location);
+  }
+  void InternalWrite(LogLevel level, std::string_view message,
+                     const std::optional<core::Json>& parameters = std::nullopt,
+                     std::exception_ptr exception = nullptr,
+                     std::source_location location = std::source_location::current()) const {
+    WriteLogEvent(LogLayer::Nimbrel, level, message, parameters, exception, location);
+  }
+
+#define BC_BACKEND_LEVEL_METHOD_(Method, Layer, Level)                                                      \
+  void Method(std::string_view message, const std::optional<core::Json>& parameters = std::nullopt,        \
+              std::exception_ptr exception = nullptr,                                                       \
+              std::source_location location = std::source_location::current()) const {                     \
+    WriteLogEvent(LogLayer::Layer, LogLevel::Level, message, parameters, exception, location);              \
+  }
+  BC_BACKEND_LEVEL_METHOD_(Trace, Game, Trace)
+  BC_BACKEND_LEVEL_METHOD_(Debug, Game, Debug)
+  BC_BACKEND_LEVEL_METHOD_(Info, Game, Info)
+  BC_BACKEND_LEVEL_METHOD_(Warn, Game, Warn)
+  BC_BACKEND_LEVEL_METHOD_(Error, Game, Error)
+  BC_BACKEND_LEVEL_METHOD_(Fatal, Game, Fatal)
+  BC_BACKEND_LEVEL_METHOD_(InternalTrace, Nimbrel, Trace)
+  BC_BACKEND_LEVEL_METHOD_(InternalDebug, Nimbrel, Debug)
+  BC_BACKEND_LEVEL_METHOD_(InternalInfo, Nimbrel, Info)
+  BC_BACKEND_LEVEL_METHOD_(InternalWarn, Nimbrel, Warn)
+  BC_BACKEND_LEVEL_METHOD_(InternalError, Nimbrel, Error)
+  BC_BACKEND_LEVEL_METHOD_(InternalFatal, Nimbrel, Fatal)
+#undef BC_BACKEND_LEVEL_METHOD_
+};
+
+// Merges `source` into `target`: new names are appended, a null source value
+// keeps the target's, objects merge recursively, arrays are concatenated and
+// anything else is replaced.
+void MergeParameters(core::Json& target, const core::Json& source);
+
+// The logger of this client.
+class Logger final : public ILogger {
+ public:
+  static constexpr LogLevel DefaultMinimumLevel = LogLevel::Info;
+
+  struct Builder {
+    std::shared_ptr<const ILogger> parent;
+    std::optional<std::string> name;
+    std::optional<LogLevel> minimumLevel;
+    std::optional<std::vector<std::shared_ptr<ILogWriter>>> writers;
+    std::optional<core::Json> parameters;
+    std::optional<std::string> accountId;
+
+    // Starts from the parent's level, writers and account id; a null parent
+    // is an argument error.
+    static Builder FromParent(std::shared_ptr<const ILogger> parent, std::optional<std::string> name);
+    Builder& AddWriter(std::shared_ptr<ILogWriter> writer);
+    Builder& AddParameters(const std::optional<core::Json>& more);
+    // Missing or empty writers are argument errors.
+    std::shared_ptr<ILogger> Build() const;
+  };
+
+  // The root every logger of this client descends from: no name, level Info,
+  // the default writer.
+  static std::shared_ptr<ILogger> Default();
+
+  const std::optional<std::string>& Name() const override { return name_; }
+  const std::optional<core::Json>& Parameters() const override { return parameters_; }
+  LogLevel MinimumLevel() const override { return minimum_level_; }
+  std::shared_ptr<const ILogger> Parent() const override { return parent_; }
+  const std::vector<std::shared_ptr<ILogWriter>>& Writers() const override { return writers_; }
+  std::optional<std::string> AccountId() const override;
+  using ILogger::CreateChild;
+  std::shared_ptr<ILogger> CreateChild(std::optional<std::string> name, std::optional<core::Json> parameters,
+                                       std::vector<std::shared_ptr<ILogWriter>> writers) const override;
+
+ private:
+  Logger() = default;
+
+  std::optional<core::Json> parameters_;
+  std::optional<std::string> name_;
+  std::shared_ptr<const ILogger> parent_;
+  LogLevel minimum_level_ = DefaultMinimumLevel;
+  std::vector<std::shared_ptr<ILogWriter>> writers_;
+  std::optional<std::string> account_id_;
+};
+
+}  // namespace bc::backend
