@@ -47,63 +47,51 @@ double At(const std::array<double, N>& values, std::size_t i) {
   return values[i % N];
 }
 
-void DigitConverter_Subject(benchmark::State& state) {
-  UseGerman();
+// Makes one text per iteration, the i-th from `make(i)`.
+template <typename Make>
+void Texts(benchmark::State& state, Make make) {
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = TextConverter::DigitConverter(At(kAmounts, i++), 3, "N0");
+    std::string text = make(i++);
     benchmark::DoNotOptimize(text);
   }
 }
 
+std::string TwoDecimals(double value) { return fmt::format("{:.2f}", value); }
+
+void DigitConverter_Subject(benchmark::State& state) {
+  UseGerman();
+  Texts(state, [](std::size_t i) { return TextConverter::DigitConverter(At(kAmounts, i), 3, "N0"); });
+}
+
 void DigitConverter_Reference(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = fmt::format("{:.2f}", At(kAmounts, i++));
-    benchmark::DoNotOptimize(text);
-  }
+  Texts(state, [](std::size_t i) { return TwoDecimals(At(kAmounts, i)); });
 }
 
 // The stricter reference: only the digits the subject finally prints.
 void DigitConverterShown_Reference(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = fmt::format("{:.2f}", At(kShown, i++));
-    benchmark::DoNotOptimize(text);
-  }
+  Texts(state, [](std::size_t i) { return TwoDecimals(At(kShown, i)); });
 }
 
 void DigitConverterPlain_Subject(benchmark::State& state) {
   UseGerman();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = TextConverter::DigitConverter(static_cast<std::int32_t>(At(kSmallAmounts, i++)), 3, "N0");
-    benchmark::DoNotOptimize(text);
-  }
+  Texts(state, [](std::size_t i) {
+    return TextConverter::DigitConverter(static_cast<std::int32_t>(At(kSmallAmounts, i)), 3, "N0");
+  });
 }
 
 void DigitConverterPlain_Reference(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = fmt::format("{:.2f}", At(kSmallAmounts, i++));
-    benchmark::DoNotOptimize(text);
-  }
+  Texts(state, [](std::size_t i) { return TwoDecimals(At(kSmallAmounts, i)); });
 }
 
 void RemainTime_Subject(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = TextConverter::ConvertRemainTimeString(TimeSpan::FromSecondsF(At(kSpans, i++)));
-    benchmark::DoNotOptimize(text);
-  }
+  Texts(state, [](std::size_t i) {
+    return TextConverter::ConvertRemainTimeString(TimeSpan::FromSecondsF(At(kSpans, i)));
+  });
 }
 
 void RemainTime_Reference(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = fmt::format("{:.2f}", TimeSpan::FromSecondsF(At(kSpans, i++)).TotalSeconds());
-    benchmark::DoNotOptimize(text);
-  }
+  Texts(state, [](std::size_t i) { return TwoDecimals(TimeSpan::FromSecondsF(At(kSpans, i)).TotalSeconds()); });
 }
 
 BENCHMARK(DigitConverter_Subject)->Name("DigitConverter/Subject");
@@ -118,5 +106,6 @@ BENCHMARK(RemainTime_Reference)->Name("RemainTime/Reference");
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bc::bench::RunWithRatios(argc, argv, {}, {{"DigitConverter", 3.0}, {"DigitConverterShown", 3.0}, {"RemainTime", 3.0}});
+  return bc::bench::RunWithRatios(argc, argv, {},
+                                  {{"DigitConverter", 3.0}, {"DigitConverterShown", 3.0}, {"RemainTime", 3.0}});
 }
