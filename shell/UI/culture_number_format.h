@@ -15,7 +15,6 @@ class CultureNumberFormat {
   // The entry of a language code; "" is the invariant culture. A code that is
   // no well-formed language tag raises ArgumentException and is not cached.
   static const CultureNumberFormat& For(std::string_view languageCode);
-  static const CultureNumberFormat& Invariant() { return For({}); }
 
   // A whole number without digit grouping (`number` is already whole).
   std::string Whole(double number) const;
