@@ -4,14 +4,16 @@
 
 #include "platform/engine/scene/component.h"
 #include "platform/engine/ui/font_asset.h"
+#include "platform/engine/ui/image.h"
 
 namespace bc::engine {
 
-// A text label of the retained UI: the text shown, its font and the font's
-// shared material. Headless, showing is storing.
+// A text label of the retained UI: the text shown, its colour, its font and
+// the font's shared material. Headless, showing is storing.
 class TextLabel : public Component {
  public:
   std::string text;
+  Color color;
   FontAssetHandle font = TextSettings::DefaultFontAsset();
   FontMaterialHandle fontSharedMaterial;
 };
