@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,8 +50,7 @@ class AssetSystem {
     const std::string key = AssetManagerInternal::MakeAssetsKey<T>(path);
     if (auto cached = FindCached<T>(key)) co_return cached;
     std::shared_ptr<engine::ResourceRequest<T>> request = engine::Resources::LoadAsync<T>(path);
-    std::function<bool()> is_done = [request] { return request->IsDone(); };
-    co_await async::WaitUntil(std::move(is_done));
+    co_await async::WaitUntil([request] { return request->IsDone(); });
     std::shared_ptr<T> asset = request->Asset();
     if (!asset) throw core::NullReferenceException(MissingAssetMessage(engine::AssetTypeName<T>(), path));
     // Another load of the same key may have finished while this one waited: the first stays.
