@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,18 @@ namespace bc::engine {
 
 // An engine object loaded from the resources: named, and destroyable (a
 // destroyed asset stays allocated while referenced but must not be used).
+// A kind of asset that carries the engine's short name of its type
+// ("Texture2D", "GameObject"...), as asset keys and messages use it.
+template <typename T>
+concept NamedAssetKind = requires {
+  { T::kAssetTypeName } -> std::convertible_to<std::string_view>;
+};
+
+template <NamedAssetKind T>
+constexpr std::string_view AssetTypeName() {
+  return T::kAssetTypeName;
+}
+
 class Asset {
  public:
   virtual ~Asset() = default;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -67,6 +68,42 @@ std::filesystem::path Resources::Root() {
 std::string Resources::NameOf(std::string_view path) {
   const auto slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool Resources::IsUnder(std::string_view path, std::string_view folder) {
+  if (folder.empty()) return true;
+  if (folder.back() == '/') folder.remove_suffix(1);
+  return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
+
+std::vector<std::string> Resources::BuilderPathsUnder(std::string_view folder) {
+  auto& state = GetState();
+  std::lock_guard lock(state.mutex);
+  std::vector<std::string> paths;
+  for (const auto& [path, builder] : state.builders) {
+    if (IsUnder(path, folder)) paths.push_back(path);
+  }
+  return paths;
+}
+
+std::vector<std::string> Resources::PathsUnder(std::string_view folder, std::vector<std::string> builder_paths) {
+  std::set<std::string> paths(std::make_move_iterator(builder_paths.begin()),
+                              std::make_move_iterator(builder_paths.end()));
+  if (folder.empty() || IsPlainRelative(folder)) {
+    const auto root = Root();
+    std::error_code error;
+    const auto start = root / std::filesystem::path(folder);
+    if (std::filesystem::is_directory(start, error)) {
+      for (auto it = std::filesystem::recursive_directory_iterator(start, error);
+           !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+        auto relative = it->path().lexically_relative(root);
+        relative.replace_extension();
+        paths.insert(relative.generic_string());
+      }
+    }
+  }
+  return {paths.begin(), paths.end()};
 }
 
 std::shared_ptr<Asset> Resources::Build(std::string_view path) {

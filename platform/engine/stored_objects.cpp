@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/core/statics.h"
 #include "platform/engine/resources.h"
@@ -31,6 +32,16 @@ void StoredObjects::Register(std::string_view path, Builder builder) {
   auto& state = GetState();
   std::lock_guard lock(state.mutex);
   state.builders.insert_or_assign(std::string(path), std::move(builder));
+}
+
+std::vector<std::string> StoredObjects::BuilderPathsUnder(std::string_view folder) {
+  auto& state = GetState();
+  std::lock_guard lock(state.mutex);
+  std::vector<std::string> paths;
+  for (const auto& [path, builder] : state.builders) {
+    if (Resources::IsUnder(path, folder)) paths.push_back(path);
+  }
+  return paths;
 }
 
 std::shared_ptr<GameObject> StoredObjects::Load(std::string_view path) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/scene/game_object.h"
 
@@ -19,6 +21,9 @@ class StoredObjects {
   static std::shared_ptr<GameObject> Load(std::string_view path);
 
   static void Register(std::string_view path, Builder builder);
+
+  // The paths of the registered builders under `folder` (every path for an empty folder).
+  static std::vector<std::string> BuilderPathsUnder(std::string_view folder);
 };
 
 }  // namespace bc::engine

@@ -1,17 +1,60 @@
 #include "platform/engine/animation/animator.h"
 
+#include <string>
+
+#include "platform/core/errors.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scene_manager.h"
 
 namespace bc::engine {
 
-void Animator::Play(const std::string& state_name) {
-  current_state_ = state_name;
+namespace {
+
+const AnimatorStateInfo kNoState{};
+
+}  // namespace
+
+void Animator::Play(const std::string& state_name, int layer, double normalized_time) {
+  if (layer < -1) throw core::ArgumentOutOfRangeException("Animator layer " + std::to_string(layer) + " does not exist.");
+  const auto index = static_cast<std::size_t>(layer < 0 ? 0 : layer);
+  if (layers_.size() <= index) layers_.resize(index + 1);
+  auto& state = layers_[index];
   played_.push_back(state_name);
+  if (normalized_time == kKeepTime && state.name == state_name) return;
+  state.name = state_name;
+  state.length = LengthOf(state_name);
+  state.normalizedTime = normalized_time == kKeepTime ? 0 : normalized_time;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (layer < 0) throw core::ArgumentOutOfRangeException("Animator layer " + std::to_string(layer) + " does not exist.");
+  const auto index = static_cast<std::size_t>(layer);
+  AnimatorStateInfo info = index < layers_.size() ? layers_[index] : kNoState;
+  info.speed = speed;
+  return info;
+}
+
+const std::string& Animator::CurrentStateName() const { return layers_.empty() ? kNoState.name : layers_[0].name; }
+
+double Animator::LengthOf(const std::string& state_name) const {
+  const auto clip = runtimeAnimatorController ? runtimeAnimatorController->FindClip(state_name) : nullptr;
+  return clip && clip->length > 0 ? clip->length : kLengthWithoutClip;
+}
+
+void Animator::Advance(double delta_time) {
+  for (auto& state : layers_) {
+    if (!state.name.empty()) state.normalizedTime += delta_time * speed / state.length;
+  }
+}
+
+void Animator::AdvanceAll(double delta_time) {
+  for (Animator* animator : FindObjectsOfType<Animator>()) animator->Advance(delta_time);
 }
 
 Component& Animator::CloneInto(GameObject& target) const {
   auto& copy = target.AddComponent<Animator>();
   copy.runtimeAnimatorController = runtimeAnimatorController;
+  copy.speed = speed;
   return copy;
 }
 

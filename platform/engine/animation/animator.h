@@ -1,29 +1,58 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/animation/animation_clip.h"
+#include "platform/engine/animation/animator_state_info.h"
 #include "platform/engine/scene/component.h"
 #include "platform/engine/ui/cloneable.h"
 
 namespace bc::engine {
 
-// Plays the states of its controller. Headless there is nothing to pose:
-// the animator keeps the state it was told to play and a journal of plays.
+// Plays the states of its controller, one state per layer. Headless there is
+// nothing to pose: each layer keeps its state and how far it has run, and
+// the animator keeps a journal of the states it was told to play.
 class Animator : public Component, public ICloneableComponent {
  public:
-  std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController;
+  // Play's time for "continue the state when it already plays, else start it".
+  static constexpr double kKeepTime = -std::numeric_limits<double>::infinity();
+  // A state whose controller has no clip of its name still runs its course
+  // in this many seconds, so waits on it end.
+  static constexpr double kLengthWithoutClip = 1;
 
-  void Play(const std::string& state_name);
-  const std::string& CurrentStateName() const { return current_state_; }
+  std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController;
+  // Playback speed of every layer.
+  double speed = 1;
+
+  // Plays `state_name` on `layer` (-1 stands for the base layer 0) from
+  // `normalized_time`; with kKeepTime a state that already plays on the
+  // layer continues where it is. Layers come into being when first played;
+  // a layer below -1 is an argument error.
+  void Play(const std::string& state_name, int layer = -1, double normalized_time = kKeepTime);
+
+  // A layer nothing has played on answers an empty state; a negative layer
+  // is an argument error.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  int layerCount() const { return static_cast<int>(layers_.size()); }
+
+  // The state of the base layer.
+  const std::string& CurrentStateName() const;
   const std::vector<std::string>& PlayedStates() const { return played_; }
+
+  // Runs every layer on by `delta_time` seconds of game time.
+  void Advance(double delta_time);
+  // Advances every animator of an object active in the loaded scenes.
+  static void AdvanceAll(double delta_time);
 
   Component& CloneInto(GameObject& target) const override;
 
  private:
-  std::string current_state_;
+  double LengthOf(const std::string& state_name) const;
+
+  std::vector<AnimatorStateInfo> layers_;
   std::vector<std::string> played_;
 };
 

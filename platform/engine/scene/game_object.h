@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Transform {
 // the order they were added, then its children in order.
 class GameObject final : public Object {
  public:
+  // Stored object templates load as free-standing game objects.
+  static constexpr std::string_view kAssetTypeName = "GameObject";
+
   // A free-standing object (a template or an object not yet in a scene).
   static std::shared_ptr<GameObject> Create(std::string name);
 

@@ -5,8 +5,9 @@
 namespace bc::engine {
 
 // Plugs the scene objects into an engine's frame: pending Start hooks run in
-// the start phase, objects destroyed during the frame go in the deferred
-// destroy phase.
+// the start phase, routines step in the routines phase, animators advance by
+// the frame's game time in the animator phase, objects destroyed during the
+// frame go in the deferred destroy phase.
 void InstallSceneHooks(Engine& engine);
 
 }  // namespace bc::engine

@@ -1,9 +1,12 @@
 #include "platform/engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <memory>
+#include <set>
 
+#include "platform/async/unhandled_error.h"
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
 #include "platform/engine/scene/object_lifetime.h"
@@ -21,6 +24,8 @@ struct SceneState {
   std::vector<ObjectRef<Component>> pending_starts;
   // Destroyed objects stay allocated until the end of the frame.
   std::vector<std::shared_ptr<Object>> graveyard;
+  std::map<StartUpStage, std::vector<std::function<void()>>> start_up_hooks;
+  std::set<StartUpStage> stages_passed;
 };
 
 SceneState& State() {
@@ -29,6 +34,23 @@ SceneState& State() {
 }
 
 const core::StaticReset reset_scenes{"engine.scenes", [] { State() = SceneState{}; }};
+
+void RunStartUpHook(const std::function<void()>& hook) {
+  try {
+    hook();
+  } catch (...) {
+    async::ReportUnhandledError(std::current_exception());
+  }
+}
+
+// Runs the stage's hooks the first time the stage is reached.
+void PassStartUpStage(StartUpStage stage) {
+  auto& state = State();
+  if (!state.stages_passed.insert(stage).second) return;
+  const auto hooks = std::move(state.start_up_hooks[stage]);
+  state.start_up_hooks.erase(stage);
+  for (const auto& hook : hooks) RunStartUpHook(hook);
+}
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
@@ -85,6 +107,7 @@ Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     throw core::ArgumentException("Scene '" + std::string(name) +
                                   "' couldn't be loaded because it has not been added to the build settings.");
   }
+  PassStartUpStage(StartUpStage::BeforeFirstScene);
   if (mode == LoadSceneMode::Single) {
     while (!state.loaded.empty()) UnloadScene(*state.loaded.back());
   }
@@ -93,7 +116,18 @@ Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   const auto build = it->second;
   build(scene);
   state.scene_loaded(scene, mode);
+  PassStartUpStage(StartUpStage::AfterFirstScene);
   return scene;
+}
+
+void SceneManager::AddStartUpHook(StartUpStage stage, std::function<void()> hook) {
+  if (!hook) throw core::ArgumentNullException("A start-up hook needs a function.");
+  auto& state = State();
+  if (state.stages_passed.contains(stage)) {
+    RunStartUpHook(hook);
+    return;
+  }
+  state.start_up_hooks[stage].push_back(std::move(hook));
 }
 
 Scene& SceneManager::CreateScene(std::string name) {

@@ -13,6 +13,10 @@ namespace bc::engine {
 
 enum class LoadSceneMode { Single, Additive };
 
+// When a start-up hook runs: once per process, as the first LoadScene begins
+// (before anything of the scene exists) or once that scene has loaded.
+enum class StartUpStage { BeforeFirstScene, AfterFirstScene };
+
 // The loaded scenes, the scene that keeps objects across scene changes, and
 // object destruction. Main thread only.
 class SceneManager {
@@ -39,6 +43,11 @@ class SceneManager {
   static Scene& DontDestroyOnLoadScene();
 
   static core::Event<Scene&, LoadSceneMode>& SceneLoaded();
+
+  // Hooks of a stage run in the order added; one added once its stage has
+  // passed runs at once. An error a hook raises goes to the unhandled-error
+  // handler and the others still run.
+  static void AddStartUpHook(StartUpStage stage, std::function<void()> hook);
 
   // Destroys at the end of the frame (ProcessPendingDestroys).
   static void Destroy(Object& object);

@@ -15,6 +15,11 @@ Vector2 Camera::WorldToScreenPoint(const Vector3& world) const {
   return {(world.x - eye.x) * pixelsPerUnit, (world.y - eye.y) * pixelsPerUnit};
 }
 
+Vector2 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Vector2 screen = WorldToScreenPoint(world);
+  return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight())};
+}
+
 Camera* Camera::FindInActiveScene() {
   Scene* scene = SceneManager::GetActiveScene();
   if (scene == nullptr) return nullptr;

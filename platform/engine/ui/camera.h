@@ -19,6 +19,8 @@ class Camera : public Component, public ICloneableComponent {
   int pixelWidth() const;
   int pixelHeight() const;
   Vector2 WorldToScreenPoint(const Vector3& world) const;
+  // The screen point as fractions of the camera's pixel size (0 to 1 across the view).
+  Vector2 WorldToViewportPoint(const Vector3& world) const;
 
   // The first camera of the active scene's objects (active ones only); none without one.
   static Camera* FindInActiveScene();

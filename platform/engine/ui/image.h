@@ -2,17 +2,10 @@
 
 #include "platform/engine/scene/component.h"
 #include "platform/engine/ui/cloneable.h"
+#include "platform/engine/ui/color.h"
 #include "platform/engine/ui/sprite.h"
 
 namespace bc::engine {
-
-struct Color {
-  float r = 1;
-  float g = 1;
-  float b = 1;
-  float a = 1;
-  friend bool operator==(const Color&, const Color&) = default;
-};
 
 // A picture element of the retained UI.
 class Image : public Component, public ICloneableComponent {

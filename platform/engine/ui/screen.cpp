@@ -13,6 +13,7 @@ struct ScreenState {
   Vector2 current_resolution{static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
   bool full_screen = true;
   DeviceOrientation orientation = DeviceOrientation::Portrait;
+  std::optional<Rect> safe_area;
 };
 
 ScreenState& State() {
@@ -42,5 +43,13 @@ void Screen::SetFullScreen(bool full_screen) { State().full_screen = full_screen
 
 DeviceOrientation Screen::orientation() { return State().orientation; }
 void Screen::SetOrientation(DeviceOrientation orientation) { State().orientation = orientation; }
+
+Rect Screen::safeArea() {
+  const auto& state = State();
+  if (state.safe_area) return *state.safe_area;
+  return {0, 0, static_cast<float>(state.width), static_cast<float>(state.height)};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) { State().safe_area = area; }
 
 }  // namespace bc::engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/engine/ui/rect.h"
 #include "platform/engine/ui/vector2.h"
 
 namespace bc::engine {
@@ -27,6 +30,11 @@ class Screen {
 
   static DeviceOrientation orientation();
   static void SetOrientation(DeviceOrientation orientation);
+
+  // The part of the screen clear of notches and rounded corners, in pixels;
+  // the whole screen until one is set. None goes back to the whole screen.
+  static Rect safeArea();
+  static void SetSafeArea(std::optional<Rect> area);
 };
 
 }  // namespace bc::engine

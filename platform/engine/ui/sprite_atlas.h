@@ -6,26 +6,15 @@
 #include <string_view>
 
 #include "platform/engine/asset.h"
+#include "platform/engine/ui/sprite.h"
 
 namespace bc::engine {
-
-// One picture of an atlas. Headless, a sprite is its atlas and its name.
-class Sprite {
- public:
-  Sprite(std::string atlas, std::string name) : atlas_(std::move(atlas)), name_(std::move(name)) {}
-  const std::string& atlas() const { return atlas_; }
-  const std::string& name() const { return name_; }
-
- private:
-  std::string atlas_;
-  std::string name_;
-};
-
-using SpriteHandle = std::shared_ptr<const Sprite>;
 
 // A set of named sprites, stored as {"sprites": ["name", ...]}.
 class SpriteAtlas final : public Asset {
  public:
+  static constexpr std::string_view kAssetTypeName = "SpriteAtlas";
+
   void ReadJson(const core::Json& json) override;
 
   // The sprite of that name, or none when the atlas does not hold it.

@@ -4,6 +4,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/stored_objects.h"
 #include "temp_folder.h"
 
 namespace bc::engine {
@@ -68,6 +69,50 @@ TEST(Resources, RefusesPathsOutsideTheRootAndReportsBadJson) {
   } catch (const core::FormatException& e) {
     EXPECT_NE(std::string(e.what()).find("Resource \"broken\" is not valid JSON"), std::string::npos);
   }
+}
+
+std::vector<std::string> NamesOf(const auto& assets) {
+  std::vector<std::string> names;
+  for (const auto& asset : assets) names.push_back(asset->Name());
+  return names;
+}
+
+TEST(Resources, LoadAllTakesBuildersAndFilesUnderTheFolderInPathOrder) {
+  TempFolder folder;
+  Resources::SetRoot(folder.Path());
+  WriteFile(folder.Path() / "Notes" / "b.json", R"({"text": "file b"})");
+  WriteFile(folder.Path() / "Notes" / "Deep" / "c.json", R"({"text": "deep c"})");
+  WriteFile(folder.Path() / "Notes" / "a.json", R"({"text": "file a"})");
+  WriteFile(folder.Path() / "Notes" / "readme.txt", "not a resource");
+  WriteFile(folder.Path() / "NotesElsewhere" / "x.json", R"({"text": "other folder"})");
+  Resources::Register("Notes/a", [] {
+    auto note = std::make_shared<Note>();
+    note->text = "built a";
+    return note;
+  });
+  Resources::Register("Notes/other", [] { return std::make_shared<Other>(); });
+
+  const auto notes = Resources::LoadAll<Note>("Notes");
+  // Sorted by path: "Notes/Deep/c" comes before "Notes/a".
+  EXPECT_EQ(NamesOf(notes), (std::vector<std::string>{"c", "a", "b"}));
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_EQ(notes[1]->text, "built a") << "a builder serves its path before the file";
+  EXPECT_EQ(NamesOf(Resources::LoadAll<Note>("Notes/")), NamesOf(notes));
+  EXPECT_TRUE(Resources::LoadAll<Note>("Missing").empty());
+  EXPECT_TRUE(Resources::LoadAll<Note>("../outside").empty());
+}
+
+TEST(Resources, GameObjectsLoadFromStoredTemplates) {
+  TempFolder folder;
+  Resources::SetRoot(folder.Path());
+  WriteFile(folder.Path() / "Prefab" / "Panel.json", R"({"name": "Panel"})");
+  StoredObjects::Register("Prefab/Built", [] { return GameObject::Create("Built"); });
+  const auto loaded = Resources::Load<GameObject>("Prefab/Panel");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->name(), "Panel");
+  std::vector<std::string> names;
+  for (const auto& object : Resources::LoadAll<GameObject>("Prefab")) names.push_back(object->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Built", "Panel"}));
 }
 
 }  // namespace

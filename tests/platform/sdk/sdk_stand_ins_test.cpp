@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sdk/consent/fake_consent_sdk.h"
+#include "platform/sdk/social/fake_social_sdk.h"
 #include "platform/sdk/web_view/fake_web_view_plugin.h"
 
 namespace bc::sdk {
@@ -32,6 +33,27 @@ TEST(FakeConsentSdk, AnswersAtOnceLaterOrNever) {
   EXPECT_EQ(driver.PendingInitializeCount(), 0u);
   EXPECT_EQ(statuses.size(), 2u);
   EXPECT_EQ(sdk.initialize_calls, 3);
+}
+
+TEST(FakeSocialSdk, StartsAtOnceOrWhenTheDriverAnswers) {
+  auto sdk = std::dynamic_pointer_cast<social::FakeSocialSdk>(social::SocialSdk::Get());
+  ASSERT_NE(sdk, nullptr) << "the stand-in is the default";
+  int inits = 0;
+  std::vector<bool> shown;
+  sdk->Init([&] { ++inits; }, [&](bool s) { shown.push_back(s); });
+  EXPECT_EQ(inits, 1);
+  EXPECT_TRUE(sdk->IsInitialized());
+
+  social::FakeSocialSdk held;
+  held.script.init_answers_at_once = false;
+  social::SocialSdkDriver driver(held);
+  held.Init([&] { ++inits; }, [&](bool s) { shown.push_back(s); });
+  EXPECT_EQ(driver.PendingInitCount(), 1u);
+  driver.CompleteInit(false);
+  driver.ChangeVisibility(false);
+  EXPECT_EQ(inits, 2);
+  EXPECT_FALSE(held.IsInitialized());
+  EXPECT_EQ(shown, std::vector<bool>{false});
 }
 
 TEST(FakeWebViewPlugin, QueuesPageMessagesAndJournalsCalls) {

@@ -155,5 +155,19 @@ TEST_F(SceneTest, EngineFrameRunsStartsAndDestroys) {
   EXPECT_EQ(scene.rootCount(), 1u);
 }
 
+TEST_F(SceneTest, StartUpHooksRunOnceAroundTheFirstLoadedScene) {
+  SceneManager::RegisterSceneBuilder("First", [](Scene& scene) {
+    g_journal.push_back("build " + scene.name());
+  });
+  SceneManager::AddStartUpHook(StartUpStage::AfterFirstScene, [] { g_journal.push_back("after"); });
+  SceneManager::AddStartUpHook(StartUpStage::BeforeFirstScene, [] { g_journal.push_back("before"); });
+  SceneManager::CreateScene("not loaded by name");
+  EXPECT_TRUE(g_journal.empty()) << "an empty scene made in code is no scene load";
+  SceneManager::LoadScene("First");
+  SceneManager::LoadScene("First");
+  SceneManager::AddStartUpHook(StartUpStage::BeforeFirstScene, [] { g_journal.push_back("late"); });
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"before", "build First", "after", "build First", "late"}));
+}
+
 }  // namespace
 }  // namespace bc::engine

@@ -117,6 +117,16 @@ TEST(UiInput, InactiveOrDisabledElementsTakeNoClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(Screen, TheSafeAreaIsTheWholeScreenUntilSet) {
+  Screen::SetResolution(800, 600);
+  EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 800, 600}));
+  Screen::SetSafeArea(Rect{10, 20, 780, 500});
+  Screen::SetResolution(1000, 700);
+  EXPECT_EQ(Screen::safeArea(), (Rect{10, 20, 780, 500}));
+  Screen::SetSafeArea(std::nullopt);
+  EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1000, 700}));
+}
+
 TEST(Animator, FindsClipsByNameAndKeepsThePlayedState) {
   RuntimeAnimatorController controller;
   controller.animationClips.push_back(std::make_shared<AnimationClip>(AnimationClip{"Intro", 2.5}));

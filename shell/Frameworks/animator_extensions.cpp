@@ -1,0 +1,39 @@
+#include "shell/Frameworks/animator_extensions.h"
+
+#include "platform/async/frame_waits.h"
+#include "platform/core/errors.h"
+#include "platform/engine/scene/object.h"
+
+namespace bc::shell {
+
+async::Task<void> AnimatorExtensions::WaitUntilAnimation(engine::Animator* anim, int layer,
+                                                         async::CancellationToken token) {
+  if (!engine::IsAlive(anim)) co_return;
+  const engine::ObjectRef<engine::Animator> watched(anim);
+  try {
+    co_await async::WaitUntil(
+        [watched, layer] {
+          const engine::Animator* alive = watched.Get();
+          return alive == nullptr || alive->GetCurrentAnimatorStateInfo(layer).normalizedTime >= 1;
+        },
+        token);
+  } catch (const core::OperationCanceledException&) {
+    // A cancelled wait is an ended one.
+  }
+}
+
+async::Task<void> AnimatorExtensions::WaitUntilAnimation(engine::Animator* anim, std::string stateName, int layer,
+                                                         async::CancellationToken token) {
+  if (!engine::IsAlive(anim)) throw core::NullReferenceException("WaitUntilAnimation needs an animator.");
+  const engine::ObjectRef<engine::Animator> watched(anim);
+  co_await async::WaitUntil(
+      [watched, layer, &stateName] {
+        const engine::Animator* alive = watched.Get();
+        if (alive == nullptr) throw core::NullReferenceException("The animator was destroyed.");
+        return alive->GetCurrentAnimatorStateInfo(layer).IsName(stateName);
+      },
+      token);
+  co_await WaitUntilAnimation(watched.Get(), layer, token);
+}
+
+}  // namespace bc::shell
