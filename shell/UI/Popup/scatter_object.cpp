@@ -1,13 +1,13 @@
 #include "shell/UI/Popup/scatter_object.h"
 
-#include <utility>
-
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/ui/sprite_atlas.h"
+#include "shell/UI/Popup/image_sprite.h"
 
 namespace bc::shell {
 
-void ScatterObject::Init(engine::SpriteHandle sprite) {
-  if (engine::Image* image = icon.Get()) image->sprite = std::move(sprite);
+void ScatterObject::Init(const std::shared_ptr<const engine::Sprite>& sprite) {
+  if (engine::Image* image = icon.Get(); image != nullptr && sprite != nullptr) ShowSpriteNamed(*image, sprite->name());
 }
 
 engine::Component& ScatterObject::CloneInto(engine::GameObject& target) const {
@@ -16,8 +16,6 @@ engine::Component& ScatterObject::CloneInto(engine::GameObject& target) const {
   return copy;
 }
 
-void ScatterObject::RemapReferences(const engine::CloneMap& map) {
-  icon = engine::ObjectRef<engine::Image>(map.Map(icon.Get()));
-}
+void ScatterObject::RemapReferences(const engine::CloneMap& map) { icon = CopiedImage(map, icon); }
 
 }  // namespace bc::shell

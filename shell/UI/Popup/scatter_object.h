@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/scene/component.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/ui/cloneable.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/sprite.h"
 #include "shell/shell_prefab_components.h"
+
+namespace bc::engine {
+class Image;
+class Sprite;
+}  // namespace bc::engine
 
 namespace bc::shell {
 
@@ -14,7 +19,8 @@ class ScatterObject : public engine::Component, public engine::ICloneableCompone
  public:
   engine::ObjectRef<engine::Image> icon;
 
-  void Init(engine::SpriteHandle sprite);
+  // Shows a table row's sprite (ItemTable::GetSprite) on the icon.
+  void Init(const std::shared_ptr<const engine::Sprite>& sprite);
 
   engine::Component& CloneInto(engine::GameObject& target) const override;
   void RemapReferences(const engine::CloneMap& map) override;
