@@ -138,5 +138,23 @@ TEST_F(PopupManagerTest, HidingANeverShownPopupMakesItAndEveryPopupHideDestroysA
   EXPECT_NE(popups_.GetPopup<LoadingPopup>(), nullptr);  // made again on demand
 }
 
+class CountingData : public IDataManager {
+ public:
+  void RefreshNoticeAll() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+TEST_F(PopupManagerTest, ShowingOrRefreshingAPopupRefreshesTheNoticesWhenThereIsADataManager) {
+  auto& counting = root_.gameObject().AddComponent<CountingData>();
+  root_.data = &counting;
+  auto* popup = popups_.ShowPopup<LoadingPopup>();
+  popup->RefreshUI();
+  EXPECT_EQ(counting.refreshes, 2);
+
+  root_.data = nullptr;
+  popup->RefreshUI();
+  EXPECT_EQ(counting.refreshes, 2);
+}
+
 }  // namespace
 }  // namespace bc::shell
