@@ -48,7 +48,7 @@ void RegisterPlain(std::string type) {
   PrefabComponents::Register(std::move(type), [](GameObject& o, const core::Json&) { o.AddComponent<T>(); });
 }
 
-// Stand-ins and engine pieces yield to a registration made elsewhere.
+// Stand-ins and engine widgets yield to a registration made elsewhere.
 template <typename T>
 void RegisterPlainIfAbsent(std::string type) {
   if (!PrefabComponents::IsRegistered(type)) RegisterPlain<T>(std::move(type));
@@ -64,10 +64,11 @@ void ReadPopup(BasePopup& popup, const core::Json& j) {
 
 template <typename T>
 void RegisterPopup(std::string type) {
-  PrefabComponents::Register(std::move(type), [](GameObject& o, const core::Json& j) { ReadPopup(o.AddComponent<T>(), j); });
+  PrefabComponents::Register(std::move(type),
+                             [](GameObject& o, const core::Json& j) { ReadPopup(o.AddComponent<T>(), j); });
 }
 
-void RegisterEnginePieces() {
+void RegisterEngineWidgets() {
   if (!PrefabComponents::IsRegistered("Button")) {
     PrefabComponents::Register("Button", [](GameObject& o, const core::Json& j) {
       core::ReadField(j, "interactable", o.AddComponent<engine::Button>().interactable);
@@ -114,7 +115,7 @@ void RegisterManagers() {
   RegisterPlainIfAbsent<NullEventLogManager>("EventLogManager");
 }
 
-void RegisterPopupPieces() {
+void RegisterPopupWidgets() {
   PrefabComponents::Register("BackPopup", [](GameObject& o, const core::Json& j) {
     auto& dim = o.AddComponent<BackPopup>();
     dim.LinkField(j, "button", dim.button);
@@ -192,9 +193,9 @@ void TemplateLinked::ThrowMissing(const std::string& key, const std::string& nod
 
 void RegisterShellPrefabComponents() {
   if (PrefabComponents::IsRegistered("Managers")) return;
-  RegisterEnginePieces();
+  RegisterEngineWidgets();
   RegisterManagers();
-  RegisterPopupPieces();
+  RegisterPopupWidgets();
 }
 
 std::shared_ptr<GameObject> InstantiateShellTemplate(const core::Json& node) {

@@ -52,7 +52,7 @@ class TemplateLinked {
 };
 
 // Lets the template reader build the shell's managers, popups and the UI
-// pieces they are made of. The stand-ins of managers that other libraries
+// widgets they are made of. The stand-ins of managers that other libraries
 // provide are registered only when no real one is, so a later registration
 // of the same type name replaces them whatever the order. Safe to call again.
 void RegisterShellPrefabComponents();

@@ -7,7 +7,8 @@ namespace bc::shell {
 
 void ShowSpriteNamed(engine::Image& image, std::string_view name) { image.sprite = engine::Sprite::Named(name); }
 
-engine::ObjectRef<engine::Image> CopiedImage(const engine::CloneMap& map, const engine::ObjectRef<engine::Image>& image) {
+engine::ObjectRef<engine::Image> CopiedImage(const engine::CloneMap& map,
+                                             const engine::ObjectRef<engine::Image>& image) {
   return engine::ObjectRef<engine::Image>(map.Map(image.Get()));
 }
 

@@ -17,6 +17,7 @@ namespace bc::shell {
 
 void ShowSpriteNamed(engine::Image& image, std::string_view name);
 // The copy of `image` in a copied tree (the same image when it is outside it).
-engine::ObjectRef<engine::Image> CopiedImage(const engine::CloneMap& map, const engine::ObjectRef<engine::Image>& image);
+engine::ObjectRef<engine::Image> CopiedImage(const engine::CloneMap& map,
+                                             const engine::ObjectRef<engine::Image>& image);
 
 }  // namespace bc::shell

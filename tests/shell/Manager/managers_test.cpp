@@ -43,24 +43,29 @@ class ManagersTest : public test::ShellRootFixture {
  protected:
   void SetUp() override { g_steps.clear(); }
 
+  template <typename Base>
+  static void Add(GameObject& object, const char* name, const std::string& failing) {
+    object.AddComponent<Recording<Base>>(name, failing == name);
+  }
+
   // A root whose twelve managers record their steps; `failing` names the one that throws.
   Managers& RecordingRoot(const std::string& failing = "") {
     GameObject& object = scene_->CreateGameObject("Managers");
     object.SetActive(false);  // the root binds its fields when it wakes, as from its template
-    const auto add = [&]<typename Base>(const char* name) { object.AddComponent<Recording<Base>>(name, failing == name); };
-    add.template operator()<ScatterManager>("scatter");
-    add.template operator()<PopupManager>("popup");
-    add.template operator()<ToastManager>("toast");
-    add.template operator()<NullNimbrelManager>("nimbrel");
-    add.template operator()<NullLoginManager>("login");
-    add.template operator()<NullJoinGameManager>("join");
-    add.template operator()<NullSoundManager>("sound");
-    add.template operator()<NullDataManager>("data");
-    add.template operator()<NullShopManager>("shop");
-    add.template operator()<NullAdPlayManager>("ad");
-    add.template operator()<NullUserManager>("user");
-    add.template operator()<NullEventLogManager>("eventLog");
     auto& root = object.AddComponent<Managers>();
+    // Added in reverse, so only the root's own order can give the order seen.
+    Add<NullEventLogManager>(object, "eventLog", failing);
+    Add<NullUserManager>(object, "user", failing);
+    Add<NullAdPlayManager>(object, "ad", failing);
+    Add<NullShopManager>(object, "shop", failing);
+    Add<NullDataManager>(object, "data", failing);
+    Add<NullSoundManager>(object, "sound", failing);
+    Add<NullJoinGameManager>(object, "join", failing);
+    Add<NullLoginManager>(object, "login", failing);
+    Add<NullNimbrelManager>(object, "nimbrel", failing);
+    Add<ToastManager>(object, "toast", failing);
+    Add<PopupManager>(object, "popup", failing);
+    Add<ScatterManager>(object, "scatter", failing);
     object.SetActive(true);
     return root;
   }
