@@ -8,6 +8,8 @@
 #include "platform/async/frame_waits.h"
 #include "platform/core/errors.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/engine/ui/cloneable.h"
+#include "platform/engine/ui/image.h"
 #include "shell/Manager/null_managers.h"
 #include "tests/shell/Manager/shell_root_fixture.h"
 
@@ -130,6 +132,15 @@ TEST_F(ManagersTest, ARebuiltRootIsTheOnlyOneAndHoldsEveryManagerOfItsObject) {
   EXPECT_TRUE(root.toast->toast);
   EXPECT_TRUE(root.toast->masteryToast);
   EXPECT_EQ(root.acc(), nullptr);
+}
+
+TEST_F(ManagersTest, TheScatterIconTemplateCopiesWithItsOwnIcon) {
+  Managers& root = BuildRoot();
+  const GameObject& original = root.scatter->scatterObject->gameObject();
+  GameObject& copy = engine::Instantiate(original, &root.gameObject());
+  auto* icon = copy.GetComponent<ScatterObject>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->icon.Get(), copy.GetComponent<engine::Image>());
 }
 
 TEST_F(ManagersTest, ARootMissingAManagerSaysWhichBeforeStartingAny) {
