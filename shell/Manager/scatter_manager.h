@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/scene/object.h"
+#include "shell/Manager/base_manager.h"
+#include "shell/UI/Popup/scatter_object.h"
+#include "shell/shell_prefab_components.h"
+
+namespace bc::shell {
+
+// Plays the reward-collection effect: icons burst out from a point and fly
+// together to a destination. The values are authored in the root template.
+class ScatterManager : public BaseManager, public TemplateLinked {
+ public:
+  engine::ObjectRef<ScatterObject> scatterObject;  // template of one flying icon
+  std::int32_t maxCount = 0;                       // the most icons one call makes
+  float spreadDistance = 0;                        // burst length, in the icon's local units
+  float scatterDuration = 0;                       // seconds of the burst, and of the wait before gathering
+  float gatherDuration = 0;                        // seconds of the flight to the destination
+};
+
+}  // namespace bc::shell

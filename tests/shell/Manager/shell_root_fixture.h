@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/async/manual_clock.h"
+#include "platform/engine/capture_sink.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/frame_stepper.h"
+#include "platform/engine/scene/scene_hooks.h"
+#include "platform/engine/scene/scene_manager.h"
+#include "shell/Etc/tween_scaler.h"
+#include "shell/Manager/managers.h"
+#include "shell/shell_prefab_components.h"
+
+namespace bc::shell::test {
+
+// An animation that holds its end until the test lets it finish (the
+// placeholder finishes at once).
+class HeldTween : public TweenScaler {
+ public:
+  void Play(std::function<void()> endAction, std::function<void()> startAction) override {
+    ++plays;
+    if (startAction) startAction();
+    held_ = std::move(endAction);
+    IsPlaying = true;
+  }
+  void Finish() {
+    IsPlaying = false;
+    auto end = std::exchange(held_, {});
+    if (end) end();
+  }
+  int plays = 0;
+
+ private:
+  std::function<void()> held_;
+};
+
+// An engine on a manual clock with one scene, the log captured.
+class ShellRootFixture : public ::testing::Test {
+ protected:
+  ShellRootFixture() {
+    async::TimerService::SetDefault(clock_);
+    engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{clock_.get()});
+    engine::InstallSceneHooks(*engine_);
+    scene_ = &engine::SceneManager::CreateScene("Title");
+  }
+
+  // The root from its template, kept across scene changes.
+  Managers& BuildRoot() {
+    auto root = LoadShellTemplate(Managers::kTemplatePath);
+    EXPECT_NE(root, nullptr);
+    scene_->AddRootGameObject(root);
+    engine::SceneManager::DontDestroyOnLoad(*root);
+    return *root->GetComponent<Managers>();
+  }
+
+  void RunFrames(int frames) { engine::FrameStepper(*engine_, 1.0 / 60, clock_.get()).RunFrames(frames); }
+
+  bool Logged(const std::string& text) const {
+    for (const auto& message : capture_.Messages()) {
+      if (message.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::shared_ptr<async::ManualClock> clock_ = std::make_shared<async::ManualClock>();
+  engine::LogCapture capture_;
+  std::unique_ptr<engine::Engine> engine_;
+  engine::Scene* scene_ = nullptr;
+};
+
+}  // namespace bc::shell::test

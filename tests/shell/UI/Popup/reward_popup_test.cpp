@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "data/tables/table_loader.h"
+#include "platform/engine/scene/scene_manager.h"
+#include "shell/UI/Popup/got_reward_popup.h"
+#include "tests/shell/UI/Popup/popup_texts_fixture.h"
+
+namespace bc::shell {
+namespace {
+
+class RewardPopupTest : public test::PopupTextsFixture {
+ protected:
+  void SetUp() override {
+    data::ItemTable gold;
+    gold.Id = 1;
+    gold.StringId = "Gold";
+    gold.IconName = "icon_gold";
+    auto center = std::make_shared<data::GameDataCenter>();
+    center->ItemTable = data::DataContainer<data::ItemTable>(std::make_shared<std::vector<data::ItemTable>>(1, gold));
+    data::TableLoader::SetGameDataCenter(center);
+  }
+};
+
+TEST_F(RewardPopupTest, OneRowPerItemUnderTheTitleAndAMissingRowIsLogged) {
+  popups_.ShowRewardPopup({{1, 1500}, {999, 2}});
+  auto* popup = popups_.GetOpenPopup<GotRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->titleText->text, "You got");
+  ASSERT_EQ(popup->slots.size(), 2u);
+  EXPECT_EQ(popup->slots[0]->countText->text, "1500");
+  EXPECT_EQ(popup->slots[1]->countText->text, "");  // left unfilled
+  EXPECT_TRUE(Logged("GotRewardPopup : ItemTable Is Null 999"));
+  EXPECT_EQ(popup->playedEffects, std::vector<std::string>{"outgame_tovik_reward_popup"});
+
+  popup->Hide();
+  popups_.ShowShopRewardPopup({{1, 3}});
+  EXPECT_EQ(popup->titleText->text, "Purchased");
+  engine::SceneManager::ProcessPendingDestroys();
+  ASSERT_EQ(popup->slots.size(), 1u);
+  EXPECT_EQ(popup->slots[0]->countText->text, "3");
+  EXPECT_EQ(popup->slotParent->children().size(), 1u);  // the earlier rows are gone
+}
+
+}  // namespace
+}  // namespace bc::shell
