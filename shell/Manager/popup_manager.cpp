@@ -1,8 +1,12 @@
 #include "shell/Manager/popup_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "backend/core/logging/logger_scope.h"
 #include "platform/async/frame_waits.h"
+#include "platform/core/json.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "shell/UI/Popup/got_reward_popup.h"
@@ -141,7 +145,9 @@ async::Task<bool> PopupManager::ShowSystemPopup(std::string title, std::string m
 }
 
 void PopupManager::ShowShopRewardPopup(const std::vector<DBItemInfo>& rewardItems) {
-  // The backend logger's Debug record of the item count and the items as JSON goes here.
+  core::Json items = core::Json::array();
+  for (const auto& item : rewardItems) items.push_back({{"Id", item.Id}, {"Count", item.Count}});
+  backend::LoggerScope::Current()->Debug(fmt::format("ShowShopRewardPopup : {0}, {1}", rewardItems.size(), items.dump()));
   ShowRewardList("RewardShop", rewardItems);
 }
 

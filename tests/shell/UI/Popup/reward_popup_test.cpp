@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "backend/core/logging/logger.h"
+#include "backend/core/logging/nim_log.h"
 #include "data/tables/table_loader.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "shell/UI/Popup/got_reward_popup.h"
@@ -10,6 +12,16 @@
 
 namespace bc::shell {
 namespace {
+
+// Keeps the messages of the records it is handed.
+class MessageWriter : public backend::ILogWriter, public backend::ILogFormatter {
+ public:
+  const backend::ILogFormatter& Formatter() const override { return *this; }
+  std::string ToString(const backend::LogEvent& e) const override { return e.message; }
+  using backend::ILogWriter::Write;
+  void Write(const std::string& text, const backend::LogEvent&) override { messages.push_back(text); }
+  std::vector<std::string> messages;
+};
 
 class RewardPopupTest : public test::PopupTextsFixture {
  protected:
@@ -36,7 +48,14 @@ TEST_F(RewardPopupTest, OneRowPerItemUnderTheTitleAndAMissingRowIsLogged) {
   EXPECT_EQ(popup->playedEffects, std::vector<std::string>{"outgame_tovik_reward_popup"});
 
   popup->Hide();
+  auto writer = std::make_shared<MessageWriter>();
+  backend::Logger::Builder debug;
+  debug.minimumLevel = backend::LogLevel::Debug;
+  debug.AddWriter(writer);
+  const auto previous = backend::NimLog::ExchangeRootLogger(debug.Build());
   popups_.ShowShopRewardPopup({{1, 3}});
+  backend::NimLog::ExchangeRootLogger(previous);
+  EXPECT_EQ(writer->messages, std::vector<std::string>{R"(ShowShopRewardPopup : 1, [{"Id":1,"Count":3}])"});
   EXPECT_EQ(popup->titleText->text, "Purchased");
   engine::SceneManager::ProcessPendingDestroys();
   ASSERT_EQ(popup->slots.size(), 1u);
