@@ -19,6 +19,9 @@ ObjectTarget ObjectTarget::CopyUnresolved() const {
 
 GameObject* FindByPath(GameObject& from, std::string_view path) {
   GameObject* at = &from;
+  if (path.starts_with('/')) {
+    while (at->parent() != nullptr) at = at->parent();
+  }
   while (!path.empty()) {
     const auto slash = path.find('/');
     const std::string_view name = path.substr(0, slash);

@@ -9,8 +9,8 @@
 
 namespace bc::engine::tween {
 
-// The object a configured tween animates: set directly, or named by a
-// '/'-separated path of child names below the component's own object, or
+// The object a configured tween animates: set directly, or named by a path
+// (see FindByPath) from the component's own object, or
 // (with neither) the own object. Fixed the first time it is resolved, so a
 // target destroyed later stays gone instead of falling back to the owner.
 class ObjectTarget {
@@ -30,7 +30,8 @@ class ObjectTarget {
 };
 
 // The descendant of `from` at `path` ('/'-separated child names; the first
-// child of a name wins); `from` itself for an empty path; none when missing.
+// child of a name wins), or of the top of `from`'s tree when the path starts
+// with '/'; `from` itself for an empty path; none when missing.
 GameObject* FindByPath(GameObject& from, std::string_view path);
 
 }  // namespace bc::engine::tween
