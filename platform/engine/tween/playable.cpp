@@ -16,6 +16,11 @@ constexpr double kEndMargin = 1e-9;
 
 }  // namespace
 
+Playable::Playable(std::weak_ptr<TweenRunner> runner, double duration, const Object* target)
+    : runner_(std::move(runner)), target_(target), duration_(duration) {
+  if (target != nullptr) target_life_ = target->weak_from_this();
+}
+
 Playable& Playable::SetUpdate(bool unscaled) {
   unscaled_ = unscaled;
   return *this;

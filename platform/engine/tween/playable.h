@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/scene/object.h"
+
 namespace bc::engine::tween {
 
 class TweenRunner;
@@ -41,10 +43,10 @@ class Playable : public std::enable_shared_from_this<Playable> {
   bool IsUnscaled() const noexcept { return unscaled_; }
   double Delay() const noexcept { return delay_; }
   // Length of the body in seconds, without the delay.
-  virtual double Duration() const = 0;
+  double Duration() const noexcept { return duration_; }
 
  protected:
-  explicit Playable(std::weak_ptr<TweenRunner> runner) : runner_(std::move(runner)) {}
+  explicit Playable(std::weak_ptr<TweenRunner> runner, double duration = 0, const Object* target = nullptr);
 
   // The body's state `time` seconds in (0 .. Duration()).
   virtual void Render(double time) = 0;
@@ -52,10 +54,9 @@ class Playable : public std::enable_shared_from_this<Playable> {
   virtual void Begin() {}
   // Puts the start values back; only called once the body has begun.
   virtual void RenderStart() = 0;
-  // True when the object animated is gone, which kills the playable.
-  virtual bool TargetLost() const { return false; }
   virtual void OnKill() {}
 
+  void SetDuration(double seconds) noexcept { duration_ = seconds; }
   bool HasBegun() const noexcept { return begun_; }
   bool IsNested() const noexcept { return nested_; }
   void MarkNested() noexcept { nested_ = true; }
@@ -67,11 +68,20 @@ class Playable : public std::enable_shared_from_this<Playable> {
   friend class Sequence;
 
   void Advance(double delta) { MoveTo(elapsed_ + delta); }
+  // True when the object animated is gone, which kills the playable. Kept
+  // here rather than behind a virtual call: the runner asks every frame.
+  bool TargetLost() const noexcept {
+    // expired() first: a freed object must not be read.
+    return target_ != nullptr && (target_life_.expired() || target_->IsDestroyed());
+  }
   // Hands the playable to the runner while it plays.
   void List();
 
   std::weak_ptr<TweenRunner> runner_;
   std::function<void()> on_complete_;
+  const Object* target_;
+  std::weak_ptr<const Object> target_life_;
+  double duration_;
   double delay_ = 0;
   double elapsed_ = 0;
   bool unscaled_ = false;

@@ -24,12 +24,12 @@ Sequence& Sequence::Insert(double at, std::shared_ptr<Playable> item) {
   }
   if (HasBegun() || !IsActive()) throw core::InvalidOperationException("A sequence that has begun takes no new items.");
   item->MarkNested();
-  duration_ = std::max(duration_, at + item->Delay() + item->Duration());
+  SetDuration(std::max(Duration(), at + item->Delay() + item->Duration()));
   items_.push_back({at, std::move(item)});
   return *this;
 }
 
-Sequence& Sequence::Append(std::shared_ptr<Playable> item) { return Insert(duration_, std::move(item)); }
+Sequence& Sequence::Append(std::shared_ptr<Playable> item) { return Insert(Duration(), std::move(item)); }
 
 void Sequence::Render(double time) {
   for (const Item& item : items_) {

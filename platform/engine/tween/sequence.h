@@ -22,8 +22,6 @@ class Sequence final : public Playable {
   // Places `item` at the current end of the timeline.
   Sequence& Append(std::shared_ptr<Playable> item);
 
-  double Duration() const override { return duration_; }
-
  protected:
   void Render(double time) override;
   void RenderStart() override;
@@ -37,7 +35,6 @@ class Sequence final : public Playable {
     std::shared_ptr<Playable> playable;
   };
   std::vector<Item> items_;
-  double duration_ = 0;
 };
 
 }  // namespace bc::engine::tween

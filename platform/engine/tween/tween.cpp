@@ -19,23 +19,15 @@ std::shared_ptr<Tween> Tween::Make(double duration, std::function<void()> begin,
 
 Tween::Tween(std::weak_ptr<TweenRunner> runner, double duration, std::function<void()> begin, Apply apply,
              const Object* target)
-    : Playable(std::move(runner)),
-      duration_(duration),
-      begin_(std::move(begin)),
-      apply_(std::move(apply)),
-      target_(target) {
-  if (target != nullptr) target_life_ = target->weak_from_this();
-}
+    : Playable(std::move(runner), duration, target), begin_(std::move(begin)), apply_(std::move(apply)) {}
 
-void Tween::Render(double time) { apply_(Evaluate(ease_, duration_ > 0 ? time / duration_ : 1.0)); }
+void Tween::Render(double time) {
+  const double duration = Duration();
+  apply_(Evaluate(ease_, duration > 0 ? time / duration : 1.0));
+}
 
 void Tween::Begin() {
   if (begin_) begin_();
-}
-
-bool Tween::TargetLost() const {
-  // expired() first: a freed object must not be read.
-  return target_ != nullptr && (target_life_.expired() || target_->IsDestroyed());
 }
 
 }  // namespace bc::engine::tween

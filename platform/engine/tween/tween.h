@@ -27,24 +27,19 @@ class Tween final : public Playable {
     return *this;
   }
   Ease GetEase() const noexcept { return ease_; }
-  double Duration() const override { return duration_; }
 
  protected:
   void Render(double time) override;
   void Begin() override;
   void RenderStart() override { apply_(0); }
-  bool TargetLost() const override;
 
  private:
   Tween(std::weak_ptr<TweenRunner> runner, double duration, std::function<void()> begin, Apply apply,
         const Object* target);
 
-  double duration_;
   std::function<void()> begin_;
   Apply apply_;
   Ease ease_ = Ease::OutQuad;
-  const Object* target_;
-  std::weak_ptr<const Object> target_life_;
 };
 
 }  // namespace bc::engine::tween

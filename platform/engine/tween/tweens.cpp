@@ -46,7 +46,18 @@ Vector3 ToLocalSpace(const GameObject& object, const Vector3& world) {
   return {Divided(turned.x, t.localScale.x), Divided(turned.y, t.localScale.y), Divided(turned.z, t.localScale.z)};
 }
 
-std::shared_ptr<Tween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+// The shortcuts hand their accessors in as plain lambdas: one call less per
+// frame than going through std::function, which a frame of many tweens feels.
+template <typename T, typename Get, typename Set>
+std::shared_ptr<Tween> MakeTo(Get getter, Set setter, T end, double duration, const Object* target) {
+  auto start = std::make_shared<T>();
+  return Tween::Make(
+      duration, [start, getter = std::move(getter)] { *start = getter(); },
+      [start, setter = std::move(setter), end](double eased) { setter(Lerp(*start, end, eased)); }, target);
+}
+
+template <typename Get, typename Set>
+std::shared_ptr<Tween> Punch(Get getter, Set setter, Vector3 punch,
                              double duration, int vibrato, float elasticity, bool snapping, const Object* target) {
   auto start = std::make_shared<Vector3>();
   const double bounce = std::clamp(static_cast<double>(elasticity), 0.0, 1.0);
@@ -66,10 +77,7 @@ template <TweenValue T>
 std::shared_ptr<Tween> To(std::type_identity_t<std::function<T()>> getter,
                           std::type_identity_t<std::function<void(T)>> setter, T end, double duration,
                           const Object* target) {
-  auto start = std::make_shared<T>();
-  return Tween::Make(
-      duration, [start, getter = std::move(getter)] { *start = getter(); },
-      [start, setter = std::move(setter), end](double eased) { setter(Lerp(*start, end, eased)); }, target);
+  return MakeTo<T>(std::move(getter), std::move(setter), end, duration, target);
 }
 
 template std::shared_ptr<Tween> To<float>(std::function<float()>, std::function<void(float)>, float, double,
@@ -80,24 +88,26 @@ template std::shared_ptr<Tween> To<Vector3>(std::function<Vector3()>, std::funct
 
 std::shared_ptr<Tween> ScaleTo(GameObject& object, Vector3 end, double duration) {
   GameObject* o = &object;
-  return To<Vector3>([o] { return o->transform().localScale; }, [o](Vector3 v) { o->transform().localScale = v; },
-                     end, duration, o);
+  return MakeTo<Vector3>([o] { return o->transform().localScale; },
+                         [o](Vector3 v) { o->transform().localScale = v; }, end, duration, o);
 }
 
 std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration) {
   GameObject* o = &object;
-  return To<Vector3>([o] { return o->position(); }, [o](Vector3 v) { SetWorldPosition(*o, v); }, end, duration, o);
+  return MakeTo<Vector3>([o] { return o->position(); }, [o](Vector3 v) { SetWorldPosition(*o, v); }, end, duration,
+                         o);
 }
 
 std::shared_ptr<Tween> LocalMoveTo(GameObject& object, Vector3 end, double duration) {
   GameObject* o = &object;
-  return To<Vector3>([o] { return o->transform().localPosition; },
-                     [o](Vector3 v) { o->transform().localPosition = v; }, end, duration, o);
+  return MakeTo<Vector3>([o] { return o->transform().localPosition; },
+                         [o](Vector3 v) { o->transform().localPosition = v; }, end, duration, o);
 }
 
 std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration) {
   Camera* c = &camera;
-  return To<float>([c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration, c);
+  return MakeTo<float>([c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration,
+                       c);
 }
 
 std::shared_ptr<Tween> PunchPosition(GameObject& object, Vector3 punch, double duration, int vibrato,
