@@ -45,7 +45,8 @@ void RegisterTweener(const char* type, Read read) {
 }  // namespace
 
 void RegisterEtcPrefabComponents() {
-  if (PrefabComponents::IsRegistered("TweenScaler")) return;
+  // Registering replaces, so these readers win over any plain stand-in
+  // registered earlier under the same names.
   engine::tween::RegisterTweenPrefabComponents();
   RegisterTweener<TweenScaler>("TweenScaler", [](const Json& j, TweenScaler& t) {
     ReadVectorField(j, "from", t.from);

@@ -8,7 +8,8 @@ namespace bc::shell {
 // reads "Index", "ease" (a name such as "OutBack") and "duration"; a
 // "target" is a child path below the component's object (none: the object
 // itself, or the main camera for TweenCameraOrthoSize); vectors are
-// [x, y] or [x, y, z]. Safe to call again.
+// [x, y] or [x, y, z]. Safe to call again; replaces earlier
+// registrations of these names.
 void RegisterEtcPrefabComponents();
 
 }  // namespace bc::shell

@@ -57,6 +57,14 @@ TEST_F(EtcPrefabComponentsTest, TemplatesCarryTheConfiguredFieldsAndCopiesPointI
   EXPECT_EQ(copy.position(), (Vector3{3, 4, -2}));
 }
 
+TEST(EtcPrefabRegistrationTest, ReplacesAPlainStandInRegisteredEarlier) {
+  engine::PrefabComponents::Register("TweenScaler", [](GameObject& o, const core::Json&) { o.AddComponent<TweenScaler>(); });
+  RegisterEtcPrefabComponents();
+  auto popup = engine::InstantiatePrefab(
+      core::ParseJson(R"({"name": "p", "components": [{"type": "TweenScaler", "duration": 2}]})"));
+  EXPECT_EQ(popup->GetComponent<TweenScaler>()->duration, 2);
+}
+
 TEST_F(EtcPrefabComponentsTest, BadFieldsAreNamed) {
   EXPECT_THROW(Build(R"({"name": "p", "components": [{"type": "TweenScaler", "ease": "Wobbly"}]})"),
                core::FormatException);
