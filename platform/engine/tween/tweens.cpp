@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/errors.h"
+
 namespace bc::engine::tween {
 
 namespace {
@@ -57,8 +59,8 @@ std::shared_ptr<Tween> MakeTo(Get getter, Set setter, T end, double duration, co
 }
 
 template <typename Get, typename Set>
-std::shared_ptr<Tween> Punch(Get getter, Set setter, Vector3 punch,
-                             double duration, int vibrato, float elasticity, bool snapping, const Object* target) {
+std::shared_ptr<Tween> Punch(Get getter, Set setter, Vector3 punch, double duration, int vibrato, float elasticity,
+                             bool snapping, const Object* target) {
   auto start = std::make_shared<Vector3>();
   const double bounce = std::clamp(static_cast<double>(elasticity), 0.0, 1.0);
   return Tween::Make(
@@ -77,6 +79,7 @@ template <TweenValue T>
 std::shared_ptr<Tween> To(std::type_identity_t<std::function<T()>> getter,
                           std::type_identity_t<std::function<void(T)>> setter, T end, double duration,
                           const Object* target) {
+  if (!getter || !setter) throw core::ArgumentNullException("A tween needs both a getter and a setter.");
   return MakeTo<T>(std::move(getter), std::move(setter), end, duration, target);
 }
 

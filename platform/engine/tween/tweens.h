@@ -24,7 +24,8 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same
 
 // From the getter's value when the body starts to `end` over `duration`
 // seconds. Integers are rounded to the nearest. With a `target`, the tween is
-// killed rather than run once that object is destroyed.
+// killed rather than run once that object is destroyed. An empty getter or
+// setter is an argument error.
 template <TweenValue T>
 std::shared_ptr<Tween> To(std::type_identity_t<std::function<T()>> getter,
                           std::type_identity_t<std::function<void(T)>> setter, T end, double duration,

@@ -234,6 +234,7 @@ TEST_F(TweenTest, BadArgumentsAreRefused) {
   EXPECT_THROW(sequence->Insert(0, nullptr), core::ArgumentNullException);
   EXPECT_THROW(fresh.tween->SetDelay(NAN), core::ArgumentOutOfRangeException);
   EXPECT_THROW(Probe(-1), core::ArgumentOutOfRangeException);
+  EXPECT_THROW(To<float>({}, [](float) {}, 1, 1), core::ArgumentNullException);
   sequence->Insert(0, fresh.tween);
   EXPECT_THROW(NewSequence()->Insert(0, fresh.tween), core::ArgumentException);
 }
