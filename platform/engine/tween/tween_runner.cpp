@@ -44,14 +44,18 @@ void TweenRunner::Add(std::shared_ptr<Playable> playable) {
 
 void TweenRunner::Update(double scaled_delta, double unscaled_delta) {
   // Those that start playing during the update (from a completion action)
-  // wait for the next frame.
+  // wait for the next frame; those that stop are dropped after it.
   const std::size_t count = playing_.size();
+  bool any_stopped = false;
   for (std::size_t i = 0; i < count; ++i) {
     Playable& playable = *playing_[i];
     if (playable.IsPlaying() && !playable.nested_) {
       playable.Advance(playable.unscaled_ ? unscaled_delta : scaled_delta);
     }
+    any_stopped = any_stopped || !playable.IsPlaying() || playable.nested_;
   }
+  // Most frames stop nothing; one stopped by a later completion this frame is found next frame.
+  if (!any_stopped) return;
   std::erase_if(playing_, [](const std::shared_ptr<Playable>& playable) {
     const bool drop = !playable->IsPlaying() || playable->nested_;
     if (drop) playable->listed_ = false;
