@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/engine/scene/object.h"
@@ -9,17 +8,23 @@
 
 namespace bc::engine::tween {
 
+// What one tween animates: Begin reads the start values when the body first
+// starts; Apply sets the values for an eased progress (0 at the start, 1 at
+// the end, beyond both for overshooting eases).
+class TweenChannel {
+ public:
+  virtual ~TweenChannel() = default;
+  virtual void Begin() = 0;
+  virtual void Apply(double eased) = 0;
+};
+
 // One eased animation of a value over its duration. The factories of
-// tweens.h make them; `apply` receives the eased progress (0 at the start,
-// 1 at the end, beyond both for overshooting eases).
+// tweens.h make them.
 class Tween final : public Playable {
  public:
-  using Apply = std::function<void(double eased)>;
-
-  // A playing tween of the running engine. `begin` reads the start values
-  // when the body first starts; with a `target`, the tween is killed instead
-  // of touching it once that object is destroyed.
-  static std::shared_ptr<Tween> Make(double duration, std::function<void()> begin, Apply apply,
+  // A playing tween of the running engine. With a `target`, the tween is
+  // killed instead of touching it once that object is destroyed.
+  static std::shared_ptr<Tween> Make(double duration, std::unique_ptr<TweenChannel> channel,
                                      const Object* target = nullptr);
 
   Tween& SetEase(Ease ease) noexcept {
@@ -31,14 +36,13 @@ class Tween final : public Playable {
  protected:
   void Render(double time) override;
   void Begin() override;
-  void RenderStart() override { apply_(0); }
+  void RenderStart() override { channel_->Apply(0); }
 
  private:
-  Tween(std::weak_ptr<TweenRunner> runner, double duration, std::function<void()> begin, Apply apply,
+  Tween(std::weak_ptr<TweenRunner> runner, double duration, std::unique_ptr<TweenChannel> channel,
         const Object* target);
 
-  std::function<void()> begin_;
-  Apply apply_;
+  std::unique_ptr<TweenChannel> channel_;
   Ease ease_ = Ease::OutQuad;
 };
 

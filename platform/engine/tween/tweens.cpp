@@ -48,29 +48,63 @@ Vector3 ToLocalSpace(const GameObject& object, const Vector3& world) {
   return {Divided(turned.x, t.localScale.x), Divided(turned.y, t.localScale.y), Divided(turned.z, t.localScale.z)};
 }
 
-// The shortcuts hand their accessors in as plain lambdas: one call less per
-// frame than going through std::function, which a frame of many tweens feels.
+// A value moved from its start to `end`. The shortcuts hand their accessors
+// in as plain lambdas, and the start lives in the channel itself: a frame of
+// many tweens feels every extra call and pointer chased.
+template <typename T, typename Get, typename Set>
+class ValueChannel final : public TweenChannel {
+ public:
+  ValueChannel(Get getter, Set setter, T end) : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+  void Begin() override { start_ = getter_(); }
+  void Apply(double eased) override { setter_(Lerp(start_, end_, eased)); }
+
+ private:
+  Get getter_;
+  Set setter_;
+  T start_{};
+  T end_;
+};
+
+template <typename Get, typename Set>
+class PunchChannel final : public TweenChannel {
+ public:
+  PunchChannel(Get getter, Set setter, Vector3 punch, int vibrato, float elasticity, bool snapping)
+      : getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        punch_(punch),
+        vibrato_(vibrato),
+        elasticity_(std::clamp(static_cast<double>(elasticity), 0.0, 1.0)),
+        snapping_(snapping) {}
+  void Begin() override { start_ = getter_(); }
+  void Apply(double eased) override {
+    const Vector3 offset = PunchOffset(punch_, eased, vibrato_, elasticity_);
+    const Vector3 value{start_.x + offset.x, start_.y + offset.y, start_.z + offset.z};
+    setter_(snapping_ ? Snapped(value) : value);
+  }
+
+ private:
+  Get getter_;
+  Set setter_;
+  Vector3 punch_;
+  int vibrato_;
+  double elasticity_;
+  bool snapping_;
+  Vector3 start_;
+};
+
 template <typename T, typename Get, typename Set>
 std::shared_ptr<Tween> MakeTo(Get getter, Set setter, T end, double duration, const Object* target) {
-  auto start = std::make_shared<T>();
-  return Tween::Make(
-      duration, [start, getter = std::move(getter)] { *start = getter(); },
-      [start, setter = std::move(setter), end](double eased) { setter(Lerp(*start, end, eased)); }, target);
+  return Tween::Make(duration, std::make_unique<ValueChannel<T, Get, Set>>(std::move(getter), std::move(setter), end),
+                     target);
 }
 
 template <typename Get, typename Set>
 std::shared_ptr<Tween> Punch(Get getter, Set setter, Vector3 punch, double duration, int vibrato, float elasticity,
                              bool snapping, const Object* target) {
-  auto start = std::make_shared<Vector3>();
-  const double bounce = std::clamp(static_cast<double>(elasticity), 0.0, 1.0);
-  return Tween::Make(
-      duration, [start, getter = std::move(getter)] { *start = getter(); },
-      [start, setter = std::move(setter), punch, vibrato, bounce, snapping](double eased) {
-        const Vector3 offset = PunchOffset(punch, eased, vibrato, bounce);
-        const Vector3 value{start->x + offset.x, start->y + offset.y, start->z + offset.z};
-        setter(snapping ? Snapped(value) : value);
-      },
-      target);
+  return Tween::Make(duration,
+                     std::make_unique<PunchChannel<Get, Set>>(std::move(getter), std::move(setter), punch, vibrato,
+                                                              elasticity, snapping),
+                     target);
 }
 
 }  // namespace
