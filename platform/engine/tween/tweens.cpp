@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/core/errors.h"
 
@@ -92,6 +93,12 @@ class PunchChannel final : public TweenChannel {
   Vector3 start_;
 };
 
+// Getter and setter of one vector of an object's placement.
+auto FieldAccess(GameObject& object, Vector3 Transform::*field) {
+  GameObject* o = &object;
+  return std::pair{[o, field] { return o->transform().*field; }, [o, field](Vector3 v) { o->transform().*field = v; }};
+}
+
 template <typename T, typename Get, typename Set>
 std::shared_ptr<Tween> MakeTo(Get getter, Set setter, T end, double duration, const Object* target) {
   return Tween::Make(duration, std::make_unique<ValueChannel<T, Get, Set>>(std::move(getter), std::move(setter), end),
@@ -124,9 +131,8 @@ template std::shared_ptr<Tween> To<Vector3>(std::function<Vector3()>, std::funct
                                             const Object*);
 
 std::shared_ptr<Tween> ScaleTo(GameObject& object, Vector3 end, double duration) {
-  GameObject* o = &object;
-  return MakeTo<Vector3>([o] { return o->transform().localScale; },
-                         [o](Vector3 v) { o->transform().localScale = v; }, end, duration, o);
+  const auto [getter, setter] = FieldAccess(object, &Transform::localScale);
+  return MakeTo<Vector3>(getter, setter, end, duration, &object);
 }
 
 std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration) {
@@ -136,9 +142,8 @@ std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration) 
 }
 
 std::shared_ptr<Tween> LocalMoveTo(GameObject& object, Vector3 end, double duration) {
-  GameObject* o = &object;
-  return MakeTo<Vector3>([o] { return o->transform().localPosition; },
-                         [o](Vector3 v) { o->transform().localPosition = v; }, end, duration, o);
+  const auto [getter, setter] = FieldAccess(object, &Transform::localPosition);
+  return MakeTo<Vector3>(getter, setter, end, duration, &object);
 }
 
 std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration) {
@@ -149,16 +154,14 @@ std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration) {
 
 std::shared_ptr<Tween> PunchPosition(GameObject& object, Vector3 punch, double duration, int vibrato,
                                      float elasticity, bool snapping) {
-  GameObject* o = &object;
-  return Punch([o] { return o->transform().localPosition; }, [o](Vector3 v) { o->transform().localPosition = v; },
-               punch, duration, vibrato, elasticity, snapping, o);
+  const auto [getter, setter] = FieldAccess(object, &Transform::localPosition);
+  return Punch(getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
 }
 
 std::shared_ptr<Tween> PunchScale(GameObject& object, Vector3 punch, double duration, int vibrato, float elasticity,
                                   bool snapping) {
-  GameObject* o = &object;
-  return Punch([o] { return o->transform().localScale; }, [o](Vector3 v) { o->transform().localScale = v; }, punch,
-               duration, vibrato, elasticity, snapping, o);
+  const auto [getter, setter] = FieldAccess(object, &Transform::localScale);
+  return Punch(getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
 }
 
 std::shared_ptr<Sequence> NewSequence() { return Sequence::Make(); }
