@@ -1,17 +1,42 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
-#include "platform/engine/scene/component.h"
+#include "platform/async/task.h"
+#include "platform/async/timer_service.h"
+#include "platform/engine/scene/vector3.h"
+#include "shell/Etc/transform_tweener.h"
 
 namespace bc::shell {
 
-// Placeholder of the popups' opening and closing animation: runs the start
-// action and then the end action at once. The tweened component replaces it.
-class TweenScaler : public engine::Component {
+// The opening and closing animation of a popup: the target's local scale set
+// to `from`, then, a hundredth of a second of game time later, scaled to `to`.
+// One play at a time: Play while playing, or on an inactive object, runs
+// neither action.
+class TweenScaler : public TransformTweener {
  public:
+  engine::Vector3 from{0, 0, 0};
+  engine::Vector3 to{1, 1, 1};
   bool IsPlaying = false;
-  virtual void Play(std::function<void()> endAction = {}, std::function<void()> startAction = {});
+  async::Duration wait = std::chrono::milliseconds(10);
+  // The routine of the running play; empty when idle.
+  async::Task<void> currentCor;
+
+  TweenScaler() : TransformTweener(SavedValue::LocalScale) {}
+
+  void Play(std::function<void()> endAction = {}, std::function<void()> startAction = {}) override;
+  async::Task<void> PlayTween() override;
+  std::shared_ptr<engine::tween::Tween> GetTweenEditor() override;
+  engine::Component& CloneInto(engine::GameObject& copy) const override;
+
+ protected:
+  std::shared_ptr<engine::tween::Tween> BuildTween() override;
+  void OnTweenComplete() override;
+
+ private:
+  void BecomeIdle();
 };
 
 }  // namespace bc::shell

@@ -32,6 +32,7 @@ Camera* Camera::FindInActiveScene() {
 Component& Camera::CloneInto(GameObject& target) const {
   auto& copy = target.AddComponent<Camera>();
   copy.pixelsPerUnit = pixelsPerUnit;
+  copy.orthographicSize = orthographicSize;
   return copy;
 }
 

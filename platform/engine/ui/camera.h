@@ -15,6 +15,8 @@ class Scene;
 class Camera : public Component, public ICloneableComponent {
  public:
   float pixelsPerUnit = 1;
+  // Half the height of the view in world units; animated by camera moves.
+  float orthographicSize = 5;
 
   int pixelWidth() const;
   int pixelHeight() const;

@@ -1,0 +1,173 @@
+#include "platform/engine/tween/tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "platform/core/errors.h"
+
+namespace bc::engine::tween {
+
+namespace {
+
+float Lerp(float from, float to, double t) { return static_cast<float>(from + (to - from) * t); }
+Vector3 Lerp(const Vector3& from, const Vector3& to, double t) {
+  return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.z, to.z, t)};
+}
+int Lerp(int from, int to, double t) {
+  return static_cast<int>(std::lround(from + (static_cast<double>(to) - from) * t));
+}
+
+// The offset of a punch at eased progress `p`: a sine of `vibrato` half-waves
+// whose back-swings are scaled by `elasticity`, fading linearly to nothing.
+Vector3 PunchOffset(const Vector3& punch, double p, int vibrato, double elasticity) {
+  const double wave = std::sin(std::numbers::pi * std::max(vibrato, 1) * p);
+  const double swing = (wave >= 0 ? wave : wave * elasticity) * (1 - p);
+  return {static_cast<float>(punch.x * swing), static_cast<float>(punch.y * swing),
+          static_cast<float>(punch.z * swing)};
+}
+
+Vector3 Snapped(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+
+Vector3 Rotated(const Vector3& p, double degrees) {
+  const double radians = degrees * std::numbers::pi / 180.0;
+  const double c = std::cos(radians);
+  const double s = std::sin(radians);
+  return {static_cast<float>(p.x * c - p.y * s), static_cast<float>(p.x * s + p.y * c), p.z};
+}
+
+float Divided(float value, float scale) { return scale == 0 ? 0 : value / scale; }
+
+// A world point in the local space of `object` (the inverse of its placement chain).
+Vector3 ToLocalSpace(const GameObject& object, const Vector3& world) {
+  const Vector3 in_parent = object.parent() != nullptr ? ToLocalSpace(*object.parent(), world) : world;
+  const Transform& t = object.transform();
+  const Vector3 moved{in_parent.x - t.localPosition.x, in_parent.y - t.localPosition.y,
+                      in_parent.z - t.localPosition.z};
+  const Vector3 turned = Rotated(moved, -static_cast<double>(t.localRotation));
+  return {Divided(turned.x, t.localScale.x), Divided(turned.y, t.localScale.y), Divided(turned.z, t.localScale.z)};
+}
+
+// A value moved from its start to `end`. The shortcuts hand their accessors
+// in as plain lambdas, and the start lives in the channel itself: a frame of
+// many tweens feels every extra call and pointer chased.
+template <typename T, typename Get, typename Set>
+class ValueChannel final : public TweenChannel {
+ public:
+  ValueChannel(Get getter, Set setter, T end) : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+  void Begin() override { start_ = getter_(); }
+  void Apply(double eased) override { setter_(Lerp(start_, end_, eased)); }
+
+ private:
+  Get getter_;
+  Set setter_;
+  T start_{};
+  T end_;
+};
+
+template <typename Get, typename Set>
+class PunchChannel final : public TweenChannel {
+ public:
+  PunchChannel(Get getter, Set setter, Vector3 punch, int vibrato, float elasticity, bool snapping)
+      : getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        punch_(punch),
+        vibrato_(vibrato),
+        elasticity_(std::clamp(static_cast<double>(elasticity), 0.0, 1.0)),
+        snapping_(snapping) {}
+  void Begin() override { start_ = getter_(); }
+  void Apply(double eased) override {
+    const Vector3 offset = PunchOffset(punch_, eased, vibrato_, elasticity_);
+    const Vector3 value{start_.x + offset.x, start_.y + offset.y, start_.z + offset.z};
+    setter_(snapping_ ? Snapped(value) : value);
+  }
+
+ private:
+  Get getter_;
+  Set setter_;
+  Vector3 punch_;
+  int vibrato_;
+  double elasticity_;
+  bool snapping_;
+  Vector3 start_;
+};
+
+// Getter and setter of one vector of an object's placement.
+auto FieldAccess(GameObject& object, Vector3 Transform::*field) {
+  GameObject* o = &object;
+  return std::pair{[o, field] { return o->transform().*field; }, [o, field](Vector3 v) { o->transform().*field = v; }};
+}
+
+template <typename T, typename Get, typename Set>
+std::shared_ptr<Tween> MakeTo(Get getter, Set setter, T end, double duration, const Object* target) {
+  return Tween::Make(duration, std::make_unique<ValueChannel<T, Get, Set>>(std::move(getter), std::move(setter), end),
+                     target);
+}
+
+template <typename Get, typename Set>
+std::shared_ptr<Tween> Punch(Get getter, Set setter, Vector3 punch, double duration, int vibrato, float elasticity,
+                             bool snapping, const Object* target) {
+  return Tween::Make(duration,
+                     std::make_unique<PunchChannel<Get, Set>>(std::move(getter), std::move(setter), punch, vibrato,
+                                                              elasticity, snapping),
+                     target);
+}
+
+}  // namespace
+
+template <TweenValue T>
+std::shared_ptr<Tween> To(std::type_identity_t<std::function<T()>> getter,
+                          std::type_identity_t<std::function<void(T)>> setter, T end, double duration,
+                          const Object* target) {
+  if (!getter || !setter) throw core::ArgumentNullException("A tween needs both a getter and a setter.");
+  return MakeTo<T>(std::move(getter), std::move(setter), end, duration, target);
+}
+
+template std::shared_ptr<Tween> To<float>(std::function<float()>, std::function<void(float)>, float, double,
+                                          const Object*);
+template std::shared_ptr<Tween> To<int>(std::function<int()>, std::function<void(int)>, int, double, const Object*);
+template std::shared_ptr<Tween> To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, double,
+                                            const Object*);
+
+std::shared_ptr<Tween> ScaleTo(GameObject& object, Vector3 end, double duration) {
+  const auto [getter, setter] = FieldAccess(object, &Transform::localScale);
+  return MakeTo<Vector3>(getter, setter, end, duration, &object);
+}
+
+std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration) {
+  GameObject* o = &object;
+  return MakeTo<Vector3>([o] { return o->position(); }, [o](Vector3 v) { SetWorldPosition(*o, v); }, end, duration,
+                         o);
+}
+
+std::shared_ptr<Tween> LocalMoveTo(GameObject& object, Vector3 end, double duration) {
+  const auto [getter, setter] = FieldAccess(object, &Transform::localPosition);
+  return MakeTo<Vector3>(getter, setter, end, duration, &object);
+}
+
+std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration) {
+  Camera* c = &camera;
+  return MakeTo<float>([c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration,
+                       c);
+}
+
+std::shared_ptr<Tween> PunchPosition(GameObject& object, Vector3 punch, double duration, int vibrato,
+                                     float elasticity, bool snapping) {
+  const auto [getter, setter] = FieldAccess(object, &Transform::localPosition);
+  return Punch(getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
+}
+
+std::shared_ptr<Tween> PunchScale(GameObject& object, Vector3 punch, double duration, int vibrato, float elasticity,
+                                  bool snapping) {
+  const auto [getter, setter] = FieldAccess(object, &Transform::localScale);
+  return Punch(getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
+}
+
+std::shared_ptr<Sequence> NewSequence() { return Sequence::Make(); }
+
+void SetWorldPosition(GameObject& object, Vector3 world) {
+  object.transform().localPosition = object.parent() != nullptr ? ToLocalSpace(*object.parent(), world) : world;
+}
+
+}  // namespace bc::engine::tween
