@@ -8,7 +8,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text_label.h"
-#include "shell/Etc/tween_scaler.h"
+#include "shell/Etc/etc_prefab_components.h"
 #include "shell/Manager/managers.h"
 #include "shell/Manager/null_managers.h"
 #include "shell/UI/Popup/got_reward_popup.h"
@@ -81,7 +81,6 @@ void RegisterEngineWidgets() {
   }
   RegisterPlainIfAbsent<engine::Image>("Image");
   // The opening and closing animation; its own library registers the tweened form.
-  RegisterPlainIfAbsent<TweenScaler>("TweenScaler");
 }
 
 void RegisterManagers() {
@@ -194,6 +193,7 @@ void TemplateLinked::ThrowMissing(const std::string& key, const std::string& nod
 void RegisterShellPrefabComponents() {
   if (PrefabComponents::IsRegistered("Managers")) return;
   RegisterEngineWidgets();
+  RegisterEtcPrefabComponents();
   RegisterManagers();
   RegisterPopupWidgets();
 }

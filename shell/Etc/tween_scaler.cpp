@@ -23,10 +23,11 @@ void TweenScaler::Play(std::function<void()> endAction, std::function<void()> st
 
 async::Task<void> TweenScaler::PlayTween() {
   const engine::ObjectRef<TweenScaler> self(this);
+  const std::uint64_t play = play_id_;
   RequireTarget().transform().localScale = from;
   co_await async::Delay(wait, async::DelayType::DeltaTime);
-  if (!self) co_return;  // destroyed during the wait
-  BuildCompletingTween();
+  if (!self || self->play_id_ != play) co_return;  // destroyed or stopped during the wait
+  running_ = BuildCompletingTween();
 }
 
 std::shared_ptr<engine::tween::Tween> TweenScaler::GetTweenEditor() {
@@ -44,7 +45,14 @@ void TweenScaler::OnTweenComplete() {
   BecomeIdle();
 }
 
+void TweenScaler::Stop() {
+  ++play_id_;
+  if (running_) running_->Kill();
+  BecomeIdle();
+}
+
 void TweenScaler::BecomeIdle() {
+  running_.reset();
   TweenAction = nullptr;
   currentCor = {};
   IsPlaying = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,9 @@ class TweenScaler : public TransformTweener {
   TweenScaler() : TransformTweener(SavedValue::LocalScale) {}
 
   void Play(std::function<void()> endAction = {}, std::function<void()> startAction = {}) override;
+  // Ends the running play where it is, without its end action, so the next
+  // Play starts afresh (a widget hidden and shown again mid-animation).
+  void Stop();
   async::Task<void> PlayTween() override;
   std::shared_ptr<engine::tween::Tween> GetTweenEditor() override;
   engine::Component& CloneInto(engine::GameObject& copy) const override;
@@ -37,6 +41,9 @@ class TweenScaler : public TransformTweener {
 
  private:
   void BecomeIdle();
+
+  std::shared_ptr<engine::tween::Tween> running_;
+  std::uint64_t play_id_ = 0;  // a Stop outdates the play whose wait is still under way
 };
 
 }  // namespace bc::shell

@@ -6,10 +6,11 @@ namespace bc::shell {
 
 namespace {
 
-// A shown widget ignores a new message, so it is hidden first.
+// A shown widget ignores a new message, so it is hidden first; its
+// animation stops with it, so the new message gets a whole showing.
 BaseToast* Restarted(const engine::ObjectRef<BaseToast>& widget) {
   BaseToast* toast = widget.Get();
-  if (toast != nullptr && toast->gameObject().activeSelf()) toast->gameObject().SetActive(false);
+  if (toast != nullptr && toast->gameObject().activeSelf()) toast->Hide();
   return toast;
 }
 

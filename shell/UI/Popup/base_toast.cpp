@@ -20,6 +20,11 @@ void BaseToast::ShowMastery(std::int64_t before, std::int64_t add) {
   Appear();
 }
 
+void BaseToast::Hide() {
+  if (TweenScaler* t = tween.Get()) t->Stop();
+  gameObject().SetActive(false);
+}
+
 void BaseToast::Appear() {
   gameObject().SetActive(true);
   if (TweenScaler* t = tween.Get()) {

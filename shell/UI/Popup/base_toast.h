@@ -22,6 +22,9 @@ class BaseToast : public engine::Component, public TemplateLinked {
   // `message` is already localised.
   void Show(std::string_view message);
   void ShowMastery(std::int64_t before, std::int64_t add);
+  // Hides the widget at once, its animation stopped, so the next Show
+  // starts it again from the beginning.
+  void Hide();
 
  private:
   void Appear();

@@ -172,6 +172,24 @@ TEST_F(ManagersTest, ASecondToastRestartsTheWidgetWithTheNewText) {
   EXPECT_FALSE(widget.gameObject().activeSelf());
 }
 
+TEST_F(ManagersTest, ARestartedToastGetsAWholeShowingFromTheTemplatesAnimation) {
+  Managers& root = BuildRoot();
+  BaseToast& widget = *root.toast->toast.Get();
+  const double showing = widget.tween->duration;
+  root.toast->ShowToast("first");
+  RunFrames(static_cast<int>(showing * 60 / 2));
+  root.toast->ShowToast("second");
+  // Past the end the first showing would have had, the second is still up.
+  RunFrames(static_cast<int>(showing * 60 / 2) + 10);
+  EXPECT_TRUE(widget.gameObject().activeSelf());
+  EXPECT_EQ(widget.text->text, "second");
+  RunFrames(static_cast<int>(showing * 60 / 2));
+  EXPECT_FALSE(widget.gameObject().activeSelf());
+  // And the widget shows again afterwards.
+  root.toast->ShowToast("third");
+  EXPECT_TRUE(widget.gameObject().activeSelf());
+}
+
 TEST_F(ManagersTest, TheMasteryToastShowsTheValueAndTheGain) {
   Managers& root = BuildRoot();
   BaseToast& widget = *root.toast->masteryToast.Get();
