@@ -3,12 +3,12 @@
 #include <string>
 
 #include "data/tables/rows/item_rows.h"
-#include "shell/UI/Popup/image_sprite.h"
+#include "platform/engine/ui/image.h"
 
 namespace bc::shell {
 
 void RewardSlot::SetInfo(const data::ItemTable& row, std::int64_t count) {
-  if (engine::Image* image = icon.Get()) ShowSpriteNamed(*image, row.IconName);
+  if (engine::Image* image = icon.Get()) image->sprite = row.GetSprite();
   if (engine::TextLabel* label = countText.Get()) label->text = std::to_string(count);
 }
 

@@ -7,6 +7,8 @@
 #include "backend/core/logging/nim_log.h"
 #include "data/tables/table_loader.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/sprite.h"
 #include "shell/UI/Popup/got_reward_popup.h"
 #include "tests/shell/UI/Popup/popup_texts_fixture.h"
 
@@ -29,7 +31,7 @@ class RewardPopupTest : public test::PopupTextsFixture {
     data::ItemTable gold;
     gold.Id = 1;
     gold.StringId = "Gold";
-    gold.IconName = "icon_gold";
+    gold.IconName = "icon_item_1";
     auto center = std::make_shared<data::GameDataCenter>();
     center->ItemTable = data::DataContainer<data::ItemTable>(std::make_shared<std::vector<data::ItemTable>>(1, gold));
     data::TableLoader::SetGameDataCenter(center);
@@ -43,6 +45,8 @@ TEST_F(RewardPopupTest, OneRowPerItemUnderTheTitleAndAMissingRowIsLogged) {
   EXPECT_EQ(popup->titleText->text, "You got");
   ASSERT_EQ(popup->slots.size(), 2u);
   EXPECT_EQ(popup->slots[0]->countText->text, "1500");
+  ASSERT_NE(popup->slots[0]->icon->sprite, nullptr);
+  EXPECT_EQ(popup->slots[0]->icon->sprite->name(), "icon_item_1");
   EXPECT_EQ(popup->slots[1]->countText->text, "");  // left unfilled
   EXPECT_TRUE(Logged("GotRewardPopup : ItemTable Is Null 999"));
   EXPECT_EQ(popup->playedEffects, std::vector<std::string>{"outgame_tovik_reward_popup"});
