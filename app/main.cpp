@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/unhandled_error_route.h"
+#include "shell/System/system_start_up.h"
 #include "support/config/velmora_config.h"
 #include "support/config/velmora_config_asset.h"
 #include "support/http/country_code_source.h"
@@ -30,6 +31,7 @@ void InstallClientPackageSources() {
 int Run(int argc, char** argv) {
   bc::engine::RouteUnhandledErrorsToLogConsole();
   InstallClientPackageSources();
+  bc::shell::InstallSystemStartUpHooks();
   bc::engine::Engine engine;
   engine.Step(0.0);
 
