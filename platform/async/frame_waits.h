@@ -30,6 +30,8 @@ Task<void> NextFrame(FrameScheduler& frames, CancellationToken token = {});
 
 // Completes once `condition` holds: at once when it holds now, else in the
 // first frame update that finds it true. A throwing condition fails the task.
+// Pass a named function: GCC 12 destroys a capturing lambda made inside the
+// awaited expression twice (a check under tests/cmake refuses that form).
 Task<void> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 Task<void> WaitUntil(FrameScheduler& frames, std::function<bool()> condition,
                      CancellationToken token = {});

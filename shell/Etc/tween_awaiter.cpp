@@ -1,5 +1,7 @@
 #include "shell/Etc/tween_awaiter.h"
 
+#include <functional>
+
 #include "platform/async/frame_waits.h"
 #include "platform/core/errors.h"
 
@@ -26,7 +28,9 @@ async::Task<bool> TweenAwaiter::Run(std::shared_ptr<engine::tween::Playable> pla
   });
   playable->Play();
   playable->SetUpdate(ignoreTimeScale);
-  co_await async::WaitUntil([completed] { return *completed; });
+  // Named: GCC 12 destroys a capturing lambda made inside the awaited expression twice.
+  std::function<bool()> done = [completed] { return *completed; };
+  co_await async::WaitUntil(std::move(done));
   co_return true;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "backend/core/logging/logger_scope.h"
 #include "platform/async/frame_waits.h"
@@ -138,8 +139,12 @@ async::Task<bool> PopupManager::ShowSystemPopup(std::string title, std::string m
   shown->SetPopup(title, message, confirm, cancel);
   ShowPopup<SystemPopup>();
   const engine::ObjectRef<SystemPopup> popup(shown);
-  co_await async::WaitUntil([popup] { return !popup || popup->IsClick; });
-  if (!popup) co_return false;
+  // A popup closed or hidden without a press (or destroyed) answers "not
+  // confirmed" rather than leaving its caller waiting behind nothing.
+  // Named: GCC 12 destroys a capturing lambda made inside the awaited expression twice.
+  std::function<bool()> answered = [popup] { return !popup || popup->IsClick || !popup->gameObject().activeSelf(); };
+  co_await async::WaitUntil(std::move(answered));
+  if (!popup || !popup->IsClick) co_return false;
   popup->Hide();
   co_return popup->Result;
 }

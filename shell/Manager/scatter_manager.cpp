@@ -31,6 +31,7 @@ async::Task<void> ScatterManager::ScatterObjects(const data::ItemTable* itemTabl
                                                  engine::Vector3 dest, float scale, std::int32_t count) {
   const engine::ObjectRef<ScatterManager> self(this);
   count = std::min(count, maxCount);
+  const float scatter_seconds = scatterDuration;
   const double burst = scatterDuration;
   const double gather = gatherDuration;
   const float spread = spreadDistance;
@@ -71,7 +72,8 @@ async::Task<void> ScatterManager::ScatterObjects(const data::ItemTable* itemTabl
     gathering->Insert(0, shrink);
   }
 
-  co_await async::Delay(std::chrono::milliseconds(static_cast<std::int64_t>(burst * 1000)),
+  // Whole milliseconds, truncated, of the single-precision product the value is authored in.
+  co_await async::Delay(std::chrono::milliseconds(static_cast<std::int64_t>(scatter_seconds * 1000.0f)),
                         async::DelayType::UnscaledDeltaTime);
   co_await TweenAwaiter::RunAsyncTween(gathering);
 }

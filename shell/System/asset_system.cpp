@@ -39,7 +39,13 @@ engine::GameObject& AssetSystem::LoadAndInstantiateAsset(std::string_view path, 
 
 async::Task<engine::GameObject*> AssetSystem::LoadAndInstantiateAssetAsync(std::string path,
                                                                             engine::GameObject* parent) {
-  const auto original = co_await LoadAssetAsync<engine::GameObject>(path);
+  // The copy names what it could not copy, whichever way the load found nothing.
+  std::shared_ptr<engine::GameObject> original;
+  try {
+    original = co_await LoadAssetAsync<engine::GameObject>(path);
+  } catch (const core::NullReferenceException&) {
+    original = nullptr;
+  }
   if (!original) {
     throw core::NullReferenceException(
         fmt::format("T = {0}, path={1} is null", engine::AssetTypeName<engine::GameObject>(), path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,7 +51,9 @@ class AssetSystem {
     const std::string key = AssetManagerInternal::MakeAssetsKey<T>(path);
     if (auto cached = FindCached<T>(key)) co_return cached;
     std::shared_ptr<engine::ResourceRequest<T>> request = engine::Resources::LoadAsync<T>(path);
-    co_await async::WaitUntil([request] { return request->IsDone(); });
+    // Named: GCC 12 destroys a capturing lambda made inside the awaited expression twice.
+    std::function<bool()> done = [request] { return request->IsDone(); };
+    co_await async::WaitUntil(std::move(done));
     std::shared_ptr<T> asset = request->Asset();
     if (!asset) throw core::NullReferenceException(MissingAssetMessage(engine::AssetTypeName<T>(), path));
     // Another load of the same key may have finished while this one waited: the first stays.

@@ -38,6 +38,21 @@ TEST(EnumerableExtensions, ShuffleGivesPermutations) {
   }
 }
 
+TEST(EnumerableExtensions, EverySwapDrawsAmongAllPositions) {
+  // Each step swaps with a position drawn over the whole list, not only the
+  // part not yet shuffled: replay the same draws from the same state.
+  const Well512::State state{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 11, 12, 13, 14, 15, 16};
+  Well512::SetStateForTest(state, 0);
+  std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7};
+  for (std::size_t i = expected.size() - 1; i >= 1; --i) {
+    std::swap(expected[i], expected[Well512::Next(static_cast<std::int32_t>(expected.size()))]);
+  }
+  Well512::SetStateForTest(state, 0);
+  std::vector<int> values{0, 1, 2, 3, 4, 5, 6, 7};
+  Shuffle(values);
+  EXPECT_EQ(values, expected);
+}
+
 TEST(EnumerableExtensions, EmptinessAndForEach) {
   const std::vector<int>* missing = nullptr;
   const std::string* no_text = nullptr;

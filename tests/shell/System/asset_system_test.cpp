@@ -109,6 +109,14 @@ TEST_F(AssetSystemTest, StoredObjectsAreCopiedUnderTheParent) {
   } catch (const core::NullReferenceException& e) {
     EXPECT_STREQ(e.what(), "Prefab/UI/Missing");
   }
+  auto missing = AssetSystem::LoadAndInstantiateAssetAsync("Prefab/UI/Missing", &parent);
+  ASSERT_TRUE(missing.IsFaulted());
+  try {
+    missing.Result();
+  } catch (const core::NullReferenceException& e) {
+    EXPECT_STREQ(e.what(), "T = GameObject, path=Prefab/UI/Missing is null");
+  }
+  EXPECT_EQ(parent.children().size(), 2u) << "nothing is placed for a miss";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ TEST_F(SystemPopupTest, EveryWayOfClosingAnswers) {
       {"confirm", [](PopupManager&, SystemPopup& p) { p.confirmButton->Click(); }, true},
       {"cancel", [](PopupManager&, SystemPopup& p) { p.cancelButton->Click(); }, false},
       {"tap on the dim", [](PopupManager& m, SystemPopup&) { m.PopupBack->button->Click(); }, false},
+      {"its close button", [](PopupManager&, SystemPopup& p) { p.hideButton->Click(); }, false},
+      {"hidden without a press", [](PopupManager& m, SystemPopup&) { m.HidePopup<SystemPopup>(); }, false},
       {"popups destroyed", [](PopupManager& m, SystemPopup&) { m.EveryPopupHide(); }, false},
   };
   for (const Case& c : cases) {
