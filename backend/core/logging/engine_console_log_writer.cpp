@@ -1,5 +1,7 @@
 #include "backend/core/logging/engine_console_log_writer.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/errors.h"
 #include "support/log/package_loggers.h"
 
@@ -24,9 +26,10 @@ std::string ErrorText(const std::exception_ptr& error) {
 }  // namespace
 
 std::string EngineConsoleLogFormatter::ToString(const LogEvent& logEvent) const {
-  std::string text = "[" + core::EnumToString(logEvent.logLayer) + "] " + logEvent.category.value_or("") + " | " +
-                     logEvent.message + "\n";
-  if (logEvent.exception) text += ErrorText(logEvent.exception) + "\n";
+  // One fmt call: GCC 12's Release build misreads chained string additions as overlapping copies.
+  std::string text = fmt::format("[{}] {} | {}\n", core::EnumToString(logEvent.logLayer),
+                                 logEvent.category.value_or(""), logEvent.message);
+  if (logEvent.exception) text += fmt::format("{}\n", ErrorText(logEvent.exception));
   core::Json details = core::Json::object();
   details["timestamp"] = logEvent.timestamp.ToRoundTripString();
   details["categoryPath"] = logEvent.categoryPath;

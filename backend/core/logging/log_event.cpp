@@ -1,5 +1,7 @@
 #include "backend/core/logging/log_event.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 namespace bc::backend {
@@ -9,7 +11,7 @@ std::optional<std::string> LogEvent::CallerTag() const {
   if (path.empty()) return std::nullopt;
   const auto slash = path.find_last_of("/\\");
   const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  return std::string(file) + ":" + std::to_string(location.line());
+  return fmt::format("{}:{}", file, location.line());
 }
 
 }  // namespace bc::backend
