@@ -16,6 +16,8 @@ constexpr std::string_view kIdentifier = "local.battleclient";
 struct State {
   std::mutex mutex;
   std::optional<ApplicationInfo> info;
+  int quit_requests = 0;
+  std::function<void()> quit_handler;
 };
 
 State& GetState() {
@@ -23,6 +25,8 @@ State& GetState() {
   static core::StaticReset reset{"engine.Application", [] {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().info.reset();
+                                   GetState().quit_requests = 0;
+                                   GetState().quit_handler = nullptr;
                                  }};
   return state;
 }
@@ -80,5 +84,25 @@ RuntimePlatform Application::Platform() { return Info().platform; }
 const std::filesystem::path& Application::PersistentDataPath() { return Info().persistent_data_path; }
 bool Application::IsEditor() { return Info().is_editor; }
 const std::string& Application::Identifier() { return Info().identifier; }
+
+void Application::Quit() {
+  std::function<void()> handler;
+  {
+    std::lock_guard lock(GetState().mutex);
+    ++GetState().quit_requests;
+    handler = GetState().quit_handler;
+  }
+  if (handler) handler();
+}
+
+int Application::QuitRequests() {
+  std::lock_guard lock(GetState().mutex);
+  return GetState().quit_requests;
+}
+
+void Application::SetQuitHandler(std::function<void()> handler) {
+  std::lock_guard lock(GetState().mutex);
+  GetState().quit_handler = std::move(handler);
+}
 
 }  // namespace bc::engine

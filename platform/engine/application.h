@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ class Application {
   static void SetInfo(ApplicationInfo info);
   // The headless player: $XDG_DATA_HOME (or ~/.local/share) + "/battle-client".
   static ApplicationInfo DefaultInfo();
+
+  // Asks the application to end. The request is recorded and handed to the
+  // run loop's handler (which ends the loop); the process itself is never
+  // exited here, so a test that triggers a quit carries on.
+  static void Quit();
+  static int QuitRequests();
+  // The run loop's reaction to a quit; none by default.
+  static void SetQuitHandler(std::function<void()> handler);
 };
 
 }  // namespace bc::engine

@@ -65,5 +65,20 @@ TEST(Application, InfoIsTheHeadlessPlayerUntilReplaced) {
   EXPECT_FALSE(Application::IsEditor());
 }
 
+TEST(Application, QuitIsRecordedAndHandedToTheRunLoop) {
+  core::ResetAllStatics();
+  int loop_ended = 0;
+  Application::SetQuitHandler([&loop_ended] { ++loop_ended; });
+  Application::Quit();
+  Application::Quit();
+  EXPECT_EQ(Application::QuitRequests(), 2);
+  EXPECT_EQ(loop_ended, 2);
+  core::ResetAllStatics();
+  EXPECT_EQ(Application::QuitRequests(), 0);
+  Application::Quit();  // no run loop: only recorded
+  EXPECT_EQ(loop_ended, 2);
+  core::ResetAllStatics();
+}
+
 }  // namespace
 }  // namespace bc::engine
