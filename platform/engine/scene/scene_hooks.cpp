@@ -7,6 +7,7 @@
 namespace bc::engine {
 
 void InstallSceneHooks(Engine& engine) {
+  engine.AddPhaseHook(Phase::SceneLoading, [&engine] { SceneManager::ProcessSceneLoads(engine.Time().FrameCount()); });
   engine.AddPhaseHook(Phase::Start, [] { SceneManager::RunPendingStarts(); });
   engine.AddPhaseHook(Phase::Routines, [] { RoutineHost::StepAll(); });
   engine.AddPhaseHook(Phase::AnimatorAndAudio, [&engine] { Animator::AdvanceAll(engine.Time().DeltaTime()); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,11 +10,18 @@
 #include "platform/async/unhandled_error.h"
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene/object_lifetime.h"
 
 namespace bc::engine {
 
 namespace {
+
+struct PendingLoad {
+  std::shared_ptr<SceneLoadOperation> operation;
+  LoadSceneMode mode;
+  std::int64_t requested_frame;
+};
 
 struct SceneState {
   std::map<std::string, std::function<void(Scene&)>, std::less<>> builders;
@@ -26,6 +34,7 @@ struct SceneState {
   std::vector<std::shared_ptr<Object>> graveyard;
   std::map<StartUpStage, std::vector<std::function<void()>>> start_up_hooks;
   std::set<StartUpStage> stages_passed;
+  std::vector<PendingLoad> pending_loads;
 };
 
 SceneState& State() {
@@ -50,6 +59,16 @@ void PassStartUpStage(StartUpStage stage) {
   const auto hooks = std::move(state.start_up_hooks[stage]);
   state.start_up_hooks.erase(stage);
   for (const auto& hook : hooks) RunStartUpHook(hook);
+}
+
+std::string NotInBuildMessage(std::string_view name) {
+  return "Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.";
+}
+
+// The frame a request belongs to: the one running, or the last one run.
+std::int64_t CurrentFrame() {
+  const Engine* engine = Engine::Current();
+  return engine == nullptr ? 0 : engine->Time().FrameCount();
 }
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -104,8 +123,7 @@ Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   auto& state = State();
   auto it = state.builders.find(name);
   if (it == state.builders.end()) {
-    throw core::ArgumentException("Scene '" + std::string(name) +
-                                  "' couldn't be loaded because it has not been added to the build settings.");
+    throw core::ArgumentException(NotInBuildMessage(name));
   }
   PassStartUpStage(StartUpStage::BeforeFirstScene);
   if (mode == LoadSceneMode::Single) {
@@ -118,6 +136,48 @@ Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   state.scene_loaded(scene, mode);
   PassStartUpStage(StartUpStage::AfterFirstScene);
   return scene;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  auto& state = State();
+  auto operation = std::make_shared<SceneLoadOperation>(std::string(name));
+  if (!state.builders.contains(name)) {
+    operation->done_ = true;
+    operation->error_ = std::make_exception_ptr(core::ArgumentException(NotInBuildMessage(name)));
+    return operation;
+  }
+  state.pending_loads.push_back(PendingLoad{operation, mode, CurrentFrame()});
+  return operation;
+}
+
+void SceneManager::ProcessSceneLoads(std::int64_t frame) {
+  auto& state = State();
+  // Loads asked for by a scene being activated wait for the next pass.
+  auto pending = std::move(state.pending_loads);
+  state.pending_loads.clear();
+  std::vector<PendingLoad> still_pending;
+  for (auto& load : pending) {
+    SceneLoadOperation& operation = *load.operation;
+    if (load.requested_frame >= frame) {
+      still_pending.push_back(std::move(load));
+      continue;
+    }
+    operation.progress_ = 0.9f;
+    if (!operation.allowSceneActivation) {
+      still_pending.push_back(std::move(load));
+      continue;
+    }
+    try {
+      LoadScene(operation.sceneName(), load.mode);
+      operation.progress_ = 1.0f;
+    } catch (...) {
+      operation.error_ = std::current_exception();
+    }
+    operation.done_ = true;
+  }
+  still_pending.insert(still_pending.end(), std::make_move_iterator(state.pending_loads.begin()),
+                       std::make_move_iterator(state.pending_loads.end()));
+  state.pending_loads = std::move(still_pending);
 }
 
 void SceneManager::AddStartUpHook(StartUpStage stage, std::function<void()> hook) {

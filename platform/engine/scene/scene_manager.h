@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "platform/core/event.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/scene/scene.h"
+#include "platform/engine/scene/scene_load_operation.h"
 
 namespace bc::engine {
 
@@ -27,6 +30,12 @@ class SceneManager {
   // Loads a registered scene. Single unloads every loaded scene first (the
   // objects kept across scene changes stay). Raises SceneLoaded afterwards.
   static Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Starts loading a scene over the coming frames (see SceneLoadOperation);
+  // an unregistered name gives an operation already done with its error.
+  static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
+                                                            LoadSceneMode mode = LoadSceneMode::Single);
+  // Advances the loads asked for before `frame` (the scene-loading phase).
+  static void ProcessSceneLoads(std::int64_t frame);
   // An empty loaded scene, without a builder.
   static Scene& CreateScene(std::string name);
   static void UnloadScene(Scene& scene);

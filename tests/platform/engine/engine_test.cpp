@@ -14,6 +14,7 @@
 #include "platform/async/manual_clock.h"
 #include "platform/async/task_completion_source.h"
 #include "platform/core/errors.h"
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/frame_stepper.h"
@@ -252,6 +253,22 @@ TEST_F(EngineFixture, TheFrameLoopStepsAtTheTargetRateOnItsClock) {
   EXPECT_DOUBLE_EQ(deltas[1], 0.02);
   EXPECT_DOUBLE_EQ(deltas[2], 0.02);
   EXPECT_DOUBLE_EQ(engine.Time().RealtimeSinceStartup(), 0.06);
+}
+
+TEST_F(EngineFixture, AQuitEndsTheFrameLoopAfterItsFrame) {
+  const int quits_before = Application::QuitRequests();
+  int updates_after_quit = 0;
+  engine.AddPhaseHook(Phase::Update, [&] {
+    if (engine.Time().FrameCount() == 2) Application::Quit();
+  });
+  engine.AddPhaseHook(Phase::LateUpdate, [&] {
+    if (Application::QuitRequests() > quits_before) ++updates_after_quit;
+  });
+  const std::int64_t frames = RunFrameLoop(engine, [] { return true; });
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(updates_after_quit, 1) << "the quitting frame runs to its end";
+  Application::Quit();  // the loop is gone: only recorded
+  EXPECT_EQ(Application::QuitRequests(), quits_before + 2);
 }
 
 TEST(EngineLifetime, PendingFrameWaitsEndCanceledWithTheEngine) {
