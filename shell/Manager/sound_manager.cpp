@@ -49,6 +49,8 @@ async::Task<void> SoundManager::OnInitialize() {
   if (!self) co_return;  // destroyed while waiting
 
   _dictAudioClip.clear();
+  _listDelayCheckInfo.clear();
+  open_windows_.clear();
   _listSfxSource.clear();
   _listSfxLoopSource.clear();
   _listUISfxSource.clear();
@@ -117,9 +119,10 @@ void SoundManager::MuteSfx(bool value) {
   engine::Preferences::SetInt(MuteSfxKey, value ? 1 : 0);
 }
 
-std::shared_ptr<engine::AudioClip> SoundManager::FindClip(std::string_view clipName) const {
+const std::shared_ptr<engine::AudioClip>& SoundManager::FindClip(std::string_view clipName) const {
+  static const std::shared_ptr<engine::AudioClip> kNone;
   const auto it = _dictAudioClip.find(clipName);
-  return it != _dictAudioClip.end() ? it->second : nullptr;
+  return it != _dictAudioClip.end() ? it->second : kNone;
 }
 
 std::vector<AudioSource*>& SoundManager::SourcesOf(MixerGroup group) {
@@ -128,11 +131,12 @@ std::vector<AudioSource*>& SoundManager::SourcesOf(MixerGroup group) {
 }
 
 void SoundManager::PlayEffect(std::string_view clipName, std::optional<SoundConfig> config) {
-  const auto clip = FindClip(clipName);
+  const auto& clip = FindClip(clipName);
   if (clip == nullptr) return;
+  // The window is checked before the row is read: a repeated effect, the common case, costs no table lookup.
+  if (IsExistDelayInfo(clipName)) return;
   const auto row = data::TableLoader::GetTable<data::SoundTable>(clipName);
   const auto group = row != nullptr ? static_cast<MixerGroup>(row->MixerGroup) : MixerGroup::Default;
-  if (IsExistDelayInfo(clipName)) return;
 
   auto& candidates = SourcesOf(group);
   const auto idle = std::find_if(candidates.begin(), candidates.end(), [](AudioSource* s) { return !s->isPlaying(); });
@@ -268,20 +272,24 @@ async::Task<void> SoundManager::SelfUpdate(async::CancellationToken token) {
 
 void SoundManager::UpdateDelayInfoCheck() {
   const float delta = FrameDelta();
-  std::erase_if(_listDelayCheckInfo, [delta](DelayCheckInfo& info) {
-    if (info.timer - delta <= 0) return true;
-    info.timer -= delta;
-    return false;
+  std::erase_if(_listDelayCheckInfo, [this, delta](DelayCheckInfo& info) {
+    if (info.timer - delta > 0) {
+      info.timer -= delta;
+      return false;
+    }
+    const auto open = open_windows_.find(info.clipName);
+    if (open != open_windows_.end() && --open->second <= 0) open_windows_.erase(open);
+    return true;
   });
 }
 
 bool SoundManager::IsExistDelayInfo(std::string_view clipName) const {
-  return std::any_of(_listDelayCheckInfo.begin(), _listDelayCheckInfo.end(),
-                     [clipName](const DelayCheckInfo& info) { return info.clipName == clipName; });
+  return open_windows_.find(clipName) != open_windows_.end();
 }
 
 void SoundManager::AddDelayInfo(std::string_view clipName, float time) {
   _listDelayCheckInfo.push_back({std::string(clipName), time == 0 ? DefaultAudioDelay : time});
+  ++open_windows_.try_emplace(std::string(clipName), 0).first->second;
 }
 
 async::Task<void> SoundManager::Fade(AudioSource* audioSource, float startVolume, float endVolume, float duration,

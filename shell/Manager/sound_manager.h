@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/async/cancellation_token_source.h"
@@ -39,6 +40,14 @@ struct SoundConfig {
 // operation is valid before it has completed.
 class SoundManager : public ISoundManager {
  public:
+  // Clip names are looked up as views, without making a string per request.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
+  template <typename Value>
+  using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
   enum class MixerGroup : std::int32_t { Default = 0, UI = 1 };
 
   // An open delay window: `clipName` does not play again until `timer`
@@ -60,7 +69,7 @@ class SoundManager : public ISoundManager {
   static constexpr float kMutedVolume = -80;
 
   engine::AudioSource* _currentBgmSource = nullptr;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _dictAudioClip;
+  ByName<std::shared_ptr<engine::AudioClip>> _dictAudioClip;
   bool _isMuteBgm = false;
   bool _isMuteSfx = false;
   std::vector<engine::AudioSource*> _listBgmSource;
@@ -118,10 +127,14 @@ class SoundManager : public ISoundManager {
   static async::Task<void> Fade(engine::AudioSource* audioSource, float startVolume, float endVolume, float duration,
                                 async::CancellationToken token);
 
-  std::shared_ptr<engine::AudioClip> FindClip(std::string_view clipName) const;
+  // The registered clip, or an empty pointer.
+  const std::shared_ptr<engine::AudioClip>& FindClip(std::string_view clipName) const;
   std::vector<engine::AudioSource*>& SourcesOf(MixerGroup group);
   void StopFades();
 
+  // How many windows of each name _listDelayCheckInfo holds, so a request
+  // does not scan the list.
+  ByName<std::int32_t> open_windows_;
   async::CancellationTokenSource destroyed_;
 };
 
