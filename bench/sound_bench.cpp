@@ -4,6 +4,7 @@
 // sources for a free one.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ constexpr int kSources = 10;
 
 std::vector<std::string> ClipNames() {
   std::vector<std::string> names;
-  for (int i = 0; i < kClips; ++i) names.push_back("ingame_effect_" + std::to_string(i));
+  for (int i = 0; i < kClips; ++i) names.push_back(fmt::format("ingame_effect_{}", i));
   return names;
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "data/tables/rows/misc_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/async/forget.h"
 #include "platform/async/frame_waits.h"
-#include "platform/core/errors.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/preferences.h"
@@ -74,7 +75,7 @@ void SoundManager::InitializeAudioSource() {
   const auto make = [&parent](std::vector<AudioSource*>& list, std::int32_t count, const char* kind, bool loop,
                               const std::shared_ptr<engine::AudioMixerGroup>& output) {
     for (std::int32_t i = 0; i < count; ++i) {
-      AudioSource* source = CreateAudioSource("[" + std::to_string(i) + "] " + kind, parent, loop);
+      AudioSource* source = CreateAudioSource(fmt::format("[{}] {}", i, kind), parent, loop);
       source->outputAudioMixerGroup = output;
       list.push_back(source);
     }
@@ -254,7 +255,7 @@ bool SoundManager::IsPlayingBgm(std::string_view clipName) const {
 void SoundManager::AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
   if (clip == nullptr) return;
   if (!_dictAudioClip.try_emplace(clip->Name(), clip).second) {
-    engine::LogConsole::Log(std::string(LogTag) + " " + clip->Name() + " is a duplicate");
+    engine::LogConsole::Log(fmt::format("{} {} is a duplicate", LogTag, clip->Name()));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/core/errors.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/prefab.h"
@@ -25,8 +27,8 @@ void ReadGroup(const core::Json& fields, const char* key, std::shared_ptr<engine
       }
     }
   }
-  throw core::FormatException(std::string("Template field '") + key + "' names the mixer group '" + name +
-                              "', which the audio mixer lacks.");
+  throw core::FormatException(
+      fmt::format("Template field '{}' names the mixer group '{}', which the audio mixer lacks.", key, name));
 }
 
 }  // namespace

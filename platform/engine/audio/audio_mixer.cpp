@@ -34,7 +34,11 @@ void AudioMixer::ReadJson(const core::Json& json) {
   core::ReadField(json, "exposedParameters", parameters);
   groups_.clear();
   for (auto& path : paths) {
-    if (path.empty()) throw core::FormatException("Audio mixer '" + Name() + "' has a group without a path.");
+    if (path.empty()) {
+      std::string message = "Audio mixer '";
+      message.append(Name()).append("' has a group without a path.");
+      throw core::FormatException(message);
+    }
     const auto slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     groups_.push_back(std::make_shared<AudioMixerGroup>(AudioMixerGroup{std::move(name), std::move(path)}));

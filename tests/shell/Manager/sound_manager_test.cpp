@@ -1,5 +1,6 @@
 #include "shell/Manager/sound_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,7 +97,7 @@ TEST_F(SoundManagerTest, StartUpWaitsASecondThenMakesTheNamedSourcesAndRegisters
     ASSERT_EQ(list->size(), counts[l]) << kind;
     for (std::size_t i = 0; i < list->size(); ++i) {
       const engine::AudioSource& source = *(*list)[i];
-      EXPECT_EQ(source.gameObject().name(), "[" + std::to_string(i) + "] " + kind);
+      EXPECT_EQ(source.gameObject().name(), fmt::format("[{}] {}", i, kind));
       EXPECT_EQ(source.gameObject().parent(), &sound->gameObject());
       EXPECT_FALSE(source.playOnAwake);
       EXPECT_EQ(source.loop, kind == "EffectLoopSource" || kind == "BackGroundMusicSource");
@@ -145,7 +146,7 @@ TEST_F(SoundManagerTest, TheRowsGroupChoosesTheSourcesAndABusyGroupDropsUnlessFo
   EXPECT_EQ(AudioJournal::Entries().size(), 3u);
 
   for (int i = 2; i < 10; ++i) {
-    const std::string name = "busy_" + std::to_string(i);
+    const std::string name = fmt::format("busy_{}", i);
     sound.AddAudioClip(Clip(name));
     sound.PlayEffect(name);
   }
@@ -166,7 +167,7 @@ TEST_F(SoundManagerTest, AtMostFourLoopsPlayAtOnce) {
   for (int i = 0; i < 4; ++i) {
     engine::AudioSource* source = sound.PlayEffectLoop("a");
     ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->gameObject().name(), "[" + std::to_string(i) + "] EffectLoopSource");
+    EXPECT_EQ(source->gameObject().name(), fmt::format("[{}] EffectLoopSource", i));
   }
   EXPECT_EQ(sound.PlayEffectLoop("b"), nullptr);
   EXPECT_TRUE(SourcesPlaying("b").empty());
