@@ -11,6 +11,7 @@
 #include "shell/Etc/etc_prefab_components.h"
 #include "shell/Manager/managers.h"
 #include "shell/Manager/null_managers.h"
+#include "shell/Manager/sound_manager_registration.h"
 #include "shell/UI/Popup/got_reward_popup.h"
 #include "shell/UI/Popup/loading_popup.h"
 #include "shell/UI/Popup/loading_scene_popup.h"
@@ -194,6 +195,7 @@ void RegisterShellPrefabComponents() {
   if (PrefabComponents::IsRegistered("Managers")) return;
   RegisterEngineWidgets();
   RegisterEtcPrefabComponents();
+  RegisterSoundManagerComponent();
   RegisterManagers();
   RegisterPopupWidgets();
 }

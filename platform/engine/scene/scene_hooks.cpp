@@ -1,6 +1,7 @@
 #include "platform/engine/scene/scene_hooks.h"
 
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/scene/routine_host.h"
 #include "platform/engine/scene/scene_manager.h"
 
@@ -10,7 +11,10 @@ void InstallSceneHooks(Engine& engine) {
   engine.AddPhaseHook(Phase::SceneLoading, [&engine] { SceneManager::ProcessSceneLoads(engine.Time().FrameCount()); });
   engine.AddPhaseHook(Phase::Start, [] { SceneManager::RunPendingStarts(); });
   engine.AddPhaseHook(Phase::Routines, [] { RoutineHost::StepAll(); });
-  engine.AddPhaseHook(Phase::AnimatorAndAudio, [&engine] { Animator::AdvanceAll(engine.Time().DeltaTime()); });
+  engine.AddPhaseHook(Phase::AnimatorAndAudio, [&engine] {
+    Animator::AdvanceAll(engine.Time().DeltaTime());
+    AudioSource::AdvanceAll(engine.Time().DeltaTime());
+  });
   engine.AddPhaseHook(Phase::DeferredDestroy, [] { SceneManager::ProcessPendingDestroys(); });
 }
 

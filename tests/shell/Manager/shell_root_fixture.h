@@ -61,6 +61,13 @@ class ShellRootFixture : public ::testing::Test {
 
   void RunFrames(int frames) { engine::FrameStepper(*engine_, 1.0 / 60, clock_.get()).RunFrames(frames); }
 
+  // Runs the root's start-up to its end: the sound manager's start waits one second of game time.
+  void StartManagers(Managers& root) {
+    auto init = root.OnInitManager();
+    RunFrames(61);
+    EXPECT_TRUE(init.IsCompletedSuccessfully());
+  }
+
   bool Logged(const std::string& text) const {
     for (const auto& message : capture_.Messages()) {
       if (message.find(text) != std::string::npos) return true;

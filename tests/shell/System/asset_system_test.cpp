@@ -49,23 +49,23 @@ TEST_F(AssetSystemTest, AnEmptyPathLoadsTheTypesNamesakeOnce) {
 }
 
 TEST_F(AssetSystemTest, AFolderLoadCachesBareNamesAndTheFirstOfANameStays) {
-  Provide<AudioClip>("Sound/SFX/hit");
-  Provide<AudioClip>("Sound/SFX/coin");
-  Provide<AudioClip>("Sound/BGM/hit");
-  const auto effects = AssetSystem::LoadAllAssets<AudioClip>("Sound/SFX");
+  Provide<AudioClip>("Fixture/SFX/hit");
+  Provide<AudioClip>("Fixture/SFX/coin");
+  Provide<AudioClip>("Fixture/BGM/hit");
+  const auto effects = AssetSystem::LoadAllAssets<AudioClip>("Fixture/SFX");
   ASSERT_EQ(effects.size(), 2u);  // path order: coin, hit
   const auto effect_hit = effects[1];
   EXPECT_EQ(AssetSystem::GetAsset<AudioClip>("hit"), effect_hit);
   EXPECT_EQ(AssetSystem::GetAsset<AudioClip>("coin"), effects[0]);
 
-  const auto music = AssetSystem::LoadAllAssets<AudioClip>("Sound/BGM");
+  const auto music = AssetSystem::LoadAllAssets<AudioClip>("Fixture/BGM");
   ASSERT_EQ(music.size(), 1u) << "a clip whose name is taken is still returned";
   EXPECT_EQ(AssetSystem::GetAsset<AudioClip>("hit"), effect_hit);
 
   // The full path is another key: loaded again, while the bare name still finds the cached clip.
-  const auto by_path = AssetSystem::LoadAsset<AudioClip>("Sound/SFX/hit");
+  const auto by_path = AssetSystem::LoadAsset<AudioClip>("Fixture/SFX/hit");
   EXPECT_NE(by_path, effect_hit);
-  EXPECT_EQ(loads_["Sound/SFX/hit"], 2);
+  EXPECT_EQ(loads_["Fixture/SFX/hit"], 2);
   EXPECT_EQ(AssetSystem::GetAsset<AudioClip>("hit"), effect_hit);
   EXPECT_EQ(AssetSystem::GetAsset<AudioMixer>("hit"), nullptr) << "each type has its own table";
 }

@@ -26,7 +26,7 @@ class MissingPopup : public BasePopup {
 class PopupManagerTest : public test::ShellRootFixture {
  protected:
   PopupManagerTest() : root_(BuildRoot()), popups_(*root_.popup) {
-    EXPECT_TRUE(root_.OnInitManager().IsCompletedSuccessfully());
+    StartManagers(root_);
   }
 
   GameObject& Dim() { return popups_.PopupBack->gameObject(); }

@@ -26,7 +26,7 @@ class PopupTextsFixture : public ShellRootFixture {
                                               "4,RewardShop,Purchased\r\n"),
               "");
     data::VLocalization::ChangeLanguage("en");
-    EXPECT_TRUE(root_.OnInitManager().IsCompletedSuccessfully());
+    StartManagers(root_);
   }
 
   Managers& root_;

@@ -1,0 +1,26 @@
+#include "platform/engine/audio/audio_journal.h"
+
+#include "platform/engine/engine.h"
+
+namespace bc::engine {
+namespace {
+
+std::vector<AudioJournal::Entry>& Journal() {
+  static std::vector<AudioJournal::Entry> entries;
+  return entries;
+}
+
+}  // namespace
+
+void AudioJournal::Record(std::string_view source, std::string_view operation, std::string_view clip,
+                          float volume) {
+  const Engine* engine = Engine::Current();
+  const std::int64_t frame = engine != nullptr ? engine->Time().FrameCount() : 0;
+  Journal().push_back({frame, std::string(source), std::string(operation), std::string(clip), volume});
+}
+
+const std::vector<AudioJournal::Entry>& AudioJournal::Entries() { return Journal(); }
+
+void AudioJournal::Clear() { Journal().clear(); }
+
+}  // namespace bc::engine
