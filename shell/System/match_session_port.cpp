@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/statics.h"
+#include "shell/System/port_slot.h"
 
 namespace bc::shell {
 namespace {
@@ -12,20 +12,12 @@ class NoMatchSession : public IMatchSession {
   async::Task<void> DisconnectAsync() override { return async::CompletedTask(); }
 };
 
-std::shared_ptr<IMatchSession>& Current() {
-  static std::shared_ptr<IMatchSession> session = std::make_shared<NoMatchSession>();
-  static const core::StaticReset reset{"shell::NoMatchSession", [] { Current() = std::make_shared<NoMatchSession>(); }};
-  return session;
-}
+using Slot = PortSlot<IMatchSession, NoMatchSession>;
 
 }  // namespace
 
-std::shared_ptr<IMatchSession> MatchSessionPort::Get() { return Current(); }
-
-void MatchSessionPort::Set(std::shared_ptr<IMatchSession> session) {
-  Current() = session ? std::move(session) : std::make_shared<NoMatchSession>();
-}
-
+std::shared_ptr<IMatchSession> MatchSessionPort::Get() { return Slot::Get(); }
+void MatchSessionPort::Set(std::shared_ptr<IMatchSession> session) { Slot::Set(std::move(session)); }
 async::Task<void> MatchSessionPort::DisconnectAsync() { return Get()->DisconnectAsync(); }
 
 }  // namespace bc::shell

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/statics.h"
+#include "shell/System/port_slot.h"
 
 namespace bc::shell {
 namespace {
@@ -12,20 +12,12 @@ class NoSessions : public ISessionShutdown {
   async::Task<void> ShutdownAll() override { return async::CompletedTask(); }
 };
 
-std::shared_ptr<ISessionShutdown>& Current() {
-  static std::shared_ptr<ISessionShutdown> runner = std::make_shared<NoSessions>();
-  static const core::StaticReset reset{"shell::NoSessions", [] { Current() = std::make_shared<NoSessions>(); }};
-  return runner;
-}
+using Slot = PortSlot<ISessionShutdown, NoSessions>;
 
 }  // namespace
 
-std::shared_ptr<ISessionShutdown> SessionShutdownPort::Get() { return Current(); }
-
-void SessionShutdownPort::Set(std::shared_ptr<ISessionShutdown> runner) {
-  Current() = runner ? std::move(runner) : std::make_shared<NoSessions>();
-}
-
+std::shared_ptr<ISessionShutdown> SessionShutdownPort::Get() { return Slot::Get(); }
+void SessionShutdownPort::Set(std::shared_ptr<ISessionShutdown> runner) { Slot::Set(std::move(runner)); }
 async::Task<void> SessionShutdownPort::ShutdownAll() { return Get()->ShutdownAll(); }
 
 }  // namespace bc::shell

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/localisation/localization_data.h"
 #include "data/localisation/v_localization.h"
 #include "platform/async/forget.h"
 #include "platform/async/main_thread_context.h"
@@ -19,7 +18,7 @@
 #include "shell/UI/Popup/system_popup.h"
 #include "support/log/vlog_impl.h"
 #include "testsupport/recording_session_ports.h"
-#include "tests/shell/Manager/shell_root_fixture.h"
+#include "tests/shell/UI/Popup/popup_texts_fixture.h"
 
 namespace bc::shell {
 namespace {
@@ -41,22 +40,15 @@ constexpr const char* kKeys[] = {
 
 std::string Text(const std::string& key) { return key + " text"; }
 
-class ErrorSystemTest : public test::ShellRootFixture {
+class ErrorSystemTest : public test::PopupTextsFixture {
  protected:
-  ErrorSystemTest() : root_(BuildRoot()) {
+  ErrorSystemTest() {
     RegisterClientScenes();
-    auto asset = std::make_shared<data::LocalizationData>();
-    asset->LanguagesIsoCode = {"en"};
-    asset->Languages = {"English"};
-    asset->FontAsset = {engine::FontAsset::Named("en-font")};
-    asset->Materials.resize(1);
-    data::LocalizationData::SetInstance(asset);
     std::string table = "Id,StringId,en\r\nint,string,string\r\n";
     int id = 0;
     for (const char* key : kKeys) table += std::to_string(++id) + "," + key + "," + Text(key) + "\r\n";
     EXPECT_EQ(data::VLocalization::Initialize(table), "");
     data::VLocalization::ChangeLanguage("en");
-    EXPECT_TRUE(root_.OnInitManager().IsCompletedSuccessfully());
     MatchSessionPort::Set(match_);
     SessionShutdownPort::Set(shutdown_);
   }
@@ -91,7 +83,6 @@ class ErrorSystemTest : public test::ShellRootFixture {
     return found;
   }
 
-  Managers& root_;
   std::shared_ptr<testsupport::RecordingMatchSession> match_ = std::make_shared<testsupport::RecordingMatchSession>();
   std::shared_ptr<testsupport::RecordingSessionShutdown> shutdown_ =
       std::make_shared<testsupport::RecordingSessionShutdown>();
