@@ -183,7 +183,7 @@ TEST_F(ErrorSystemTest, ThrowReactsToEveryCodeByItsTable) {
 
   for (G code : without_reaction) {
     SCOPED_TRACE(core::EnumToString(code));
-    EXPECT_THROW(ErrorSystem::Throw(code), core::ArgumentOutOfRangeException);
+    EXPECT_THROW(static_cast<void>(ErrorSystem::Throw(code)), core::ArgumentOutOfRangeException);
   }
   try {
     static_cast<void>(ErrorSystem::Throw(static_cast<G>(1234)));
@@ -236,7 +236,8 @@ TEST_F(ErrorSystemTest, HandlingSplitsCodesBetweenTheGameAndTheBackend) {
     ASSERT_TRUE(unknown.IsCompleted());
     EXPECT_THROW(unknown.Result(), core::ArgumentOutOfRangeException);
   }
-  EXPECT_THROW(ErrorSystem::NimbrelThrow(static_cast<NimbrelErrorCode>(5)), core::ArgumentOutOfRangeException);
+  EXPECT_THROW(static_cast<void>(ErrorSystem::NimbrelThrow(static_cast<NimbrelErrorCode>(5))),
+               core::ArgumentOutOfRangeException);
 }
 
 TEST_F(ErrorSystemTest, AFailedJoinDisconnectsThenReactsToTheRelayCode) {
