@@ -48,7 +48,7 @@ TEST_F(SceneChangerTest, TheLoadingPopupNeedsTheLoadingViewAndALiveRoot) {
 
   scene_ = engine::SceneManager::GetActiveScene();
   Managers& root = BuildRoot();
-  ASSERT_TRUE(root.OnInitManager().IsCompletedSuccessfully());
+  StartManagers(root);
   PopupManager& popups = *root.popup;
   auto without_view = SceneChanger::MoveScene("TitleScene", false);
   ASSERT_TRUE(RunUntilDone(without_view));
