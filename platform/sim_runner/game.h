@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/json.h"
+#include "platform/sim_framework/ecs/command.h"
+#include "platform/sim_framework/ecs/entity_ref.h"
+#include "platform/sim_framework/ecs/frame.h"
+
+namespace bc::fw {
+
+class Session;
+
+// A running game as the client sees it.
+class Game {
+ public:
+  explicit Game(Session& session, int localSlot) : session_(&session), localSlot_(localSlot) {}
+
+  // None before the first tick.
+  const Frame* VerifiedFrame() const;
+  const Frame* PredictedFrame() const;
+  // Sends a command of the local player for its next tick.
+  void SendCommand(DeterministicCommand& command);
+  // Adds the local player with its runtime player record.
+  void AddPlayer(const core::Json& runtimePlayer);
+  bool PlayerIsLocal(PlayerRef player) const;
+  // Paused while the session waits for a resend or for its peers' start.
+  bool IsPaused() const;
+  int LocalSlot() const { return localSlot_; }
+  Session& GetSession() { return *session_; }
+
+ private:
+  Session* session_;
+  int localSlot_;
+  bool paused_ = false;
+  friend class SessionRunner;
+};
+
+}  // namespace bc::fw
