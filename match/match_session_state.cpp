@@ -1,0 +1,51 @@
+#include "match/match_session_state.h"
+
+#include <utility>
+
+#include "platform/core/statics.h"
+
+namespace bc::match {
+
+MatchSessionManager::State& MatchSessionManager::Shared() {
+  static State state;
+  static const core::StaticReset reset{"MatchSessionManager", [] {
+                                         state.instance = nullptr;
+                                         state.isRejoin = false;
+                                         state.connectTaskSource.reset();
+                                         state.tcsJoinRoom.reset();
+                                         state.errorPresenterDisconnectHandler = 0;
+                                         state.onJoinedRoom.Clear();
+                                         state.onPlayerEntered.Clear();
+                                         state.onPlayerLeft.Clear();
+                                         state.onMasterSwitched.Clear();
+                                         state.onCustomEvent.Clear();
+                                         state.onDisconnect.Clear();
+                                       }};
+  return state;
+}
+
+async::Task<relay::DisconnectCause> MatchSessionManager::State::NewPendingConnection() {
+  if (auto replaced = std::exchange(connectTaskSource, std::nullopt)) {
+    replaced->TrySetResult(relay::DisconnectCause::Exception);
+  }
+  connectTaskSource.emplace();
+  return connectTaskSource->GetTask();
+}
+
+void MatchSessionManager::State::CompletePendingConnection(relay::DisconnectCause cause) {
+  if (auto pending = std::exchange(connectTaskSource, std::nullopt)) pending->TrySetResult(cause);
+}
+
+async::Task<JoinRoomResult> MatchSessionManager::State::NewPendingJoin() {
+  if (auto replaced = std::exchange(tcsJoinRoom, std::nullopt)) {
+    replaced->TrySetResult(CreateFailResult(isRejoin));
+  }
+  tcsJoinRoom.emplace();
+  return tcsJoinRoom->GetTask();
+}
+
+void MatchSessionManager::State::CompletePendingJoin(const JoinRoomResult& result) {
+  if (auto pending = std::exchange(tcsJoinRoom, std::nullopt)) pending->TrySetResult(result);
+}
+
+}  // namespace bc::match
