@@ -49,3 +49,15 @@ void MatchSessionManager::State::CompletePendingJoin(const JoinRoomResult& resul
 }
 
 }  // namespace bc::match
+
+namespace bc::match {
+
+JoinRoomResult MatchSessionManager::CreateFailResult(bool isRejoin) {
+  JoinRoomResult result;
+  result.IsSuccess = false;
+  result.ErrorCode = -1;
+  result.IsRejoin = isRejoin;
+  return result;
+}
+
+}  // namespace bc::match
