@@ -146,7 +146,8 @@ struct SessionRunner::Impl {
         Notify([&](SessionCallbacks& c) { c.OnLocalPlayerConfirmed(*game, PlayerRef::FromSlot(slot)); });
       }
     }
-    if (stepped > 0) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); });
+    // Before the first verified tick the view has nothing settled to show.
+    if (stepped > 0 && initialised) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); });
   }
 
   void LogChecksum(const Frame& verified) const {
