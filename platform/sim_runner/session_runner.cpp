@@ -20,6 +20,8 @@ namespace {
 
 using RunnerId = std::uint64_t;
 
+constexpr double kMaxFrameSeconds = 3600;
+
 struct Entry {
   RunnerId id;
   std::unique_ptr<SessionRunner> runner;
@@ -78,6 +80,7 @@ struct SessionRunner::Impl {
   bool initialised = false;
   bool resyncPending = false;
   std::int32_t startTick = 0;
+  std::int64_t maxUpdateMicros = 0;
   std::array<bool, kMaxPlayers> playerConfirmed{};
   async::TaskCompletionSource<void> startSource;
 
@@ -112,14 +115,12 @@ struct SessionRunner::Impl {
   std::int64_t ElapsedMicros() const {
     const auto& time = engine->Time();
     const double seconds = args.DeltaMode == FrameDeltaMode::EngineDeltaTime ? time.DeltaTime() : time.UnscaledDeltaTime();
-    std::int64_t micros = std::llround(seconds * 1e6);
-    if (args.DeltaMode == FrameDeltaMode::Default) {
-      // A long frame (a pause, a load) must not make the next update
-      // step more than the session allows at once.
-      const std::int64_t cap = static_cast<std::int64_t>(SessionConfig{}.MaxTicksPerUpdate) * (1000000 / args.SessionConfig.TickRate);
-      micros = std::min(micros, cap);
-    }
-    return micros;
+    // A huge time scale must not overflow the conversion; the session steps
+    // a bounded number of ticks per update whatever it is given.
+    const std::int64_t micros = std::llround(std::min(seconds, kMaxFrameSeconds) * 1e6);
+    // A long frame (a pause, a load) must not carry more than one update's
+    // worth of ticks into the session.
+    return args.DeltaMode == FrameDeltaMode::Default ? std::min(micros, maxUpdateMicros) : micros;
   }
 
   void Update() {
@@ -222,6 +223,7 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
       config.LocalSlots = {args.Communicator->LocalSlot()};
     }
     impl->localSlots = config.LocalSlots;
+    impl->maxUpdateMicros = static_cast<std::int64_t>(config.MaxTicksPerUpdate) * (1000000 / config.Run.TickRate);
     impl->args = std::move(args);
     impl->session = std::make_unique<Session>(*impl->simulation, config, impl->Network());
     impl->game = std::make_unique<Game>(*impl->session, impl->localSlots.front());

@@ -53,6 +53,7 @@ TEST_F(LocalRun, FrameTimeFollowsTheDeltaMode) {
       {FrameDeltaMode::EngineDeltaTime, 2, 1.0 / 60, 20},  // the scaled delta
       {FrameDeltaMode::EngineDeltaTime, 0, 1.0 / 60, 0},   // a paused engine
       {FrameDeltaMode::Default, 1, 1.0, 100},              // a long frame steps at most the session's cap
+      {FrameDeltaMode::EngineDeltaTime, 1e15, 1.0 / 60, 100},  // a scale past any tick count, no overflow
   };
   for (const Case& c : cases) {
     StartArgs args = Args(nullptr, GameMode::Local);
