@@ -90,7 +90,11 @@ struct SessionRunner::Impl {
   void Notify(Call call) {
     for (SessionCallbacks* callbacks : SessionCallbacks::Live()) {
       if (stopped) return;
-      call(*callbacks);
+      try {
+        call(*callbacks);
+      } catch (const std::exception& error) {
+        engine::LogConsole::LogException(error);  // one failing listener must not starve the others or the run
+      }
     }
   }
 
@@ -123,11 +127,19 @@ struct SessionRunner::Impl {
     return args.DeltaMode == FrameDeltaMode::Default ? std::min(micros, maxUpdateMicros) : micros;
   }
 
+  // Marks the runner busy, so that a shutdown from inside keeps it alive.
+  struct Busy {
+    explicit Busy(Impl& impl) : impl_(&impl) { impl_->updating = true; }
+    ~Busy() { impl_->updating = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    Impl* impl_;
+  };
+
   void Update() {
     if (failed || stopped) return;
-    updating = true;
+    const Busy busy(*this);
     Step();
-    updating = false;
   }
 
   void Step() {
@@ -144,6 +156,7 @@ struct SessionRunner::Impl {
       if (!started) return;
     }
     for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); });
+    if (stopped) return;
     const int stepped = session->Update(ElapsedMicros());
     if (stopped) return;
     if (resyncPending && !session->IsAwaitingResend()) {
@@ -241,11 +254,16 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     SessionRunner* previousDefault = registry.defaultRunner;
     registry.defaultRunner = result;
     try {
+      const Impl::Busy busy(*raw);
       raw->TryStart();
     } catch (...) {
       registry.defaultRunner = previousDefault;
-      registry.runners.pop_back();
+      std::erase_if(registry.runners, [id](const Entry& entry) { return entry.id == id; });
       throw;
+    }
+    if (raw->stopped) {  // a started callback shut the runners down
+      std::erase_if(registry.retired, [result](const auto& runner) { return runner.get() == result; });
+      throw core::OperationCanceledException("the runner was shut down while it started");
     }
     raw->hook = engine->AddPhaseHook(engine::Phase::Update, [id] {
       if (Impl* live = FindRunner(id)) live->Update();

@@ -130,6 +130,23 @@ TEST_F(LocalRun, CallbacksHearTheRunnerInCreationOrderAndMayShutItDownFromInside
   EXPECT_EQ(recorder.polls, 2);  // one frame stepped, two slots
 }
 
+class ThrowOnPoll : public SessionCallbacks {
+ public:
+  void OnPollInput(Game&, int) override { throw core::InvalidOperationException("broken listener"); }
+};
+
+TEST_F(LocalRun, AFailingCallbackIsLoggedAndTheOthersAndTheRunGoOn) {
+  ThrowOnPoll broken;  // heard before the recorder made after it
+  Recorder late;
+  SessionRunner* runner = Started(SessionRunner::StartAsync(Args(nullptr, GameMode::Local)));
+  ASSERT_NE(runner, nullptr);
+  Frames(5);
+  EXPECT_EQ(runner->GetGame()->VerifiedFrame()->Number, 5);
+  EXPECT_EQ(late.polls, 10);
+  const auto messages = console.Messages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "InvalidOperationException: broken listener"), 10);
+}
+
 TEST_F(LocalRun, RefusedStartsFaultAndRegisterNothing) {
   InProcessNetwork::Endpoint& end = network.AddEndpoint();
   InProcessRunnerCommunicator slotBeyondTheRun{end, gate, 5};
