@@ -94,13 +94,18 @@ struct TcpRelayListener::Impl {
         std::move(socket),
         TcpFrameStream::Handlers{
             [this, connection](std::vector<std::byte> frame) {
-              if (frame.empty()) {
-                // Answering each keep-alive keeps a live server from looking
-                // silent to a client, whatever its time-out.
-                if (auto it = Live.find(connection.get()); it != Live.end()) it->second->Write({});
-                return;
+              auto live = Live.find(connection.get());
+              if (live == Live.end() || Stopping) return;
+              // Answering each keep-alive keeps a live server from looking
+              // silent to a client, whatever its time-out.
+              if (frame.empty()) return live->second->Write({});
+              try {
+                Handler.OnFrame(connection, std::move(frame));
+              } catch (...) {
+                // A handler that failed on a frame can't be trusted with the
+                // rest of the stream: the client is dropped, and told so.
+                live->second->CloseNow();
               }
-              if (!Stopping) Handler.OnFrame(connection, std::move(frame));
             },
             [this, connection](TcpFrameStream::End) {
               Live.erase(connection.get());

@@ -26,6 +26,7 @@ using testing::Bytes;
 using testing::Wire;
 
 const std::vector<std::byte> kCloseAfterReply = Bytes({0xC1, 0x05, 0xED});
+const std::vector<std::byte> kFailHandler = Bytes({0xBA, 0xD0});
 
 std::optional<LinkEvent> NextEvent(ClientLink& link, std::chrono::milliseconds limit = 2000ms) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -44,8 +45,9 @@ void ExpectClosed(ClientLink& link, DisconnectCause cause) {
   EXPECT_FALSE(link.Poll().has_value()) << "nothing follows the end";
 }
 
-// Echoes every frame; the marker frame is answered and then the connection
-// closed, so the reply must be flushed before the close.
+// Echoes every frame; one marker frame is answered and then the connection
+// closed, so the reply must be flushed before the close; the other makes
+// the handler throw.
 class EchoHandler : public ServerLinkHandler {
  public:
   void OnOpen(const std::shared_ptr<ServerConnection>& connection) override {
@@ -55,6 +57,7 @@ class EchoHandler : public ServerLinkHandler {
     changed_.notify_all();
   }
   void OnFrame(const std::shared_ptr<ServerConnection>& connection, std::vector<std::byte> frame) override {
+    if (frame == kFailHandler) throw std::runtime_error("handler fault");
     const bool closeAfter = frame == kCloseAfterReply;
     connection->Send(frame);
     if (closeAfter) connection->Close();
@@ -181,6 +184,18 @@ TEST(TcpLinkTest, ServerCloseDeliversWhatItSentThenServerLogic) {
   EXPECT_EQ(reply->Bytes, kCloseAfterReply);
   ExpectClosed(*link, DisconnectCause::ServerLogic);
   EXPECT_TRUE(handler.WaitFor([&] { return handler.closes == 1; }));
+}
+
+// A handler that throws must not leave the connection hanging half-read.
+TEST(TcpLinkTest, FailingHandlerDropsThatClient) {
+  EchoHandler handler;
+  TcpRelayListener listener(handler);
+  auto link = ConnectTcpLink("127.0.0.1", listener.Port());
+  link->Send(kFailHandler);
+  EXPECT_TRUE(handler.WaitFor([&] { return handler.closes == 1; }));
+  auto event = NextEvent(*link);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->Type, LinkEvent::Kind::Closed);
 }
 
 TEST(TcpLinkTest, SilentServerIsAClientTimeout) {
