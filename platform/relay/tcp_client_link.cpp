@@ -2,6 +2,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -42,10 +43,14 @@ class TcpClientLink final : public ClientLink {
   }
 
   std::optional<LinkEvent> Poll() override {
+    // Callers poll every frame, or in a tight loop: an empty queue is told
+    // without the lock, which the I/O thread would otherwise have to wait for.
+    if (queued_.load(std::memory_order_acquire) == 0) return std::nullopt;
     std::lock_guard lock(mutex_);
     if (events_.empty()) return std::nullopt;
     LinkEvent event = std::move(events_.front());
     events_.pop_front();
+    queued_.store(events_.size(), std::memory_order_release);
     return event;
   }
 
@@ -55,6 +60,7 @@ class TcpClientLink final : public ClientLink {
       if (closed_) return;
       closed_ = true;
       events_.clear();
+      queued_.store(0, std::memory_order_release);
     }
     // What was sent before still leaves (once connected, if that is still
     // under way); the stream ends when the server answers the close.
@@ -77,6 +83,7 @@ class TcpClientLink final : public ClientLink {
     if (closed_) return;
     if (event.Type == LinkEvent::Kind::Closed) closed_ = true;
     events_.push_back(std::move(event));
+    queued_.store(events_.size(), std::memory_order_release);
   }
 
   void Fail(DisconnectCause cause) {
@@ -174,6 +181,7 @@ class TcpClientLink final : public ClientLink {
 
   std::mutex mutex_;
   std::deque<LinkEvent> events_;
+  std::atomic<std::size_t> queued_{0};  // events_.size(), readable without the lock
   bool closed_ = false;  // a Closed event was queued, or Close was called
 };
 
