@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -109,12 +110,16 @@ void EventRoundTrip_Subject(benchmark::State& state) {
   }
 }
 
+std::uint32_t LengthOf(const std::array<std::uint8_t, 4>& length) {
+  return std::uint32_t{length[0]} << 24 | std::uint32_t{length[1]} << 16 | std::uint32_t{length[2]} << 8 | length[3];
+}
+
 // The least a relay can do: a server thread that moves each length-prefixed
-// frame from one client's socket to the other's, with the clients' ends
-// written and read directly by the benchmark's thread.
+// frame from one client's socket to the other's. The clients' ends are
+// sockets of the given contexts, written by the benchmark's thread.
 class BareRelay {
  public:
-  BareRelay() {
+  BareRelay(asio::io_context& contextOfA, asio::io_context& contextOfB) : a(contextOfA), b(contextOfB) {
     tcp::acceptor acceptor(io_, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
     a.connect(acceptor.local_endpoint());
     serverA_ = acceptor.accept();
@@ -141,8 +146,7 @@ class BareRelay {
   static std::vector<std::byte> Read(tcp::socket& socket) {
     std::array<std::uint8_t, 4> length{};
     asio::read(socket, asio::buffer(length));
-    std::vector<std::byte> payload(std::uint32_t{length[0]} << 24 | std::uint32_t{length[1]} << 16 |
-                                   std::uint32_t{length[2]} << 8 | length[3]);
+    std::vector<std::byte> payload(LengthOf(length));
     asio::read(socket, asio::buffer(payload));
     return payload;
   }
@@ -151,8 +155,8 @@ class BareRelay {
   asio::io_context io_;
 
  public:
-  tcp::socket a{io_};
-  tcp::socket b{io_};
+  tcp::socket a;
+  tcp::socket b;
 
  private:
   struct Pipe {
@@ -164,8 +168,7 @@ class BareRelay {
     void Start() {
       asio::async_read(From, asio::buffer(Length), [this](boost::system::error_code ec, std::size_t) {
         if (ec) return;
-        Payload.resize(std::uint32_t{Length[0]} << 24 | std::uint32_t{Length[1]} << 16 | std::uint32_t{Length[2]} << 8 |
-                       Length[3]);
+        Payload.resize(LengthOf(Length));
         asio::async_read(From, asio::buffer(Payload), [this](boost::system::error_code readError, std::size_t) {
           if (readError) return;
           const std::array buffers{asio::const_buffer(asio::buffer(Length)), asio::const_buffer(asio::buffer(Payload))};
@@ -185,13 +188,71 @@ class BareRelay {
 };
 
 void EventRoundTrip_Reference(benchmark::State& state) {
-  BareRelay relay;
+  asio::io_context unused;
+  BareRelay relay(unused, unused);
   const std::vector<std::byte> content(32, std::byte{0x2a});
   for (auto _ : state) {
     BareRelay::Write(relay.a, content);
     auto atB = BareRelay::Read(relay.b);
     BareRelay::Write(relay.b, atB);
     benchmark::DoNotOptimize(BareRelay::Read(relay.a));
+  }
+}
+
+// A client end read the way the relay client's link must read: by its own
+// I/O thread, which hands each frame to the thread that polls for it.
+class ThreadedReader {
+ public:
+  ThreadedReader(asio::io_context& io, tcp::socket& socket) : io_(io), socket_(socket) {}
+  ~ThreadedReader() {
+    io_.stop();
+    thread_.join();
+  }
+  void Start() {
+    Read();
+    thread_ = std::thread([this] { io_.run(); });
+  }
+  int Frames() const { return frames_.load(std::memory_order_acquire); }
+
+ private:
+  void Read() {
+    asio::async_read(socket_, asio::buffer(length_), [this](boost::system::error_code ec, std::size_t) {
+      if (ec) return;
+      payload_.resize(LengthOf(length_));
+      asio::async_read(socket_, asio::buffer(payload_), [this](boost::system::error_code readError, std::size_t) {
+        if (readError) return;
+        frames_.fetch_add(1, std::memory_order_release);
+        Read();
+      });
+    });
+  }
+
+  asio::io_context& io_;
+  tcp::socket& socket_;
+  std::array<std::uint8_t, 4> length_{};
+  std::vector<std::byte> payload_;
+  std::atomic<int> frames_{0};
+  std::thread thread_;
+};
+
+// The same bare relay with each client end read by its own I/O thread, as
+// the link is built: what is left of the ratio is the relay's own cost.
+void EventRoundTripReadByIoThreads_Reference(benchmark::State& state) {
+  asio::io_context contextOfA, contextOfB;
+  BareRelay relay(contextOfA, contextOfB);
+  ThreadedReader readerOfA(contextOfA, relay.a), readerOfB(contextOfB, relay.b);
+  readerOfA.Start();
+  readerOfB.Start();
+  const std::vector<std::byte> content(32, std::byte{0x2a});
+  for (auto _ : state) {
+    const int atA = readerOfA.Frames();
+    const int atB = readerOfB.Frames();
+    BareRelay::Write(relay.a, content);
+    while (readerOfB.Frames() == atB) {
+    }
+    BareRelay::Write(relay.b, content);
+    while (readerOfA.Frames() == atA) {
+    }
   }
 }
 
@@ -257,6 +318,10 @@ void RandomJoin_Reference(benchmark::State& state) {
 
 BENCHMARK(EventRoundTrip_Subject)->Name("EventRoundTrip/Subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK(EventRoundTrip_Reference)->Name("EventRoundTrip/Reference")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EventRoundTrip_Subject)->Name("EventRoundTripReadByIoThreads/Subject")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EventRoundTripReadByIoThreads_Reference)
+    ->Name("EventRoundTripReadByIoThreads/Reference")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(RandomJoin_Subject)->Name("RandomJoin/Subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RandomJoin_Reference)->Name("RandomJoin/Reference")->Unit(benchmark::kMicrosecond);
 
