@@ -56,9 +56,10 @@ class LockstepPluginTest : public RelayTest {
   bool Run(const std::vector<Device*>& devices, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (int pass = 0; pass < 5000 && std::chrono::steady_clock::now() < deadline; ++pass) {
-      Settle();
+      ServiceAll();
       for (Device* d : devices) d->driver.Step();
       if (done()) return true;
+      if (GetParam() == Transport::Tcp) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return false;
   }

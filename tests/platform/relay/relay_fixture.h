@@ -103,10 +103,13 @@ class RelayTest : public ::testing::TestWithParam<Transport> {
 
   // Services every client until `done` holds: a few passes in process, a
   // bounded real-time wait over TCP. Answers whether it came to hold.
+  void ServiceAll() {
+    for (auto& c : clients_) c->client.Service();
+  }
   bool ServiceUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (int pass = 0;; ++pass) {
-      for (auto& c : clients_) c->client.Service();
+      ServiceAll();
       if (done()) return true;
       if (GetParam() == Transport::InProcess) {
         if (pass >= 5) return false;
@@ -119,9 +122,7 @@ class RelayTest : public ::testing::TestWithParam<Transport> {
   // Services for a while so that anything in flight arrives.
   void Settle() {
     if (GetParam() == Transport::Tcp) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    for (int pass = 0; pass < 3; ++pass) {
-      for (auto& c : clients_) c->client.Service();
-    }
+    for (int pass = 0; pass < 3; ++pass) ServiceAll();
   }
 
   bool ConnectClient(TestClient& c, const AppSettings& settings) {
