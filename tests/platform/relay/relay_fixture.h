@@ -148,6 +148,17 @@ class RelayTest : public ::testing::TestWithParam<Transport> {
     args.Options.CustomRoomProperties.Set(std::string("C1"), c1);
     return args;
   }
+  // "host" creates the room, "guest" joins it by name, until each sees the other.
+  void Meet(const EnterRoomArgs& args) {
+    host_ = &Connected("host");
+    ASSERT_TRUE(CreateRoom(*host_, args));
+    guest_ = &Connected("guest");
+    ASSERT_TRUE(guest_->client.OpJoinRoom(args));
+    ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined && host_->recorder.Saw("entered 2"); }));
+  }
+  TestClient* host_ = nullptr;
+  TestClient* guest_ = nullptr;
+
   // Creates a room and services until joined.
   bool CreateRoom(TestClient& c, const EnterRoomArgs& args) {
     if (!c.client.OpCreateRoom(args)) return false;

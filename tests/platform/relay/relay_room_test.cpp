@@ -83,11 +83,9 @@ TEST_P(RoomTest, FiltersOutsideTheGrammarFailTheJoin) {
 // Events reach the receivers with the sender's actor, in the order sent,
 // and are not kept for later joiners.
 TEST_P(RoomTest, EventsReachTheirReceiversInOrder) {
-  TestClient& host = Connected("host");
-  ASSERT_TRUE(CreateRoom(host, MatchRoom(1, 0, "ev")));
-  TestClient& guest = Connected("guest");
-  ASSERT_TRUE(guest.client.OpJoinRoom(MatchRoom(1, 0, "ev")));
-  ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined; }));
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "ev")));
+  TestClient& host = *host_;
+  TestClient& guest = *guest_;
 
   EXPECT_TRUE(guest.client.OpRaiseEvent(0, std::int32_t{2}, {ReceiverGroup::All}, {}));
   for (std::int32_t i = 0; i < 3; ++i) EXPECT_TRUE(host.client.OpRaiseEvent(7, i, {ReceiverGroup::Others}, {}));
@@ -119,11 +117,9 @@ TEST_P(RoomTest, EventsReachTheirReceiversInOrder) {
 // Property changes merge in order on every member; open, visible and the
 // master hand-over reach everyone; the master is re-chosen when it leaves.
 TEST_P(RoomTest, RoomChangesPropagate) {
-  TestClient& host = Connected("host");
-  ASSERT_TRUE(CreateRoom(host, MatchRoom(1, 0, "props")));
-  TestClient& guest = Connected("guest");
-  ASSERT_TRUE(guest.client.OpJoinRoom(MatchRoom(1, 0, "props")));
-  ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined && host.recorder.Saw("entered 2"); }));
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "props")));
+  TestClient& host = *host_;
+  TestClient& guest = *guest_;
 
   PropertyTable changes;
   changes.Set(std::string("C0"), std::int32_t{0});
@@ -164,11 +160,9 @@ TEST_P(RoomTest, RoomChangesPropagate) {
 // restores it, a plain join by that user is refused, and after the TTL the
 // seat is gone.
 TEST_P(RoomTest, DroppedActorRejoinsWithinTheTtlOnly) {
-  TestClient& host = Connected("host");
-  ASSERT_TRUE(CreateRoom(host, MatchRoom(1, 0, "ttl")));
-  TestClient& guest = Connected("guest");
-  ASSERT_TRUE(guest.client.OpJoinRoom(MatchRoom(1, 0, "ttl")));
-  ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined && host.recorder.Saw("entered 2"); }));
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "ttl")));
+  TestClient& host = *host_;
+  TestClient& guest = *guest_;
 
   Server().DropUser("guest", DisconnectCause::ClientTimeout);
   ASSERT_TRUE(ServiceUntil([&] { return !guest.recorder.Disconnects.empty() && host.recorder.Saw("player left 2 inactive"); }));
