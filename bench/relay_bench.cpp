@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -114,6 +115,25 @@ std::uint32_t LengthOf(const std::array<std::uint8_t, 4>& length) {
   return std::uint32_t{length[0]} << 24 | std::uint32_t{length[1]} << 16 | std::uint32_t{length[2]} << 8 | length[3];
 }
 
+// Reads length-prefixed frames from a socket one after another: each whole
+// frame goes to OnFrame, which calls Next when the loop may go on.
+struct FrameReads {
+  tcp::socket& From;
+  std::function<void()> OnFrame;
+  std::array<std::uint8_t, 4> Length{};
+  std::vector<std::byte> Payload;
+
+  void Next() {
+    asio::async_read(From, asio::buffer(Length), [this](boost::system::error_code ec, std::size_t) {
+      if (ec) return;
+      Payload.resize(LengthOf(Length));
+      asio::async_read(From, asio::buffer(Payload), [this](boost::system::error_code readError, std::size_t) {
+        if (!readError) OnFrame();
+      });
+    });
+  }
+};
+
 // The least a relay can do: a server thread that moves each length-prefixed
 // frame from one client's socket to the other's. The clients' ends are
 // sockets of the given contexts, written by the benchmark's thread.
@@ -126,8 +146,8 @@ class BareRelay {
     b.connect(acceptor.local_endpoint());
     serverB_ = acceptor.accept();
     for (tcp::socket* socket : {&a, &b, &serverA_, &serverB_}) socket->set_option(tcp::no_delay(true));
-    toB_.Start();
-    toA_.Start();
+    toB_.Reads.Next();
+    toA_.Reads.Next();
     thread_ = std::thread([this] { io_.run(); });
   }
   ~BareRelay() {
@@ -159,25 +179,17 @@ class BareRelay {
   tcp::socket b;
 
  private:
+  // Passes each frame on whole before it reads the next.
   struct Pipe {
-    tcp::socket& From;
-    tcp::socket& To;
-    std::array<std::uint8_t, 4> Length{};
-    std::vector<std::byte> Payload;
-
-    void Start() {
-      asio::async_read(From, asio::buffer(Length), [this](boost::system::error_code ec, std::size_t) {
-        if (ec) return;
-        Payload.resize(LengthOf(Length));
-        asio::async_read(From, asio::buffer(Payload), [this](boost::system::error_code readError, std::size_t) {
-          if (readError) return;
-          const std::array buffers{asio::const_buffer(asio::buffer(Length)), asio::const_buffer(asio::buffer(Payload))};
-          asio::async_write(To, buffers, [this](boost::system::error_code writeError, std::size_t) {
-            if (!writeError) Start();
-          });
-        });
+    Pipe(tcp::socket& from, tcp::socket& to) : To(to), Reads{from, [this] { PassOn(); }} {}
+    void PassOn() {
+      const std::array buffers{asio::const_buffer(asio::buffer(Reads.Length)), asio::const_buffer(asio::buffer(Reads.Payload))};
+      asio::async_write(To, buffers, [this](boost::system::error_code ec, std::size_t) {
+        if (!ec) Reads.Next();
       });
     }
+    tcp::socket& To;
+    FrameReads Reads;
   };
 
   tcp::socket serverA_{io_};
@@ -203,34 +215,25 @@ void EventRoundTrip_Reference(benchmark::State& state) {
 // I/O thread, which hands each frame to the thread that polls for it.
 class ThreadedReader {
  public:
-  ThreadedReader(asio::io_context& io, tcp::socket& socket) : io_(io), socket_(socket) {}
+  ThreadedReader(asio::io_context& io, tcp::socket& socket) : io_(io), reads_{socket, [this] { Counted(); }} {}
   ~ThreadedReader() {
     io_.stop();
     thread_.join();
   }
   void Start() {
-    Read();
+    reads_.Next();
     thread_ = std::thread([this] { io_.run(); });
   }
   int Frames() const { return frames_.load(std::memory_order_acquire); }
 
  private:
-  void Read() {
-    asio::async_read(socket_, asio::buffer(length_), [this](boost::system::error_code ec, std::size_t) {
-      if (ec) return;
-      payload_.resize(LengthOf(length_));
-      asio::async_read(socket_, asio::buffer(payload_), [this](boost::system::error_code readError, std::size_t) {
-        if (readError) return;
-        frames_.fetch_add(1, std::memory_order_release);
-        Read();
-      });
-    });
+  void Counted() {
+    frames_.fetch_add(1, std::memory_order_release);
+    reads_.Next();
   }
 
   asio::io_context& io_;
-  tcp::socket& socket_;
-  std::array<std::uint8_t, 4> length_{};
-  std::vector<std::byte> payload_;
+  FrameReads reads_;
   std::atomic<int> frames_{0};
   std::thread thread_;
 };
