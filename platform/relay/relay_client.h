@@ -85,6 +85,11 @@ class RelayClient {
 
  private:
   friend class Room;
+  // Sends a room change when in that room.
+  bool SendRoomChange(const Room& room, std::vector<std::byte> frame);
+  // Applies one message of the server and raises its callbacks.
+  void HandleFrame(const std::vector<std::byte>& frame);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   AuthValues auth_;

@@ -42,6 +42,7 @@ inline constexpr std::int32_t kGameDoesNotExist = 32758;
 inline constexpr std::int32_t kGameIdAlreadyExists = 32766;
 inline constexpr std::int32_t kInvalidOperation = -2;
 inline constexpr std::int32_t kSqlFilterInvalid = 32761;
+inline constexpr std::int32_t kPluginMismatch = 32751;  // the room asks for a plugin the server lacks
 }  // namespace error_code
 
 // Where and as what the client connects. Endpoint is "inproc://<name>" for a

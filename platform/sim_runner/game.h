@@ -16,13 +16,14 @@ class Game {
  public:
   explicit Game(Session& session, int localSlot) : session_(&session), localSlot_(localSlot) {}
 
-  // None before the first tick.
+  // None before the first tick (a run started from a snapshot has one at once).
   const Frame* VerifiedFrame() const;
   const Frame* PredictedFrame() const;
   // Sends a command of the local player for its next tick.
   void SendCommand(DeterministicCommand& command);
   // Adds the local player with its runtime player record.
   void AddPlayer(const core::Json& runtimePlayer);
+  // The local slot's player; in a local run every player of the run.
   bool PlayerIsLocal(PlayerRef player) const;
   // Paused while the session waits for a resend or for its peers' start.
   bool IsPaused() const;
@@ -32,7 +33,10 @@ class Game {
  private:
   Session* session_;
   int localSlot_;
-  bool paused_ = false;
+  bool allSlotsLocal_ = false;
+  int playerCount_ = 1;
+  // Until the host confirmed the start.
+  bool paused_ = true;
   friend class SessionRunner;
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/scene/component.h"
 #include "platform/sim_framework/ecs/frame.h"
@@ -25,6 +26,9 @@ class SessionCallbacks : public engine::Component {
   virtual void OnUpdateView(Game& /*game*/) {}
   // Before each tick: the local input to send.
   virtual void OnPollInput(Game& /*game*/, int /*slot*/) {}
+
+  // The instances alive now, in creation order.
+  static std::vector<SessionCallbacks*> Live();
 };
 
 // The framework's record of the last room a client played in, to reconnect.

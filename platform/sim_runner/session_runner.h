@@ -81,6 +81,8 @@ class SessionRunner {
   ~SessionRunner();
 
  private:
+  static void ShapeGame(Game& game, bool allSlotsLocal, int playerCount);
+  static void MarkStarted(Game& game) { game.paused_ = false; }
   std::unique_ptr<Impl> impl_;
 };
 

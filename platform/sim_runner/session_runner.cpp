@@ -1,0 +1,304 @@
+#include "platform/sim_runner/session_runner.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "platform/async/task_completion_source.h"
+#include "platform/async/timer_service.h"
+#include "platform/core/errors.h"
+#include "platform/core/statics.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log_console.h"
+#include "platform/sim_runner/session_callbacks.h"
+
+namespace bc::fw {
+namespace {
+
+using RunnerId = std::uint64_t;
+
+struct Entry {
+  RunnerId id;
+  std::unique_ptr<SessionRunner> runner;
+  SessionRunner::Impl* impl;
+};
+
+struct Registry {
+  std::vector<Entry> runners;
+  SessionRunner* defaultRunner = nullptr;
+  RunnerId lastId = 0;
+  SimulationFactory defaultFactory;
+};
+
+Registry& Runners() {
+  static Registry registry;
+  return registry;
+}
+
+SessionRunner::Impl* FindRunner(RunnerId id) {
+  for (auto& entry : Runners().runners) {
+    if (entry.id == id) return entry.impl;
+  }
+  return nullptr;
+}
+
+RunnerSessionConfig& DefaultSessionConfig() {
+  static RunnerSessionConfig config;
+  return config;
+}
+
+std::int32_t SeedOf(const core::Json& runtimeConfig) {
+  if (!runtimeConfig.is_object()) return 0;
+  const auto it = runtimeConfig.find("Seed");
+  if (it == runtimeConfig.end() || it->is_null()) return 0;
+  if (!it->is_number_integer()) throw core::ArgumentException("the runtime configuration's Seed is not an integer");
+  return static_cast<std::int32_t>(it->get<std::int64_t>());
+}
+
+}  // namespace
+
+struct SessionRunner::Impl {
+  StartArgs args;
+  std::shared_ptr<const Simulation> simulation;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<Game> game;
+  std::vector<int> localSlots;
+  engine::Engine* engine = nullptr;
+  engine::HookId hook = 0;
+  bool started = false;
+  bool failed = false;
+  bool initialised = false;
+  bool resyncPending = false;
+  std::int32_t startTick = 0;
+  std::array<bool, kMaxPlayers> playerConfirmed{};
+  async::TaskCompletionSource<void> startSource;
+
+  NetworkCommunicator* Network() const { return args.Mode == GameMode::Multiplayer ? args.Communicator : nullptr; }
+
+  template <typename Call>
+  void Notify(Call call) {
+    for (SessionCallbacks* callbacks : SessionCallbacks::Live()) call(*callbacks);
+  }
+
+  // Starts the run once the host confirmed it; throws when the start fails.
+  void TryStart() {
+    if (started || failed) return;
+    if (Network() != nullptr && !Network()->IsStartConfirmed()) return;
+    if (args.FrameData) {
+      session->StartFromSnapshot(*args.FrameData);
+    } else {
+      session->Start(args.RuntimeConfig);
+    }
+    started = true;
+    MarkStarted(*game);
+    startTick = session->VerifiedTick();
+    resyncPending = args.FrameData.has_value();
+    const bool isResync = resyncPending;
+    Notify([&](SessionCallbacks& c) { c.OnGameStarted(*game, isResync); });
+    startSource.TrySetResult();
+  }
+
+  std::int64_t ElapsedMicros() const {
+    const auto& time = engine->Time();
+    const double seconds = args.DeltaMode == FrameDeltaMode::EngineDeltaTime ? time.DeltaTime() : time.UnscaledDeltaTime();
+    std::int64_t micros = std::llround(seconds * 1e6);
+    if (args.DeltaMode == FrameDeltaMode::Default) {
+      // A long frame (a pause, a load) must not make the next update
+      // step more than the session allows at once.
+      const std::int64_t cap = static_cast<std::int64_t>(SessionConfig{}.MaxTicksPerUpdate) * (1000000 / args.SessionConfig.TickRate);
+      micros = std::min(micros, cap);
+    }
+    return micros;
+  }
+
+  void Update() {
+    if (failed) return;
+    if (!started) {
+      if (Network() != nullptr) Network()->Service();
+      try {
+        TryStart();
+      } catch (...) {
+        failed = true;
+        startSource.TrySetException(std::current_exception());
+        engine::LogConsole::LogException(std::current_exception());
+        return;
+      }
+      if (!started) return;
+    }
+    for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); });
+    const int stepped = session->Update(ElapsedMicros());
+    if (resyncPending && !session->IsAwaitingResend()) {
+      resyncPending = false;
+      Notify([&](SessionCallbacks& c) { c.OnGameResynced(*game); });
+    }
+    if (!initialised && session->VerifiedTick() > startTick) {
+      initialised = true;
+      Notify([&](SessionCallbacks& c) { c.OnGameInitialised(*game); });
+    }
+    if (session->VerifiedTick() > 0) {
+      for (int slot : localSlots) {
+        auto& confirmed = playerConfirmed[static_cast<std::size_t>(slot)];
+        if (confirmed || session->Verified().RuntimePlayer(slot) == nullptr) continue;
+        confirmed = true;
+        Notify([&](SessionCallbacks& c) { c.OnLocalPlayerConfirmed(*game, PlayerRef::FromSlot(slot)); });
+      }
+    }
+    // Before the first verified tick the view has nothing settled to show.
+    if (stepped > 0 && initialised) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); });
+  }
+
+  void LogChecksum(const Frame& verified) const {
+    const std::int32_t interval = args.SessionConfig.ChecksumInterval;
+    if (interval <= 0 || verified.Number % interval != 0) return;
+    engine::LogConsole::Log(fmt::format("verified tick {} checksum {:016x}", verified.Number, verified.Checksum()));
+  }
+
+  void Stop() {
+    if (engine != nullptr && engine::Engine::Current() == engine) engine->RemovePhaseHook(hook);
+    engine = nullptr;
+  }
+};
+
+void SessionRunner::ShapeGame(Game& game, bool allSlotsLocal, int playerCount) {
+  game.allSlotsLocal_ = allSlotsLocal;
+  game.playerCount_ = playerCount;
+}
+
+RunnerSessionConfig& RunnerSessionConfig::Default() { return DefaultSessionConfig(); }
+
+SessionRunner::SessionRunner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SessionRunner::~SessionRunner() = default;
+
+SessionRunner* SessionRunner::Default() { return Runners().defaultRunner; }
+
+void SessionRunner::SetDefaultSimulationFactory(SimulationFactory factory) { Runners().defaultFactory = std::move(factory); }
+
+async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
+  try {
+    if (args.Mode == GameMode::Multiplayer && args.Communicator == nullptr) {
+      throw core::ArgumentException("a multiplayer run needs a communicator");
+    }
+    if (args.PlayerCount < 1 || args.PlayerCount > kMaxPlayers) {
+      throw core::ArgumentOutOfRangeException("player count " + std::to_string(args.PlayerCount));
+    }
+    if (args.SessionConfig.TickRate < 1 || args.SessionConfig.TickRate > 1000000) {
+      throw core::ArgumentOutOfRangeException("tick rate " + std::to_string(args.SessionConfig.TickRate));
+    }
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) throw core::InvalidOperationException("no engine to step the run");
+    const SimulationFactory& factory = args.Factory ? args.Factory : Runners().defaultFactory;
+    if (!factory) throw core::InvalidOperationException("no simulation factory");
+
+    auto impl = std::make_unique<Impl>();
+    impl->simulation = factory();
+    if (impl->simulation == nullptr) throw core::InvalidOperationException("the simulation factory made no simulation");
+    SessionConfig config;
+    config.Run = {SeedOf(args.RuntimeConfig), args.PlayerCount, args.SessionConfig.TickRate};
+    config.MaxPredictionTicks = args.SessionConfig.MaxPredictionTicks;
+    config.HistoryTicks = args.SessionConfig.HistoryTicks;
+    if (args.Mode == GameMode::Local) {
+      config.LocalSlots.clear();
+      for (int slot = 0; slot < args.PlayerCount; ++slot) config.LocalSlots.push_back(slot);
+    } else {
+      config.LocalSlots = {args.Communicator->LocalSlot()};
+    }
+    impl->localSlots = config.LocalSlots;
+    impl->args = std::move(args);
+    impl->session = std::make_unique<Session>(*impl->simulation, config, impl->Network());
+    impl->game = std::make_unique<Game>(*impl->session, impl->localSlots.front());
+    ShapeGame(*impl->game, impl->args.Mode == GameMode::Local, impl->args.PlayerCount);
+    impl->engine = engine;
+    if (impl->Network() != nullptr) impl->Network()->RequestStart(impl->args.PlayerCount);
+    impl->session->OnVerifiedTick.Add([raw = impl.get()](const Frame& verified) { raw->LogChecksum(verified); });
+
+    auto& registry = Runners();
+    const RunnerId id = ++registry.lastId;
+    Impl* raw = impl.get();
+    auto runner = std::make_unique<SessionRunner>(std::move(impl));
+    SessionRunner* result = runner.get();
+    registry.runners.push_back({id, std::move(runner), raw});
+    SessionRunner* previousDefault = registry.defaultRunner;
+    registry.defaultRunner = result;
+    try {
+      raw->TryStart();
+    } catch (...) {
+      registry.defaultRunner = previousDefault;
+      registry.runners.pop_back();
+      throw;
+    }
+    raw->hook = engine->AddPhaseHook(engine::Phase::Update, [id] {
+      if (Impl* live = FindRunner(id)) live->Update();
+    });
+    return async::Task<SessionRunner*>::FromResult(result);
+  } catch (...) {
+    return async::Task<SessionRunner*>::FromException(std::current_exception());
+  }
+}
+
+async::Task<void> SessionRunner::ShutdownAll() {
+  auto& registry = Runners();
+  auto runners = std::move(registry.runners);
+  registry.runners.clear();
+  registry.defaultRunner = nullptr;
+  for (auto& entry : runners) {
+    entry.impl->Stop();
+    if (NetworkCommunicator* network = entry.impl->Network()) {
+      try {
+        network->OnShutdown();
+      } catch (const std::exception& error) {
+        engine::LogConsole::LogException(error);  // the other runners still shut down
+      }
+    }
+  }
+  runners.clear();
+  co_return;
+}
+
+async::Task<void> SessionRunner::WaitForStartAsync(std::chrono::milliseconds timeout) {
+  auto start = impl_->startSource.GetTask();
+  if (start.IsCompleted()) return start;
+  if (timeout.count() < 0) {
+    return async::Task<void>::FromException(std::make_exception_ptr(core::ArgumentOutOfRangeException("negative start time-out")));
+  }
+  async::TaskCompletionSource<void> result;
+  const async::Timer timer = async::TimerService::Default().Schedule(timeout, [result, timeout] {
+    result.TrySetException(core::TimeoutException(fmt::format("the run did not start within {} ms", timeout.count())));
+  });
+  std::weak_ptr<async::detail::TaskState<void>> state = start.StatePtr();
+  start.StatePtr()->OnCompleted(
+      [result, timer, state] {
+        timer.Cancel();
+        const auto done = state.lock();
+        if (done == nullptr || done->Status() == async::TaskStatus::Succeeded) {
+          result.TrySetResult();
+        } else {
+          result.TrySetException(done->Error());
+        }
+      },
+      nullptr);
+  return result.GetTask();
+}
+
+Game* SessionRunner::GetGame() { return impl_->started ? impl_->game.get() : nullptr; }
+
+bool SessionRunner::IsRunning() const { return impl_->started && impl_->engine != nullptr; }
+
+const StartArgs& SessionRunner::Args() const { return impl_->args; }
+
+namespace {
+
+const core::StaticReset kResetRunners{"fw.SessionRunner", [] {
+  auto& registry = Runners();
+  for (auto& entry : registry.runners) entry.impl->Stop();
+  registry.runners.clear();
+  registry.defaultRunner = nullptr;
+  registry.defaultFactory = {};
+  DefaultSessionConfig() = RunnerSessionConfig{};
+}};
+
+}  // namespace
+
+}  // namespace bc::fw
