@@ -28,6 +28,9 @@ struct Entry {
 
 struct Registry {
   std::vector<Entry> runners;
+  // Runners shut down from inside their own update (a callback or the
+  // communicator's service), kept until that update has returned.
+  std::vector<std::unique_ptr<SessionRunner>> retired;
   SessionRunner* defaultRunner = nullptr;
   RunnerId lastId = 0;
   SimulationFactory defaultFactory;
@@ -70,6 +73,8 @@ struct SessionRunner::Impl {
   engine::HookId hook = 0;
   bool started = false;
   bool failed = false;
+  bool stopped = false;
+  bool updating = false;
   bool initialised = false;
   bool resyncPending = false;
   std::int32_t startTick = 0;
@@ -80,7 +85,10 @@ struct SessionRunner::Impl {
 
   template <typename Call>
   void Notify(Call call) {
-    for (SessionCallbacks* callbacks : SessionCallbacks::Live()) call(*callbacks);
+    for (SessionCallbacks* callbacks : SessionCallbacks::Live()) {
+      if (stopped) return;
+      call(*callbacks);
+    }
   }
 
   // Starts the run once the host confirmed it; throws when the start fails.
@@ -115,7 +123,13 @@ struct SessionRunner::Impl {
   }
 
   void Update() {
-    if (failed) return;
+    if (failed || stopped) return;
+    updating = true;
+    Step();
+    updating = false;
+  }
+
+  void Step() {
     if (!started) {
       if (Network() != nullptr) Network()->Service();
       try {
@@ -130,6 +144,7 @@ struct SessionRunner::Impl {
     }
     for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); });
     const int stepped = session->Update(ElapsedMicros());
+    if (stopped) return;
     if (resyncPending && !session->IsAwaitingResend()) {
       resyncPending = false;
       Notify([&](SessionCallbacks& c) { c.OnGameResynced(*game); });
@@ -157,6 +172,7 @@ struct SessionRunner::Impl {
   }
 
   void Stop() {
+    stopped = true;
     if (engine != nullptr && engine::Engine::Current() == engine) engine->RemovePhaseHook(hook);
     engine = nullptr;
   }
@@ -231,6 +247,7 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     }
     raw->hook = engine->AddPhaseHook(engine::Phase::Update, [id] {
       if (Impl* live = FindRunner(id)) live->Update();
+      std::erase_if(Runners().retired, [](const auto& runner) { return !runner->impl_->updating; });
     });
     return async::Task<SessionRunner*>::FromResult(result);
   } catch (...) {
@@ -252,6 +269,7 @@ async::Task<void> SessionRunner::ShutdownAll() {
         engine::LogConsole::LogException(error);  // the other runners still shut down
       }
     }
+    if (entry.impl->updating) registry.retired.push_back(std::move(entry.runner));
   }
   runners.clear();
   co_return;
@@ -294,6 +312,7 @@ const core::StaticReset kResetRunners{"fw.SessionRunner", [] {
   auto& registry = Runners();
   for (auto& entry : registry.runners) entry.impl->Stop();
   registry.runners.clear();
+  registry.retired.clear();
   registry.defaultRunner = nullptr;
   registry.defaultFactory = {};
   DefaultSessionConfig() = RunnerSessionConfig{};

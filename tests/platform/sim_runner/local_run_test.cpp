@@ -102,6 +102,33 @@ TEST_F(LocalRun, AStartFromAFrameResyncsWithoutAPeer) {
   EXPECT_EQ(resumed->GetGame()->VerifiedFrame()->Number, 13);
 }
 
+// Shuts every runner down when it first sees the view update, as the match
+// code does on a disconnect heard inside a runner's update.
+class QuitOnView : public SessionCallbacks {
+ public:
+  explicit QuitOnView(std::vector<std::string>& log) : log_(&log) {}
+  void OnUpdateView(Game&) override {
+    log_->push_back("quit");
+    EXPECT_TRUE(SessionRunner::ShutdownAll().IsCompletedSuccessfully());
+  }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST_F(LocalRun, CallbacksHearTheRunnerInCreationOrderAndMayShutItDownFromInside) {
+  std::make_unique<QuitOnView>(recorder.log).reset();  // gone before the run: never heard from
+  QuitOnView quitter(recorder.log);                      // after the fixture's recorder
+  Recorder late;
+  SessionRunner* runner = Started(SessionRunner::StartAsync(Args(nullptr, GameMode::Local)));
+  ASSERT_NE(runner, nullptr);
+  Frames(3);
+  EXPECT_EQ((Strings{"0 started", "0 initialised", "0 view", "quit"}), recorder.log);
+  EXPECT_EQ((Strings{"0 started", "0 initialised"}), late.log);  // the run ended before its turn
+  EXPECT_EQ(SessionRunner::Default(), nullptr);
+  EXPECT_EQ(recorder.polls, 2);  // one frame stepped, two slots
+}
+
 TEST_F(LocalRun, RefusedStartsFaultAndRegisterNothing) {
   InProcessNetwork::Endpoint& end = network.AddEndpoint();
   InProcessRunnerCommunicator slotBeyondTheRun{end, gate, 5};
