@@ -38,14 +38,10 @@ class LockstepPluginTest : public RelayTest {
   LockstepPluginTest() { RegisterLockstepPlugin(Server()); }
 
   // Host and guest in a two-seat room hosted by the plugin.
-  void Meet() {
+  void MeetInRun() {
     EnterRoomArgs args = MatchRoom(1, 0, "run");
     args.Options.Plugins = {kLockstepPluginName};
-    host_ = &Connected("host");
-    ASSERT_TRUE(CreateRoom(*host_, args));
-    guest_ = &Connected("guest");
-    ASSERT_TRUE(guest_->client.OpJoinRoom(args));
-    ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined && host_->client.CurrentRoom()->PlayerCount() == 2; }));
+    Meet(args);
   }
   bool StartBoth(RelayCommunicator& a, RelayCommunicator& b) {
     a.RequestStart(2);
@@ -56,21 +52,20 @@ class LockstepPluginTest : public RelayTest {
   bool Run(const std::vector<Device*>& devices, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (int pass = 0; pass < 5000 && std::chrono::steady_clock::now() < deadline; ++pass) {
-      Settle();
+      ServiceAll();
       for (Device* d : devices) d->driver.Step();
       if (done()) return true;
+      if (GetParam() == Transport::Tcp) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return false;
   }
 
   fw::Simulation sim_ = fw::toy::MakeSimulation();
-  TestClient* host_ = nullptr;
-  TestClient* guest_ = nullptr;
 };
 
 // Both devices verify every tick through the plugin and agree on each.
 TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
-  Meet();
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
   RelayCommunicator probeA(host_->client), probeB(guest_->client);
   ASSERT_TRUE(StartBoth(probeA, probeB));
   Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
@@ -91,7 +86,7 @@ TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
 
 // The run starts once every active actor asked, or at the time-out.
 TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
-  Meet();
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
   RelayCommunicator a(host_->client), b(guest_->client);
   a.RequestStart(2);
   Settle();
@@ -106,7 +101,7 @@ TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
 // With the guest inactive, the plugin fills its seat with empty records
 // and the host verifies alone.
 TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
-  Meet();
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
   auto a = std::make_unique<Device>(sim_, host_->client, 2);
   auto b = std::make_unique<Device>(sim_, guest_->client, 2);
   ASSERT_TRUE(StartBoth(a->communicator, b->communicator));
@@ -122,7 +117,7 @@ TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
 // A resend request is answered by the plugin alone: every record it holds
 // from that tick, then the end marker; the other device hears nothing.
 TEST_P(LockstepPluginTest, PluginAnswersResendRequests) {
-  Meet();
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
   Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
   ASSERT_TRUE(StartBoth(a.communicator, b.communicator));
   ASSERT_TRUE(Run({&a, &b}, [&] { return a.session.VerifiedTick() >= 20 && b.session.VerifiedTick() >= 20; }));
