@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/sim_framework/session/session_messages.h"
+
 namespace bc::fw {
-namespace {
-
-enum class MessageType : std::uint8_t { TickData = 1, ResendRequest = 2, ResendEnd = 3 };
-constexpr std::uint32_t kMaxInputBytes = 4096;
-constexpr std::uint16_t kMaxCommandsPerTick = 16;
-constexpr std::uint32_t kMaxCommandBytes = PlayerJoinCommand::kMaxJsonBytes + 1024;
-
-}  // namespace
 
 Session::Session(const Simulation& simulation, SessionConfig config, Communicator* communicator)
     : simulation_(&simulation), config_(std::move(config)), communicator_(communicator), dispatcher_(simulation.GetSchema()) {
@@ -41,10 +35,7 @@ void Session::StartFromSnapshot(std::span<const std::byte> verifiedFrame) {
   ticks_.clear();
   lastConfirmedTick_.fill(verified_->Number);
   if (communicator_ != nullptr) {
-    ByteWriter w;
-    w.WriteInt<std::uint8_t>(static_cast<std::uint8_t>(MessageType::ResendRequest));
-    w.WriteInt<std::int32_t>(verified_->Number + 1);
-    communicator_->Send(w.Take());
+    communicator_->Send(EncodeResendRequest(verified_->Number + 1));
     awaitingResend_ = true;
   }
 }
@@ -90,14 +81,7 @@ int Session::Update(std::int64_t elapsedMicroseconds) {
 
 void Session::SendTick(std::int32_t tick, int slot, const PlayerTick& data) {
   if (communicator_ == nullptr) return;
-  ByteWriter w;
-  w.WriteInt<std::uint8_t>(static_cast<std::uint8_t>(MessageType::TickData));
-  w.WriteInt<std::int32_t>(tick);
-  w.WriteInt<std::uint8_t>(static_cast<std::uint8_t>(slot));
-  w.WriteBlock(data.Input);
-  w.WriteInt<std::uint16_t>(static_cast<std::uint16_t>(data.Commands.size()));
-  for (const auto& c : data.Commands) w.WriteBlock(c);
-  communicator_->Send(w.Take());
+  communicator_->Send(EncodeTickData(tick, slot, data));
 }
 
 void Session::Receive() {
@@ -113,38 +97,20 @@ void Session::Receive() {
 }
 
 void Session::Handle(std::span<const std::byte> message) {
-  ByteReader r(message);
-  const auto type = static_cast<MessageType>(r.ReadInt<std::uint8_t>());
-  if (type == MessageType::TickData) {
-    const auto tick = r.ReadInt<std::int32_t>();
-    const int slot = r.ReadInt<std::uint8_t>();
-    PlayerTick data;
-    const auto input = r.ReadBlock(kMaxInputBytes);
-    data.Input.assign(input.begin(), input.end());
-    const auto count = r.ReadInt<std::uint16_t>();
-    if (count > kMaxCommandsPerTick) throw core::FormatException("too many commands");
-    for (std::uint16_t i = 0; i < count; ++i) {
-      const auto c = r.ReadBlock(kMaxCommandBytes);
-      data.Commands.emplace_back(c.begin(), c.end());
-    }
-    if (!r.AtEnd()) throw core::FormatException("trailing bytes");
-    if (tick < 1 || slot >= config_.Run.PlayerCount) throw core::FormatException("tick or slot out of range");
-    Confirm(tick, slot, std::move(data));
-  } else if (type == MessageType::ResendRequest) {
-    const auto from = r.ReadInt<std::int32_t>();
-    for (auto it = ticks_.lower_bound(from); it != ticks_.end(); ++it) {
+  SessionMessage decoded = DecodeSessionMessage(message);
+  if (auto* tick = std::get_if<TickDataMessage>(&decoded)) {
+    if (tick->Tick < 1 || tick->Slot >= config_.Run.PlayerCount) throw core::FormatException("tick or slot out of range");
+    Confirm(tick->Tick, tick->Slot, std::move(tick->Data));
+  } else if (const auto* resend = std::get_if<ResendRequestMessage>(&decoded)) {
+    for (auto it = ticks_.lower_bound(resend->FromTick); it != ticks_.end(); ++it) {
       for (int slot = 0; slot < config_.Run.PlayerCount; ++slot) {
         const auto& st = it->second[static_cast<std::size_t>(slot)];
         if (st.Confirmed) SendTick(it->first, slot, st.Data);
       }
     }
-    ByteWriter w;
-    w.WriteInt<std::uint8_t>(static_cast<std::uint8_t>(MessageType::ResendEnd));
-    communicator_->Send(w.Take());
-  } else if (type == MessageType::ResendEnd) {
-    awaitingResend_ = false;
+    communicator_->Send(EncodeResendEnd());
   } else {
-    throw core::FormatException("unknown message type");
+    awaitingResend_ = false;
   }
 }
 

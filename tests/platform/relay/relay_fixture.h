@@ -103,10 +103,13 @@ class RelayTest : public ::testing::TestWithParam<Transport> {
 
   // Services every client until `done` holds: a few passes in process, a
   // bounded real-time wait over TCP. Answers whether it came to hold.
+  void ServiceAll() {
+    for (auto& c : clients_) c->client.Service();
+  }
   bool ServiceUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (int pass = 0;; ++pass) {
-      for (auto& c : clients_) c->client.Service();
+      ServiceAll();
       if (done()) return true;
       if (GetParam() == Transport::InProcess) {
         if (pass >= 5) return false;
@@ -119,9 +122,7 @@ class RelayTest : public ::testing::TestWithParam<Transport> {
   // Services for a while so that anything in flight arrives.
   void Settle() {
     if (GetParam() == Transport::Tcp) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    for (int pass = 0; pass < 3; ++pass) {
-      for (auto& c : clients_) c->client.Service();
-    }
+    for (int pass = 0; pass < 3; ++pass) ServiceAll();
   }
 
   bool ConnectClient(TestClient& c, const AppSettings& settings) {
@@ -147,6 +148,17 @@ class RelayTest : public ::testing::TestWithParam<Transport> {
     args.Options.CustomRoomProperties.Set(std::string("C1"), c1);
     return args;
   }
+  // "host" creates the room, "guest" joins it by name, until each sees the other.
+  void Meet(const EnterRoomArgs& args) {
+    host_ = &Connected("host");
+    ASSERT_TRUE(CreateRoom(*host_, args));
+    guest_ = &Connected("guest");
+    ASSERT_TRUE(guest_->client.OpJoinRoom(args));
+    ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined && host_->recorder.Saw("entered 2"); }));
+  }
+  TestClient* host_ = nullptr;
+  TestClient* guest_ = nullptr;
+
   // Creates a room and services until joined.
   bool CreateRoom(TestClient& c, const EnterRoomArgs& args) {
     if (!c.client.OpCreateRoom(args)) return false;

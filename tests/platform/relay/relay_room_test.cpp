@@ -83,26 +83,32 @@ TEST_P(RoomTest, FiltersOutsideTheGrammarFailTheJoin) {
 // Events reach the receivers with the sender's actor, in the order sent,
 // and are not kept for later joiners.
 TEST_P(RoomTest, EventsReachTheirReceiversInOrder) {
-  TestClient& host = Connected("host");
-  ASSERT_TRUE(CreateRoom(host, MatchRoom(1, 0, "ev")));
-  TestClient& guest = Connected("guest");
-  ASSERT_TRUE(guest.client.OpJoinRoom(MatchRoom(1, 0, "ev")));
-  ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined; }));
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "ev")));
+  TestClient& host = *host_;
+  TestClient& guest = *guest_;
 
   EXPECT_TRUE(guest.client.OpRaiseEvent(0, std::int32_t{2}, {ReceiverGroup::All}, {}));
   for (std::int32_t i = 0; i < 3; ++i) EXPECT_TRUE(host.client.OpRaiseEvent(7, i, {ReceiverGroup::Others}, {}));
   ASSERT_TRUE(ServiceUntil([&] { return host.recorder.Events.size() == 1 && guest.recorder.Events.size() == 4; }));
   Settle();
   ASSERT_EQ(host.recorder.Events.size(), 1u) << "Others leaves out the sender";
+  // Order holds per sender only: the two senders' events may interleave.
+  auto from = [](const Recorder& r, std::int32_t sender) {
+    std::vector<EventData> events;
+    for (const auto& e : r.Events) {
+      if (e.Sender == sender) events.push_back(e);
+    }
+    return events;
+  };
   for (const auto* r : {&host.recorder, &guest.recorder}) {
-    EXPECT_EQ(r->Events[0].Code, 0);
-    EXPECT_EQ(r->Events[0].Sender, 2);
-    EXPECT_EQ(r->Events[0].Content, PropertyValue(std::int32_t{2}));
+    const auto events = from(*r, 2);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Code, 0);
+    EXPECT_EQ(events[0].Content, PropertyValue(std::int32_t{2}));
   }
-  for (std::int32_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(guest.recorder.Events[static_cast<std::size_t>(i) + 1].Content, PropertyValue(i));
-    EXPECT_EQ(guest.recorder.Events[static_cast<std::size_t>(i) + 1].Sender, 1);
-  }
+  const auto hostEvents = from(guest.recorder, 1);
+  ASSERT_EQ(hostEvents.size(), 3u);
+  for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(hostEvents[static_cast<std::size_t>(i)].Content, PropertyValue(i));
   ASSERT_TRUE(guest.client.OpRaiseEvent(9, std::string("late"), {ReceiverGroup::Others}, {}));
   ASSERT_TRUE(ServiceUntil([&] { return host.recorder.Events.size() == 2; }));
   EXPECT_EQ(host.recorder.Events[1].Content, PropertyValue(std::string("late")));
@@ -111,11 +117,9 @@ TEST_P(RoomTest, EventsReachTheirReceiversInOrder) {
 // Property changes merge in order on every member; open, visible and the
 // master hand-over reach everyone; the master is re-chosen when it leaves.
 TEST_P(RoomTest, RoomChangesPropagate) {
-  TestClient& host = Connected("host");
-  ASSERT_TRUE(CreateRoom(host, MatchRoom(1, 0, "props")));
-  TestClient& guest = Connected("guest");
-  ASSERT_TRUE(guest.client.OpJoinRoom(MatchRoom(1, 0, "props")));
-  ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined && host.recorder.Saw("entered 2"); }));
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "props")));
+  TestClient& host = *host_;
+  TestClient& guest = *guest_;
 
   PropertyTable changes;
   changes.Set(std::string("C0"), std::int32_t{0});
@@ -156,11 +160,9 @@ TEST_P(RoomTest, RoomChangesPropagate) {
 // restores it, a plain join by that user is refused, and after the TTL the
 // seat is gone.
 TEST_P(RoomTest, DroppedActorRejoinsWithinTheTtlOnly) {
-  TestClient& host = Connected("host");
-  ASSERT_TRUE(CreateRoom(host, MatchRoom(1, 0, "ttl")));
-  TestClient& guest = Connected("guest");
-  ASSERT_TRUE(guest.client.OpJoinRoom(MatchRoom(1, 0, "ttl")));
-  ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined && host.recorder.Saw("entered 2"); }));
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "ttl")));
+  TestClient& host = *host_;
+  TestClient& guest = *guest_;
 
   Server().DropUser("guest", DisconnectCause::ClientTimeout);
   ASSERT_TRUE(ServiceUntil([&] { return !guest.recorder.Disconnects.empty() && host.recorder.Saw("player left 2 inactive"); }));
@@ -174,6 +176,7 @@ TEST_P(RoomTest, DroppedActorRejoinsWithinTheTtlOnly) {
   EXPECT_EQ(guest.recorder.LastCode, error_code::kJoinFailedFoundInactiveJoiner);
 
   Clock().Advance(std::chrono::milliseconds(9000));
+  host.recorder.Log.clear();
   ASSERT_TRUE(guest.client.OpRejoinRoom("ttl"));
   ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined && host.recorder.Saw("entered 2"); }));
   EXPECT_EQ(guest.client.LocalActorNumber(), 2);
@@ -183,13 +186,14 @@ TEST_P(RoomTest, DroppedActorRejoinsWithinTheTtlOnly) {
   EXPECT_NE(host.client.CurrentRoom()->GetPlayer(2), nullptr);
 
   // Leaving as inactive works like a drop; past the TTL the seat is removed.
+  host.recorder.Log.clear();
   auto leave = guest.client.LeaveRoomAsync(true);
   ASSERT_TRUE(ServiceUntil([&] { return leave.IsCompleted() && host.recorder.Saw("player left 2 inactive"); }));
   host.recorder.Log.clear();
   Clock().Advance(std::chrono::milliseconds(10001));
   Settle();
   EXPECT_EQ(host.client.CurrentRoom()->GetPlayer(2), nullptr);
-  EXPECT_TRUE(host.recorder.Log.empty()) << "an inactive actor's removal is no second leave";
+  EXPECT_TRUE(host.recorder.Log.empty()) << "an inactive actor's removal is no second leave: " << ::testing::PrintToString(host.recorder.Log);
   guest.recorder.LastCode = 0;
   ASSERT_TRUE(guest.client.OpRejoinRoom("ttl"));
   ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.LastCode != 0; }));

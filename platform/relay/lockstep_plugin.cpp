@@ -1,0 +1,195 @@
+#include "platform/relay/lockstep_plugin.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/core/errors.h"
+#include "platform/relay/fake_relay_server.h"
+#include "platform/relay/server_plugin.h"
+#include "platform/sim_framework/ecs/byte_stream.h"
+#include "platform/sim_framework/ecs/frame.h"
+#include "platform/sim_framework/session/session_messages.h"
+
+namespace bc::relay {
+namespace {
+
+constexpr int kNoSlot = -1;
+
+// Hosts one room's run: keeps the confirmed ticks, forwards each record to
+// the other actors, fills the records of seats nobody plays, and answers
+// resend requests from what it holds.
+class LockstepPlugin final : public ServerPlugin {
+ public:
+  explicit LockstepPlugin(LockstepPluginSettings settings) : settings_(settings) {}
+
+  void OnActorJoined(PluginHost&, std::int32_t actor) override { order_.push_back(actor); }
+
+  void OnActorRejoined(PluginHost& host, std::int32_t actor) override {
+    if (started_) SendStart(host, actor);
+  }
+
+  // An actor that stops playing may leave ticks waiting for it alone.
+  void OnActorInactive(PluginHost& host, std::int32_t) override { CompleteWaitingTicks(host); }
+  void OnActorLeft(PluginHost& host, std::int32_t actor) override {
+    if (!started_) order_.erase(std::remove(order_.begin(), order_.end(), actor), order_.end());
+    asked_.erase(actor);
+    CompleteWaitingTicks(host);
+    MaybeStart(host);
+  }
+
+  bool OnEvent(PluginHost& host, std::int32_t sender, const EventData& event) override {
+    if (event.Code == lockstep_code::kStartRequest) {
+      OnStartRequest(host, sender, event.Content);
+      return true;
+    }
+    if (event.Code != lockstep_code::kSessionMessage) return false;
+    const auto* bytes = std::get_if<std::vector<std::byte>>(&event.Content);
+    if (bytes == nullptr) return true;
+    try {
+      fw::SessionMessage message = fw::DecodeSessionMessage(*bytes);
+      if (auto* tick = std::get_if<fw::TickDataMessage>(&message)) {
+        OnTickData(host, sender, std::move(*tick));
+      } else if (const auto* resend = std::get_if<fw::ResendRequestMessage>(&message)) {
+        AnswerResend(host, sender, resend->FromTick);
+      }
+      // A resend end answers nothing the plugin asked; it is dropped.
+    } catch (const core::Exception&) {
+      // A malformed message reaches nobody.
+    }
+    return true;
+  }
+
+ private:
+  using Records = std::array<std::optional<fw::PlayerTick>, fw::kMaxPlayers>;
+
+  // The slot of an actor: its rank by first join, fixed once the run starts.
+  int SlotOf(std::int32_t actor) const {
+    auto it = std::find(order_.begin(), order_.end(), actor);
+    if (it == order_.end()) return kNoSlot;
+    const auto slot = static_cast<int>(it - order_.begin());
+    return slot < playerCount_ ? slot : kNoSlot;
+  }
+
+  void OnStartRequest(PluginHost& host, std::int32_t sender, const PropertyValue& content) {
+    const auto* count = std::get_if<std::int32_t>(&content);
+    if (count == nullptr || *count < 1 || *count > fw::kMaxPlayers) return;
+    if (started_) {
+      SendStart(host, sender);
+      return;
+    }
+    playerCount_ = *count;
+    asked_.insert(sender);
+    if (!timeout_.IsPending()) {
+      timeout_ = host.Schedule(settings_.StartTimeout, [this, &host] { Start(host); });
+    }
+    MaybeStart(host);
+  }
+
+  void MaybeStart(PluginHost& host) {
+    if (started_ || asked_.empty()) return;
+    const auto active = host.ActiveActors();
+    if (std::all_of(active.begin(), active.end(), [&](std::int32_t a) { return asked_.contains(a); })) Start(host);
+  }
+
+  void Start(PluginHost& host) {
+    if (started_) return;
+    started_ = true;
+    timeout_.Cancel();
+    for (std::int32_t actor : host.ActiveActors()) SendStart(host, actor);
+  }
+
+  void SendStart(PluginHost& host, std::int32_t actor) {
+    fw::ByteWriter w;
+    w.WriteInt<std::int32_t>(playerCount_);
+    w.WriteInt<std::int32_t>(SlotOf(actor));
+    host.SendEvent(actor, lockstep_code::kStartConfirmed, w.Take());
+  }
+
+  void OnTickData(PluginHost& host, std::int32_t sender, fw::TickDataMessage message) {
+    const int slot = SlotOf(sender);
+    // Nobody speaks for another seat, and final ticks stay final.
+    if (!started_ || slot == kNoSlot || message.Slot != slot || message.Tick < 1 || message.Tick <= pruned_) return;
+    auto& record = ticks_[message.Tick][static_cast<std::size_t>(slot)];
+    if (record) return;  // the first record of a tick stands
+    record = message.Data;
+    waiting_.insert(message.Tick);
+    const auto bytes = fw::EncodeTickData(message.Tick, slot, message.Data);
+    for (std::int32_t actor : host.ActiveActors()) {
+      if (actor != sender) host.SendEvent(actor, lockstep_code::kSessionMessage, bytes);
+    }
+    CompleteWaitingTicks(host);
+    Prune();
+  }
+
+  // Once every active player's record of a tick is in, the seats of
+  // inactive or absent players get an empty record, so the rest advance.
+  void CompleteWaitingTicks(PluginHost& host) {
+    if (!started_) return;
+    const auto active = host.ActiveActors();
+    std::array<bool, fw::kMaxPlayers> playing{};
+    for (std::int32_t actor : active) {
+      if (int slot = SlotOf(actor); slot != kNoSlot) playing[static_cast<std::size_t>(slot)] = true;
+    }
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      const std::int32_t tick = *it;
+      auto& records = ticks_[tick];
+      bool ready = true;
+      for (int slot = 0; slot < playerCount_; ++slot) {
+        if (playing[static_cast<std::size_t>(slot)] && !records[static_cast<std::size_t>(slot)]) ready = false;
+      }
+      if (!ready) {
+        ++it;
+        continue;
+      }
+      for (int slot = 0; slot < playerCount_; ++slot) {
+        auto& record = records[static_cast<std::size_t>(slot)];
+        if (record) continue;
+        record = fw::PlayerTick{};
+        const auto bytes = fw::EncodeTickData(tick, slot, *record);
+        for (std::int32_t actor : active) host.SendEvent(actor, lockstep_code::kSessionMessage, bytes);
+      }
+      it = waiting_.erase(it);
+    }
+  }
+
+  void AnswerResend(PluginHost& host, std::int32_t sender, std::int32_t fromTick) {
+    for (auto it = ticks_.lower_bound(fromTick); it != ticks_.end(); ++it) {
+      for (int slot = 0; slot < playerCount_; ++slot) {
+        const auto& record = it->second[static_cast<std::size_t>(slot)];
+        if (record) host.SendEvent(sender, lockstep_code::kSessionMessage, fw::EncodeTickData(it->first, slot, *record));
+      }
+    }
+    host.SendEvent(sender, lockstep_code::kSessionMessage, fw::EncodeResendEnd());
+  }
+
+  void Prune() {
+    if (ticks_.empty()) return;
+    const std::int32_t keepFrom = ticks_.rbegin()->first - settings_.HistoryTicks;
+    while (!ticks_.empty() && ticks_.begin()->first < keepFrom) {
+      pruned_ = ticks_.begin()->first;
+      waiting_.erase(pruned_);
+      ticks_.erase(ticks_.begin());
+    }
+  }
+
+  LockstepPluginSettings settings_;
+  std::vector<std::int32_t> order_;  // actors by first join
+  std::set<std::int32_t> asked_;
+  std::int32_t playerCount_ = 0;
+  bool started_ = false;
+  async::Timer timeout_;
+  std::map<std::int32_t, Records> ticks_;
+  std::set<std::int32_t> waiting_;  // held ticks some seat has no record of yet
+  std::int32_t pruned_ = 0;  // ticks up to this one are forgotten
+};
+
+}  // namespace
+
+void RegisterLockstepPlugin(FakeRelayServer& server, LockstepPluginSettings settings) {
+  server.RegisterPlugin(kLockstepPluginName, [settings] { return std::make_unique<LockstepPlugin>(settings); });
+}
+
+}  // namespace bc::relay

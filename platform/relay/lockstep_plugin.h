@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "platform/async/timer_service.h"
+
+namespace bc::relay {
+
+class FakeRelayServer;
+
+// The name rooms ask for to host their session's tick confirmation.
+inline constexpr const char* kLockstepPluginName = "LockstepPlugin";
+
+// Raised-event codes the lockstep plugin reserves.
+namespace lockstep_code {
+// A session message (bytes), both ways: clients send theirs, the plugin
+// forwards tick data and answers resend requests.
+inline constexpr std::uint8_t kSessionMessage = 200;
+// From a client: it asks to start a run of that many players (int32).
+inline constexpr std::uint8_t kStartRequest = 201;
+// From the plugin: the run started; bytes: int32 player count, int32 the
+// receiver's slot (little-endian).
+inline constexpr std::uint8_t kStartConfirmed = 202;
+}  // namespace lockstep_code
+
+struct LockstepPluginSettings {
+  // Without every active actor's request the run starts this long after
+  // the first one.
+  async::Duration StartTimeout = std::chrono::seconds(15);
+  // Confirmed ticks kept behind the newest, for resend requests.
+  std::int32_t HistoryTicks = 3600;
+};
+
+// Registers the plugin under kLockstepPluginName.
+void RegisterLockstepPlugin(FakeRelayServer& server, LockstepPluginSettings settings = {});
+
+}  // namespace bc::relay

@@ -1,0 +1,69 @@
+#include "platform/relay/relay_communicator.h"
+
+#include "platform/relay/lockstep_plugin.h"
+#include "platform/relay/relay_client.h"
+#include "platform/sim_framework/ecs/byte_stream.h"
+
+namespace bc::relay {
+
+RelayCommunicator::RelayCommunicator(RelayClient& client, Options options) : client_(client), options_(options) {
+  client_.AddCallbackTarget(this);
+}
+
+RelayCommunicator::~RelayCommunicator() { client_.RemoveCallbackTarget(this); }
+
+void RelayCommunicator::Send(std::vector<std::byte> message) {
+  client_.OpRaiseEvent(lockstep_code::kSessionMessage, std::move(message), RaiseEventOptions{ReceiverGroup::Others},
+                       SendOptions{true});
+}
+
+std::optional<std::vector<std::byte>> RelayCommunicator::Receive() {
+  if (inbox_.empty()) return std::nullopt;
+  auto message = std::move(inbox_.front());
+  inbox_.pop_front();
+  return message;
+}
+
+int RelayCommunicator::LocalSlot() const {
+  if (slot_) return *slot_;
+  const Room* room = client_.CurrentRoom();
+  if (room == nullptr) return 0;
+  int rank = 0;
+  for (const auto& [actor, player] : room->Players()) {
+    if (actor == client_.LocalActorNumber()) return rank;
+    ++rank;
+  }
+  return 0;
+}
+
+void RelayCommunicator::RequestStart(int playerCount) {
+  client_.OpRaiseEvent(lockstep_code::kStartRequest, std::int32_t{playerCount}, RaiseEventOptions{ReceiverGroup::Others},
+                       SendOptions{true});
+}
+
+void RelayCommunicator::OnShutdown() {
+  if (options_.DisconnectOnShutdown) client_.Disconnect();
+}
+
+void RelayCommunicator::OnEvent(const EventData& event) {
+  // Only the plugin (the server itself) speaks on these codes.
+  if (event.Sender != 0) return;
+  const auto* bytes = std::get_if<std::vector<std::byte>>(&event.Content);
+  if (bytes == nullptr) return;
+  if (event.Code == lockstep_code::kSessionMessage) {
+    inbox_.push_back(*bytes);
+  } else if (event.Code == lockstep_code::kStartConfirmed) {
+    try {
+      fw::ByteReader r(*bytes);
+      const auto count = r.ReadInt<std::int32_t>();
+      const auto slot = r.ReadInt<std::int32_t>();
+      playerCount_ = count;
+      if (slot >= 0) slot_ = slot;
+      startConfirmed_ = true;
+    } catch (const core::Exception&) {
+      // A malformed start is no start.
+    }
+  }
+}
+
+}  // namespace bc::relay

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/relay/relay_callbacks.h"
+#include "platform/sim_runner/network_communicator.h"
+
+namespace bc::relay {
+
+class RelayClient;
+
+// A session's link through the relay: its messages travel as raised events
+// to the room's lockstep plugin, which confirms and forwards them. Does not
+// service the client; its owner does, once per frame, before the session
+// steps. The client must outlive it.
+class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCallbacks {
+ public:
+  struct Options {
+    // Disconnect the relay client when the runner shuts down.
+    bool DisconnectOnShutdown = false;
+  };
+
+  explicit RelayCommunicator(RelayClient& client) : RelayCommunicator(client, Options{}) {}
+  RelayCommunicator(RelayClient& client, Options options);
+  ~RelayCommunicator() override;
+  RelayCommunicator(const RelayCommunicator&) = delete;
+  RelayCommunicator& operator=(const RelayCommunicator&) = delete;
+
+  void Send(std::vector<std::byte> message) override;
+  std::optional<std::vector<std::byte>> Receive() override;
+
+  // The slot the plugin gave this device with the start; before that, the
+  // local actor's rank among the room's actors by actor number.
+  int LocalSlot() const override;
+  void RequestStart(int playerCount) override;
+  bool IsStartConfirmed() const override { return startConfirmed_; }
+  void OnShutdown() override;
+
+  // The run's player count the plugin confirmed (0 before the start).
+  int ConfirmedPlayerCount() const { return playerCount_; }
+
+ private:
+  void OnEvent(const EventData& event) override;
+
+  RelayClient& client_;
+  Options options_;
+  std::deque<std::vector<std::byte>> inbox_;
+  bool startConfirmed_ = false;
+  int playerCount_ = 0;
+  std::optional<int> slot_;
+};
+
+}  // namespace bc::relay

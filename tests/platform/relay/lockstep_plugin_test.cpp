@@ -1,0 +1,154 @@
+#include "platform/relay/lockstep_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/relay/relay_communicator.h"
+#include "platform/sim_framework/session/session_messages.h"
+#include "tests/platform/relay/relay_fixture.h"
+#include "tests/platform/sim_framework/toy_game.h"
+
+namespace bc::relay::testing {
+namespace {
+
+// A device of the run: its session over the relay, fed by the toy game's
+// scripted player, remembering the checksum of every verified tick.
+struct Device {
+  Device(const fw::Simulation& sim, RelayClient& client, int playerCount)
+      : communicator(client), session(sim, Config(communicator.LocalSlot(), playerCount), &communicator),
+        driver(session, {communicator.LocalSlot()}) {
+    session.OnVerifiedTick.Add([this](const fw::Frame& f) { checksums[f.Number] = f.Checksum(); });
+    session.Start(core::Json::object());
+  }
+  static fw::SessionConfig Config(int slot, int playerCount) {
+    fw::SessionConfig c;
+    c.Run = {7, playerCount, 60};
+    c.LocalSlots = {slot};
+    return c;
+  }
+  RelayCommunicator communicator;
+  fw::Session session;
+  fw::toy::Driver driver;
+  std::map<std::int32_t, std::uint64_t> checksums;
+};
+
+class LockstepPluginTest : public RelayTest {
+ protected:
+  LockstepPluginTest() { RegisterLockstepPlugin(Server()); }
+
+  // Host and guest in a two-seat room hosted by the plugin.
+  void MeetInRun() {
+    EnterRoomArgs args = MatchRoom(1, 0, "run");
+    args.Options.Plugins = {kLockstepPluginName};
+    Meet(args);
+  }
+  bool StartBoth(RelayCommunicator& a, RelayCommunicator& b) {
+    a.RequestStart(2);
+    b.RequestStart(2);
+    return ServiceUntil([&] { return a.IsStartConfirmed() && b.IsStartConfirmed(); });
+  }
+  // Services the clients and steps the devices until `done` holds.
+  bool Run(const std::vector<Device*>& devices, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (int pass = 0; pass < 5000 && std::chrono::steady_clock::now() < deadline; ++pass) {
+      ServiceAll();
+      for (Device* d : devices) d->driver.Step();
+      if (done()) return true;
+      if (GetParam() == Transport::Tcp) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+  }
+
+  fw::Simulation sim_ = fw::toy::MakeSimulation();
+};
+
+// Both devices verify every tick through the plugin and agree on each.
+TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  RelayCommunicator probeA(host_->client), probeB(guest_->client);
+  ASSERT_TRUE(StartBoth(probeA, probeB));
+  Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
+  a.communicator.RequestStart(2);  // late requests are answered with the start
+  b.communicator.RequestStart(2);
+  ASSERT_TRUE(ServiceUntil([&] { return a.communicator.IsStartConfirmed() && b.communicator.IsStartConfirmed(); }));
+  EXPECT_EQ(a.communicator.LocalSlot(), 0);
+  EXPECT_EQ(b.communicator.LocalSlot(), 1);
+  EXPECT_EQ(a.communicator.ConfirmedPlayerCount(), 2);
+
+  ASSERT_TRUE(Run({&a, &b}, [&] { return a.session.VerifiedTick() >= 150 && b.session.VerifiedTick() >= 150; }));
+  for (std::int32_t tick = 1; tick <= 150; ++tick) {
+    ASSERT_TRUE(a.checksums.contains(tick) && b.checksums.contains(tick)) << tick;
+    EXPECT_EQ(a.checksums[tick], b.checksums[tick]) << tick;
+  }
+  EXPECT_EQ(a.session.RejectedMessages() + b.session.RejectedMessages(), 0);
+}
+
+// The run starts once every active actor asked, or at the time-out.
+TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  RelayCommunicator a(host_->client), b(guest_->client);
+  a.RequestStart(2);
+  Settle();
+  EXPECT_FALSE(a.IsStartConfirmed());
+  Clock().Advance(std::chrono::seconds(14));
+  Settle();
+  EXPECT_FALSE(a.IsStartConfirmed());
+  Clock().Advance(std::chrono::seconds(1));
+  EXPECT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed() && b.IsStartConfirmed(); }));
+}
+
+// With the guest inactive, the plugin fills its seat with empty records
+// and the host verifies alone.
+TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  auto a = std::make_unique<Device>(sim_, host_->client, 2);
+  auto b = std::make_unique<Device>(sim_, guest_->client, 2);
+  ASSERT_TRUE(StartBoth(a->communicator, b->communicator));
+  ASSERT_TRUE(Run({a.get(), b.get()}, [&] { return b->session.VerifiedTick() >= 30; }));
+  b.reset();
+  Server().DropUser("guest", DisconnectCause::ClientTimeout);
+  ASSERT_TRUE(ServiceUntil([&] { return host_->recorder.Saw("player left 2 inactive"); }));
+  const std::int32_t before = a->session.VerifiedTick();
+  ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= before + 120; }));
+  EXPECT_TRUE(a->session.HasConfirmed(before + 120, 1));
+}
+
+// A resend request is answered by the plugin alone: every record it holds
+// from that tick, then the end marker; the other device hears nothing.
+TEST_P(LockstepPluginTest, PluginAnswersResendRequests) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
+  ASSERT_TRUE(StartBoth(a.communicator, b.communicator));
+  ASSERT_TRUE(Run({&a, &b}, [&] { return a.session.VerifiedTick() >= 20 && b.session.VerifiedTick() >= 20; }));
+  Settle();
+  while (a.communicator.Receive()) {
+  }
+  while (b.communicator.Receive()) {
+  }
+  const std::int32_t newest = std::max(a.session.PredictedTick(), b.session.PredictedTick());
+
+  b.communicator.Send(fw::EncodeResendRequest(5));
+  std::vector<fw::SessionMessage> answer;
+  ASSERT_TRUE(ServiceUntil([&] {
+    while (auto m = b.communicator.Receive()) answer.push_back(fw::DecodeSessionMessage(*m));
+    return !answer.empty() && std::holds_alternative<fw::ResendEndMessage>(answer.back());
+  }));
+  std::map<std::int32_t, std::set<int>> slotsByTick;
+  for (std::size_t i = 0; i + 1 < answer.size(); ++i) {
+    const auto& tick = std::get<fw::TickDataMessage>(answer[i]);
+    EXPECT_TRUE(slotsByTick[tick.Tick].insert(tick.Slot).second) << "tick " << tick.Tick << " slot " << tick.Slot << " twice";
+  }
+  ASSERT_FALSE(slotsByTick.empty());
+  EXPECT_EQ(slotsByTick.begin()->first, 5);
+  for (std::int32_t t = 5; t <= 20; ++t) EXPECT_EQ(slotsByTick[t], (std::set<int>{0, 1})) << t;
+  EXPECT_LE(slotsByTick.rbegin()->first, newest);
+  Settle();
+  EXPECT_FALSE(a.communicator.Receive().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, LockstepPluginTest, ::testing::Values(Transport::InProcess, Transport::Tcp),
+                         TransportName);
+
+}  // namespace
+}  // namespace bc::relay::testing
