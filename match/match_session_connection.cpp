@@ -60,7 +60,8 @@ async::Task<DisconnectCause> MatchSessionManager::ReConnect(std::string region) 
 async::Task<bool> MatchSessionManager::ReconnectedCheck(std::string region) {
   ValidateCheck();
   const auto client = RelayStatics::Client;
-  if (client->IsConnected()) co_return true;
+  // Ready for a room operation; a client still joining or leaving is not.
+  if (client->IsConnectedAndReady()) co_return true;
   try {
     switch (client->State()) {
       case relay::ClientState::PeerCreated:

@@ -20,6 +20,8 @@ namespace {
 
 using RunnerId = std::uint64_t;
 
+constexpr double kMaxFrameSeconds = 3600;
+
 struct Entry {
   RunnerId id;
   std::unique_ptr<SessionRunner> runner;
@@ -78,6 +80,7 @@ struct SessionRunner::Impl {
   bool initialised = false;
   bool resyncPending = false;
   std::int32_t startTick = 0;
+  std::int64_t maxUpdateMicros = 0;
   std::array<bool, kMaxPlayers> playerConfirmed{};
   async::TaskCompletionSource<void> startSource;
 
@@ -87,7 +90,11 @@ struct SessionRunner::Impl {
   void Notify(Call call) {
     for (SessionCallbacks* callbacks : SessionCallbacks::Live()) {
       if (stopped) return;
-      call(*callbacks);
+      try {
+        call(*callbacks);
+      } catch (const std::exception& error) {
+        engine::LogConsole::LogException(error);  // one failing listener must not starve the others or the run
+      }
     }
   }
 
@@ -112,21 +119,27 @@ struct SessionRunner::Impl {
   std::int64_t ElapsedMicros() const {
     const auto& time = engine->Time();
     const double seconds = args.DeltaMode == FrameDeltaMode::EngineDeltaTime ? time.DeltaTime() : time.UnscaledDeltaTime();
-    std::int64_t micros = std::llround(seconds * 1e6);
-    if (args.DeltaMode == FrameDeltaMode::Default) {
-      // A long frame (a pause, a load) must not make the next update
-      // step more than the session allows at once.
-      const std::int64_t cap = static_cast<std::int64_t>(SessionConfig{}.MaxTicksPerUpdate) * (1000000 / args.SessionConfig.TickRate);
-      micros = std::min(micros, cap);
-    }
-    return micros;
+    // A huge time scale must not overflow the conversion; the session steps
+    // a bounded number of ticks per update whatever it is given.
+    const std::int64_t micros = std::llround(std::min(seconds, kMaxFrameSeconds) * 1e6);
+    // A long frame (a pause, a load) must not carry more than one update's
+    // worth of ticks into the session.
+    return args.DeltaMode == FrameDeltaMode::Default ? std::min(micros, maxUpdateMicros) : micros;
   }
+
+  // Marks the runner busy, so that a shutdown from inside keeps it alive.
+  struct Busy {
+    explicit Busy(Impl& impl) : impl_(&impl) { impl_->updating = true; }
+    ~Busy() { impl_->updating = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    Impl* impl_;
+  };
 
   void Update() {
     if (failed || stopped) return;
-    updating = true;
+    const Busy busy(*this);
     Step();
-    updating = false;
   }
 
   void Step() {
@@ -143,6 +156,7 @@ struct SessionRunner::Impl {
       if (!started) return;
     }
     for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); });
+    if (stopped) return;
     const int stepped = session->Update(ElapsedMicros());
     if (stopped) return;
     if (resyncPending && !session->IsAwaitingResend()) {
@@ -222,6 +236,7 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
       config.LocalSlots = {args.Communicator->LocalSlot()};
     }
     impl->localSlots = config.LocalSlots;
+    impl->maxUpdateMicros = static_cast<std::int64_t>(config.MaxTicksPerUpdate) * (1000000 / config.Run.TickRate);
     impl->args = std::move(args);
     impl->session = std::make_unique<Session>(*impl->simulation, config, impl->Network());
     impl->game = std::make_unique<Game>(*impl->session, impl->localSlots.front());
@@ -239,11 +254,16 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     SessionRunner* previousDefault = registry.defaultRunner;
     registry.defaultRunner = result;
     try {
+      const Impl::Busy busy(*raw);
       raw->TryStart();
     } catch (...) {
       registry.defaultRunner = previousDefault;
-      registry.runners.pop_back();
+      std::erase_if(registry.runners, [id](const Entry& entry) { return entry.id == id; });
       throw;
+    }
+    if (raw->stopped) {  // a started callback shut the runners down
+      std::erase_if(registry.retired, [result](const auto& runner) { return runner.get() == result; });
+      throw core::OperationCanceledException("the runner was shut down while it started");
     }
     raw->hook = engine->AddPhaseHook(engine::Phase::Update, [id] {
       if (Impl* live = FindRunner(id)) live->Update();

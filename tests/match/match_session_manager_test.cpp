@@ -11,10 +11,12 @@
 #include "match/room_keys.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/core/errors.h"
+#include "platform/sim_runner/session_runner.h"
 #include "shell/Scene/client_scenes.h"
 #include "shell/Scene/scene_changer.h"
 #include "shell/System/match_session_port.h"
 #include "tests/match/match_fixture.h"
+#include "tests/platform/sim_framework/toy_game.h"
 
 namespace bc::match::test {
 namespace {
@@ -55,6 +57,10 @@ TEST_F(MatchSessionManagerTest, SecondInstanceDestroysItsOwnObjectAndKeepsTheFir
 }
 
 TEST_F(MatchSessionManagerTest, RegistrationCarriesIdentityAndTokenWithoutLoggingIt) {
+  server_->SetAuthValidator([](const relay::AuthValues& values) {
+    const auto token = values.Parameters.find("token");
+    return token != values.Parameters.end() && token->second == "access-token";
+  });
   EXPECT_EQ(RegisterAndConnect("player-1"), DisconnectCause::None);
   const auto& client = *RelayStatics::Client;
   EXPECT_EQ(client.UserId(), "player-1");
@@ -63,6 +69,12 @@ TEST_F(MatchSessionManagerTest, RegistrationCarriesIdentityAndTokenWithoutLoggin
   EXPECT_EQ(client.NickName(), "Tester");
   EXPECT_TRUE(Logged("player-1"));
   EXPECT_FALSE(Logged("access-token"));
+
+  // Anyone can claim a user id; a token the backend did not hand out is refused.
+  shell::RegisterClientScenes();
+  RelayAuthTokenSource::Set(std::make_shared<testsupport::FixedTokenSource>("forged"));
+  EXPECT_EQ(RegisterAndConnect("player-1"), DisconnectCause::InvalidAuthentication);
+  EXPECT_FALSE(Logged("forged"));
 }
 
 TEST_F(MatchSessionManagerTest, OperationsNeedARegisteredClient) {
@@ -321,6 +333,52 @@ TEST_F(MatchSessionManagerTest, TheShellsDisconnectLeavesTheRoomAndDisconnects) 
   auto again = M::Connect("");
   ASSERT_TRUE(RunUntilDone(again));
   EXPECT_EQ(again.Result(), DisconnectCause::None);
+}
+
+// A started game is recorded for a later reconnection and hides the open
+// matching popup's cancel button; only a resynchronised start marks a
+// rejoin, and a paused game is left alone.
+TEST_F(MatchSessionManagerTest, GameStartRecordsTheRunAndOnlyAResyncMarksARejoin) {
+  MeetInRoomOfPartner();
+  const auto simulation = std::make_shared<const fw::Simulation>(fw::toy::MakeSchema(), fw::toy::MakeSystems());
+  const auto localRun = [&simulation] {
+    fw::StartArgs args;
+    args.ClientId = "player-1";
+    args.RuntimeConfig = core::Json{{"Seed", 7}};
+    args.Mode = fw::GameMode::Local;
+    args.Factory = [simulation] { return simulation; };
+    return args;
+  };
+  auto fresh = fw::SessionRunner::StartAsync(localRun());
+  ASSERT_TRUE(fresh.IsCompletedSuccessfully());
+  EXPECT_FALSE(M::IsRejoin());
+  EXPECT_TRUE(Logged("isResync : False"));
+  EXPECT_EQ(popup_->setCancelButtonIfOpen, std::vector<bool>{false});
+  const auto record = fw::ReconnectInformation::Load();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->UserId, "player-1");
+  EXPECT_EQ(record->RoomName, "room-1");
+  EXPECT_EQ(record->Region, RelayStatics::Client->CloudRegion());
+
+  RunFrames(12);
+  fw::StartArgs resumed = localRun();
+  resumed.FrameData = fresh.Result()->GetGame()->GetSession().SerializeVerified();
+  resumed.InitialTick = 12;
+  ASSERT_TRUE(fw::SessionRunner::ShutdownAll().IsCompletedSuccessfully());
+  ASSERT_TRUE(fw::SessionRunner::StartAsync(std::move(resumed)).IsCompletedSuccessfully());
+  EXPECT_TRUE(M::IsRejoin());
+  EXPECT_TRUE(Logged("isResync : True"));
+  EXPECT_EQ(popup_->setCancelButtonIfOpen, (std::vector<bool>{false, false}));
+  ASSERT_TRUE(fw::SessionRunner::ShutdownAll().IsCompletedSuccessfully());
+
+  // A game the runner has not let go yet is paused.
+  M::Shared().isRejoin = false;
+  fw::Session session(*simulation, fw::SessionConfig{});
+  fw::Game paused(session, 0);
+  manager_->OnGameStarted(paused, true);
+  EXPECT_TRUE(Logged("GameStart but session is paused"));
+  EXPECT_FALSE(M::IsRejoin());
+  EXPECT_EQ(popup_->setCancelButtonIfOpen.size(), 2u);
 }
 
 TEST_F(MatchSessionManagerTest, DateWindow) {

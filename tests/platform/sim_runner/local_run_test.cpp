@@ -53,6 +53,7 @@ TEST_F(LocalRun, FrameTimeFollowsTheDeltaMode) {
       {FrameDeltaMode::EngineDeltaTime, 2, 1.0 / 60, 20},  // the scaled delta
       {FrameDeltaMode::EngineDeltaTime, 0, 1.0 / 60, 0},   // a paused engine
       {FrameDeltaMode::Default, 1, 1.0, 100},              // a long frame steps at most the session's cap
+      {FrameDeltaMode::EngineDeltaTime, 1e15, 1.0 / 60, 100},  // a scale past any tick count, no overflow
   };
   for (const Case& c : cases) {
     StartArgs args = Args(nullptr, GameMode::Local);
@@ -127,6 +128,23 @@ TEST_F(LocalRun, CallbacksHearTheRunnerInCreationOrderAndMayShutItDownFromInside
   EXPECT_EQ((Strings{"0 started", "0 initialised"}), late.log);  // the run ended before its turn
   EXPECT_EQ(SessionRunner::Default(), nullptr);
   EXPECT_EQ(recorder.polls, 2);  // one frame stepped, two slots
+}
+
+class ThrowOnPoll : public SessionCallbacks {
+ public:
+  void OnPollInput(Game&, int) override { throw core::InvalidOperationException("broken listener"); }
+};
+
+TEST_F(LocalRun, AFailingCallbackIsLoggedAndTheOthersAndTheRunGoOn) {
+  ThrowOnPoll broken;  // heard before the recorder made after it
+  Recorder late;
+  SessionRunner* runner = Started(SessionRunner::StartAsync(Args(nullptr, GameMode::Local)));
+  ASSERT_NE(runner, nullptr);
+  Frames(5);
+  EXPECT_EQ(runner->GetGame()->VerifiedFrame()->Number, 5);
+  EXPECT_EQ(late.polls, 10);
+  const auto messages = console.Messages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "InvalidOperationException: broken listener"), 10);
 }
 
 TEST_F(LocalRun, RefusedStartsFaultAndRegisterNothing) {
