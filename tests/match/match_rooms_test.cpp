@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "match/match_session_manager.h"
 #include "match/match_session_state.h"
 #include "match/relay_statics.h"
@@ -75,7 +77,7 @@ TEST_F(MatchRoomsTest, QuickMatchSearchesFourTimesThenCreatesTheRoom) {
   const auto searches = log_->Starting("TryMatchMaking");
   ASSERT_EQ(searches.size(), 4u);
   for (std::size_t i = 0; i < searches.size(); ++i) {
-    EXPECT_EQ(searches[i].message, "TryMatchMaking Count:" + std::to_string(i));
+    EXPECT_EQ(searches[i].message, fmt::format("TryMatchMaking Count:{}", i));
     ASSERT_TRUE(searches[i].parameters.has_value());
     EXPECT_EQ(*searches[i].parameters, (core::Json{{"sql", "C0 = 1 AND C1 = 0"}}));
     if (i > 0) {
