@@ -12,6 +12,7 @@
 #include "platform/async/cancellation_token_source.h"
 #include "platform/core/errors.h"
 #include "platform/sim_runner/session_runner.h"
+#include "shell/Common/global_statics.h"
 #include "shell/Scene/client_scenes.h"
 #include "shell/Scene/scene_changer.h"
 #include "shell/System/match_session_port.h"
@@ -52,6 +53,8 @@ TEST_F(MatchSessionManagerTest, SecondInstanceDestroysItsOwnObjectAndKeepsTheFir
   RunFrames(1);
   EXPECT_TRUE(second.IsDestroyed());
   EXPECT_EQ(M::Instance(), manager_);
+  EXPECT_EQ(RelayStatics::RuntimeConfig.SimulationConfig.Path, fw::DefaultConfigs::Get().SimulationConfig);
+  EXPECT_EQ(RelayStatics::RuntimeConfig.SystemsConfig.Path, fw::DefaultConfigs::Get().SystemsConfig);
   // The first still services the client.
   EXPECT_EQ(RegisterAndConnect("player-1"), DisconnectCause::None);
 }
@@ -61,8 +64,13 @@ TEST_F(MatchSessionManagerTest, RegistrationCarriesIdentityAndTokenWithoutLoggin
     const auto token = values.Parameters.find("token");
     return token != values.Parameters.end() && token->second == "access-token";
   });
-  EXPECT_EQ(RegisterAndConnect("player-1"), DisconnectCause::None);
+  shell::GlobalStatics::VersionDisplay = "v1.4.0 (812)";
+  EXPECT_EQ(RegisterAndConnect("player-1", "us"), DisconnectCause::None);
   const auto& client = *RelayStatics::Client;
+  ASSERT_NE(client.Settings(), nullptr);
+  EXPECT_EQ(client.Settings()->AppVersion, "v1.4.0 (812)");
+  EXPECT_EQ(client.Settings()->FixedRegion, "us");
+  EXPECT_EQ(client.Settings()->AppId, RelayServerSettings::Get().AppSettings.AppId);
   EXPECT_EQ(client.UserId(), "player-1");
   EXPECT_EQ(client.GetAuthValues().UserId, "player-1");
   EXPECT_EQ(client.GetAuthValues().Parameters.at("token"), "access-token");
