@@ -36,13 +36,13 @@ JoinRoomResult Failure(std::int32_t code) {
   return result;
 }
 
+// The registered client's current room, or none.
+relay::Room* ClientRoom() { return RelayStatics::Client ? RelayStatics::Client->CurrentRoom() : nullptr; }
+
 // Only the room's master raises the start events and changes its lobby keys.
 relay::Room* RoomIfMaster() {
-  const auto& client = RelayStatics::Client;
-  if (!client) return nullptr;
-  relay::Room* room = client->CurrentRoom();
-  if (room == nullptr || room->MasterClientId() != client->LocalActorNumber()) return nullptr;
-  return room;
+  relay::Room* room = ClientRoom();
+  return room != nullptr && room->MasterClientId() == RelayStatics::Client->LocalActorNumber() ? room : nullptr;
 }
 
 void RaiseToRoom(std::uint8_t code, relay::ReceiverGroup receivers) {
@@ -180,8 +180,7 @@ async::Task<JoinRoomResult> MatchSessionManager::JoinRoomAsync(data::EGameMode m
 }
 
 void MatchSessionManager::SetRoomPublic() {
-  if (!RelayStatics::Client) return;
-  relay::Room* room = RelayStatics::Client->CurrentRoom();
+  relay::Room* room = ClientRoom();
   if (room == nullptr) return;
   relay::PropertyTable changes;
   changes.Set(std::string(MatchingSqlKey::IsPrivate), std::int32_t{0});
@@ -189,8 +188,7 @@ void MatchSessionManager::SetRoomPublic() {
 }
 
 void MatchSessionManager::CloseRoom() {
-  if (!RelayStatics::Client) return;
-  relay::Room* room = RelayStatics::Client->CurrentRoom();
+  relay::Room* room = ClientRoom();
   if (room == nullptr) return;
   relay::PropertyTable changes;
   changes.Set(std::string(MatchingSqlKey::RoomOpen), std::int32_t{0});
@@ -224,10 +222,8 @@ void MatchSessionManager::OnJoinedRoom() {
   result.IsRejoin = state.isRejoin;
 
   RelayStatics::ListRoomPlayer.clear();
-  if (RelayStatics::Client) {
-    if (const relay::Room* room = RelayStatics::Client->CurrentRoom()) {
-      for (const auto& [actorNumber, player] : room->Players()) RelayStatics::ListRoomPlayer.push_back(player);
-    }
+  if (const relay::Room* room = ClientRoom()) {
+    for (const auto& [actorNumber, player] : room->Players()) RelayStatics::ListRoomPlayer.push_back(player);
   }
   if (RelayStatics::RoomPlayerCount() > 1) MatchingPopupPort::Get()->SetCancelButton(false);
   state.onJoinedRoom(result);
