@@ -45,6 +45,14 @@ relay::Room* RoomIfMaster() {
   return room != nullptr && room->MasterClientId() == RelayStatics::Client->LocalActorNumber() ? room : nullptr;
 }
 
+// The room leaves the quick match's search ("C0" 0) with its player count fixed.
+void CloseToSearch(relay::Room& room, std::int32_t maxPlayerCount) {
+  relay::PropertyTable changes;
+  changes.Set(std::string(MatchingSqlKey::RoomOpen), std::int32_t{0});
+  changes.Set(PropertyId::MaxPlayerCount, maxPlayerCount);
+  room.SetCustomProperties(changes);
+}
+
 void RaiseToRoom(std::uint8_t code, relay::ReceiverGroup receivers) {
   relay::RaiseEventOptions options;
   options.Receivers = receivers;
@@ -190,10 +198,7 @@ void MatchSessionManager::SetRoomPublic() {
 void MatchSessionManager::CloseRoom() {
   relay::Room* room = ClientRoom();
   if (room == nullptr) return;
-  relay::PropertyTable changes;
-  changes.Set(std::string(MatchingSqlKey::RoomOpen), std::int32_t{0});
-  changes.Set(PropertyId::MaxPlayerCount, std::int32_t{0});
-  room->SetCustomProperties(changes);
+  CloseToSearch(*room, 0);
   room->SetIsOpen(false);
   room->SetIsVisible(false);
 }
@@ -201,10 +206,7 @@ void MatchSessionManager::CloseRoom() {
 void MatchSessionManager::SendStartGameEvent() {
   relay::Room* room = RoomIfMaster();
   if (room == nullptr) return;
-  relay::PropertyTable changes;
-  changes.Set(std::string(MatchingSqlKey::RoomOpen), std::int32_t{0});
-  changes.Set(PropertyId::MaxPlayerCount, RelayStatics::RoomPlayerCount());
-  room->SetCustomProperties(changes);
+  CloseToSearch(*room, RelayStatics::RoomPlayerCount());
   RaiseToRoom(RelayEventCode::GameStart, relay::ReceiverGroup::All);
 }
 
