@@ -2,6 +2,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -32,20 +33,25 @@ class TcpClientLink final : public ClientLink {
     io_.Drain();
   }
 
+  // Written from this thread once connected, so a send costs no hand-over
+  // to the I/O thread; until then frames wait here, in order.
   void Send(std::vector<std::byte> frame) override {
     RequireSendableFrame(frame);
     if (IsClosed()) return;
-    asio::post(io_.Context(), [this, frame = std::move(frame)]() mutable {
-      if (stream_) return stream_->Write(std::move(frame));
-      if (!stopped_) unsent_.push_back(std::move(frame));
-    });
+    std::lock_guard lock(sendMutex_);
+    if (connected_) return connected_->Write(std::move(frame));
+    if (!sendsDropped_) unsent_.push_back(std::move(frame));
   }
 
   std::optional<LinkEvent> Poll() override {
+    // Callers poll every frame, or in a tight loop: an empty queue is told
+    // without the lock, which the I/O thread would otherwise have to wait for.
+    if (queued_.load(std::memory_order_acquire) == 0) return std::nullopt;
     std::lock_guard lock(mutex_);
     if (events_.empty()) return std::nullopt;
     LinkEvent event = std::move(events_.front());
     events_.pop_front();
+    queued_.store(events_.size(), std::memory_order_release);
     return event;
   }
 
@@ -55,6 +61,7 @@ class TcpClientLink final : public ClientLink {
       if (closed_) return;
       closed_ = true;
       events_.clear();
+      queued_.store(0, std::memory_order_release);
     }
     // What was sent before still leaves (once connected, if that is still
     // under way); the stream ends when the server answers the close.
@@ -62,7 +69,8 @@ class TcpClientLink final : public ClientLink {
       closing_ = true;
       tick_.cancel();
       if (stream_) return stream_->CloseAfterWrites();
-      if (unsent_.empty()) Stop();
+      std::lock_guard lock(sendMutex_);
+      if (unsent_.empty()) Stop(lock);
     });
   }
 
@@ -77,6 +85,7 @@ class TcpClientLink final : public ClientLink {
     if (closed_) return;
     if (event.Type == LinkEvent::Kind::Closed) closed_ = true;
     events_.push_back(std::move(event));
+    queued_.store(events_.size(), std::memory_order_release);
   }
 
   void Fail(DisconnectCause cause) {
@@ -111,8 +120,12 @@ class TcpClientLink final : public ClientLink {
                                                      [this](TcpFrameStream::End end) { Ended(end); }});
     lastReceived_ = std::chrono::steady_clock::now();
     stream_->Start();
-    for (auto& frame : unsent_) stream_->Write(std::move(frame));
-    unsent_.clear();
+    {
+      std::lock_guard lock(sendMutex_);
+      for (auto& frame : unsent_) stream_->Write(std::move(frame));
+      unsent_.clear();
+      connected_ = stream_;
+    }
     if (closing_) return stream_->CloseAfterWrites();
     if (options_.SilenceTimeout.count() > 0) Tick();
   }
@@ -150,12 +163,18 @@ class TcpClientLink final : public ClientLink {
   }
 
   void Stop() {
+    std::lock_guard lock(sendMutex_);
+    Stop(lock);
+  }
+  void Stop(const std::lock_guard<std::mutex>& /*sendsLocked*/) {
     stopped_ = true;
     tick_.cancel();
     resolver_.cancel();
     boost::system::error_code ignored;
     socket_.close(ignored);
     unsent_.clear();
+    sendsDropped_ = true;
+    connected_.reset();
     if (stream_) stream_->CloseNow();
   }
 
@@ -167,13 +186,18 @@ class TcpClientLink final : public ClientLink {
   tcp::socket socket_;  // until connected
   asio::steady_timer tick_;
   std::shared_ptr<TcpFrameStream> stream_;
+
+  std::mutex sendMutex_;
+  std::shared_ptr<TcpFrameStream> connected_;   // stream_, once the frames sent before are out
   std::vector<std::vector<std::byte>> unsent_;  // sent before the connection was up
+  bool sendsDropped_ = false;
   std::chrono::steady_clock::time_point lastReceived_;
   bool closing_ = false;  // Close was called
   bool stopped_ = false;
 
   std::mutex mutex_;
   std::deque<LinkEvent> events_;
+  std::atomic<std::size_t> queued_{0};  // events_.size(), readable without the lock
   bool closed_ = false;  // a Closed event was queued, or Close was called
 };
 

@@ -2,14 +2,23 @@
 
 #include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/write.hpp>
 
 namespace bc::relay {
 
 namespace asio = boost::asio;
 
+namespace {
+// Frames gathered into one send call at most.
+constexpr std::size_t kFramesPerSend = 32;
+}  // namespace
+
 TcpFrameStream::TcpFrameStream(asio::ip::tcp::socket socket, Handlers handlers)
-    : socket_(std::move(socket)), handlers_(std::move(handlers)) {}
+    : socket_(std::move(socket)), handlers_(std::move(handlers)) {
+  // Non-blocking before the socket is shared, so that a send from another
+  // thread never waits and the socket's mode never changes under it.
+  boost::system::error_code ignored;
+  socket_.non_blocking(true, ignored);
+}
 
 void TcpFrameStream::Start() { Read(); }
 
@@ -35,45 +44,67 @@ void TcpFrameStream::Read() {
 }
 
 void TcpFrameStream::Write(std::vector<std::byte> frame) {
-  if (ended_ || closing_) return;
-  queued_.push_back(std::move(frame));
-  if (!writeInFlight_) WriteQueued();
-}
-
-// Everything queued leaves in one gathered write, so a burst of small frames
-// costs one system call.
-void TcpFrameStream::WriteQueued() {
-  writing_.swap(queued_);
-  queued_.clear();
-  lengths_.clear();
-  buffers_.clear();
-  for (const auto& frame : writing_) lengths_.push_back(EncodeFrameLength(static_cast<std::uint32_t>(frame.size())));
-  for (std::size_t i = 0; i < writing_.size(); ++i) {
-    buffers_.emplace_back(lengths_[i].data(), lengths_[i].size());
-    if (!writing_[i].empty()) buffers_.emplace_back(writing_[i].data(), writing_[i].size());
-  }
-  writeInFlight_ = true;
-  asio::async_write(socket_, buffers_, [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
-    self->writeInFlight_ = false;
-    self->writing_.clear();
-    if (self->ended_) return;
-    if (ec) return self->Finish(self->closing_ ? End::Local : End::Error);
-    if (!self->queued_.empty()) return self->WriteQueued();
-    if (self->closing_) {
-      // The peer sees the end after the last frame; the socket closes once
-      // it answers with its own end (the read above ends then).
-      boost::system::error_code ignored;
-      self->socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-    }
-  });
+  std::lock_guard lock(writeMutex_);
+  if (writeClosed_ || closing_) return;
+  const auto length = EncodeFrameLength(static_cast<std::uint32_t>(frame.size()));
+  outgoing_.push_back(Outgoing{length, std::move(frame)});
+  if (!awaitingWritable_) FlushLocked();
 }
 
 void TcpFrameStream::CloseAfterWrites() {
-  if (ended_ || closing_) return;
-  closing_ = true;
-  if (writeInFlight_ || !queued_.empty()) return;
-  boost::system::error_code ignored;
-  socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  std::lock_guard lock(writeMutex_);
+  if (writeClosed_ || closing_.exchange(true)) return;
+  if (!awaitingWritable_) FlushLocked();
+}
+
+// Writes as much of the queue as the socket takes now. When it is full the
+// I/O thread waits for room and goes on from there; once the queue is empty
+// after a close was asked for, the peer is told the stream ends.
+void TcpFrameStream::FlushLocked() {
+  while (!outgoing_.empty()) {
+    buffers_.clear();
+    std::size_t skip = sentOfFront_;
+    for (std::size_t i = 0; i < outgoing_.size() && i < kFramesPerSend; ++i) {
+      const Outgoing& frame = outgoing_[i];
+      if (skip < frame.Length.size()) buffers_.push_back(asio::buffer(frame.Length) + skip);
+      const std::size_t payloadSkip = skip > frame.Length.size() ? skip - frame.Length.size() : 0;
+      if (payloadSkip < frame.Payload.size()) buffers_.push_back(asio::buffer(frame.Payload) + payloadSkip);
+      skip = 0;
+    }
+    boost::system::error_code ec;
+    const std::size_t sent = socket_.send(buffers_, 0, ec);
+    if (ec == asio::error::would_block || ec == asio::error::try_again) {
+      awaitingWritable_ = true;
+      asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        self->socket_.async_wait(asio::socket_base::wait_write, [self](boost::system::error_code waitError) {
+          std::lock_guard lock(self->writeMutex_);
+          self->awaitingWritable_ = false;
+          if (!waitError && !self->writeClosed_) self->FlushLocked();
+        });
+      });
+      return;
+    }
+    if (ec) {
+      // The read side sees the same failure and ends the stream.
+      outgoing_.clear();
+      return;
+    }
+    ConsumeLocked(sent);
+  }
+  if (closing_) {
+    boost::system::error_code ignored;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  }
+}
+
+void TcpFrameStream::ConsumeLocked(std::size_t sent) {
+  sentOfFront_ += sent;
+  while (!outgoing_.empty()) {
+    const std::size_t whole = outgoing_.front().Length.size() + outgoing_.front().Payload.size();
+    if (sentOfFront_ < whole) break;
+    sentOfFront_ -= whole;
+    outgoing_.pop_front();
+  }
 }
 
 void TcpFrameStream::CloseNow() {
@@ -84,9 +115,13 @@ void TcpFrameStream::CloseNow() {
 void TcpFrameStream::Finish(End end) {
   if (ended_) return;
   ended_ = true;
-  boost::system::error_code ignored;
-  socket_.close(ignored);
-  queued_.clear();
+  {
+    std::lock_guard lock(writeMutex_);
+    writeClosed_ = true;
+    outgoing_.clear();
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+  }
   asio::post(socket_.get_executor(), [self = shared_from_this(), end] { self->handlers_.OnEnd(end); });
 }
 

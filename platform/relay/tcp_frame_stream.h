@@ -3,19 +3,24 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/relay/tcp_frame_reader.h"
 
 namespace bc::relay {
 
-// One connected socket carrying length-prefixed frames, both ways. Used
-// only on the thread that runs its io_context; what it reports is never
-// raised inside the call that caused it.
+// One connected socket carrying length-prefixed frames, both ways. Reading
+// and the end run on the thread of the socket's io_context; what the stream
+// reports is never raised inside the call that caused it. Writes may come
+// from any thread: a frame goes out at once from the caller's thread when
+// the socket takes it, so a send costs no hand-over to the I/O thread.
 class TcpFrameStream : public std::enable_shared_from_this<TcpFrameStream> {
  public:
   enum class End : std::uint8_t {
@@ -34,30 +39,45 @@ class TcpFrameStream : public std::enable_shared_from_this<TcpFrameStream> {
 
   TcpFrameStream(boost::asio::ip::tcp::socket socket, Handlers handlers);
 
+  // I/O thread.
   void Start();
-  // Queues a frame (empty: a keep-alive); frames leave in order.
+  void CloseNow();
+
+  // Any thread. Frames (empty: a keep-alive) leave in the order written.
   void Write(std::vector<std::byte> frame);
   // Sends what is queued, then ends the stream.
   void CloseAfterWrites();
-  void CloseNow();
 
  private:
+  struct Outgoing {
+    std::array<std::byte, 4> Length;
+    std::vector<std::byte> Payload;
+  };
+
   void Read();
-  void WriteQueued();
+  void FlushLocked();
+  void ConsumeLocked(std::size_t sent);
   void Finish(End end);
 
   boost::asio::ip::tcp::socket socket_;
   Handlers handlers_;
+
+  // I/O thread only.
   TcpFrameReader reader_;
   std::array<std::byte, 64 * 1024> readBuffer_;
   std::vector<std::vector<std::byte>> received_;
-  std::vector<std::vector<std::byte>> queued_;
-  std::vector<std::vector<std::byte>> writing_;
-  std::vector<std::array<std::byte, 4>> lengths_;
-  std::vector<boost::asio::const_buffer> buffers_;
-  bool writeInFlight_ = false;
-  bool closing_ = false;
   bool ended_ = false;
+
+  std::atomic<bool> closing_{false};  // CloseAfterWrites or CloseNow was called
+
+  // The write side, shared by the writing threads and the I/O thread; the
+  // socket is closed under it, so no write can meet a closed socket.
+  std::mutex writeMutex_;
+  std::deque<Outgoing> outgoing_;
+  std::size_t sentOfFront_ = 0;  // bytes of outgoing_.front() already written
+  std::vector<boost::asio::const_buffer> buffers_;
+  bool awaitingWritable_ = false;  // the socket was full; the I/O thread waits for room
+  bool writeClosed_ = false;
 };
 
 }  // namespace bc::relay

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/relay/tcp_frame_reader.h"
 #include "tests/platform/relay/tcp_test_wire.h"
 
 namespace bc::relay {
@@ -137,6 +138,29 @@ TEST(TcpLinkTest, FramesRoundTripInOrderIncludingOneAtTheCap) {
   }
   EXPECT_EQ(handler.Read(handler.frames), sent);
   EXPECT_EQ(handler.Read(handler.opens), 1);
+}
+
+// More than the socket holds at once: what it can't take waits, and every
+// frame still arrives whole and in order once the peer reads.
+TEST(TcpLinkTest, FramesBeyondWhatTheSocketHoldsArriveInOrder) {
+  constexpr int kFrames = 48;  // 12 MiB, well past loopback socket buffers
+  asio::io_context io;
+  tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+  auto link = ConnectTcpLink("127.0.0.1", acceptor.local_endpoint().port());
+  for (int i = 0; i < kFrames; ++i) link->Send(std::vector<std::byte>(kMaxFrameBytes, std::byte(i)));
+
+  tcp::socket peer = acceptor.accept();
+  std::this_thread::sleep_for(100ms);  // the sender fills the socket meanwhile
+  TcpFrameReader reader;
+  std::vector<std::vector<std::byte>> frames;
+  std::vector<std::byte> chunk(64 * 1024);
+  while (frames.size() < kFrames) {
+    const std::size_t count = peer.read_some(asio::buffer(chunk));
+    ASSERT_EQ(reader.Feed(std::span(chunk).first(count), frames), TcpFrameReader::Result::Ok);
+  }
+  ASSERT_EQ(frames.size(), std::size_t{kFrames});
+  for (int i = 0; i < kFrames; ++i)
+    EXPECT_EQ(frames[static_cast<std::size_t>(i)], std::vector<std::byte>(kMaxFrameBytes, std::byte(i))) << "frame " << i;
 }
 
 TEST(TcpLinkTest, UnsendableFramesAreRefusedAtTheCall) {
