@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/errors.h"
+#include "platform/relay/fake_server_room.h"
 #include "platform/relay/in_process_link.h"
 #include "platform/relay/link.h"
 #include "platform/relay/relay_protocol.h"
@@ -16,57 +17,15 @@
 namespace bc::relay {
 namespace {
 
-using Connection = std::shared_ptr<ServerConnection>;
+using fake_server::Actor;
+using fake_server::Connection;
+using fake_server::ServerRoom;
 
 // The server's lock, shared with its timer callbacks so that a callback
 // that outlives the server finds it gone instead of touching freed state.
 struct Guard {
   std::mutex Mutex;
   bool Alive = true;
-};
-
-struct Actor {
-  std::int32_t Number = 0;
-  std::string UserId;
-  std::string NickName;
-  Connection Link;  // null while inactive
-  async::Timer Expiry;
-};
-
-struct ServerRoom {
-  std::uint64_t Id = 0;
-  std::string Name;
-  std::string Region;
-  std::string AppVersion;
-  TypedLobby Lobby;
-  RoomOptions Options;
-  bool IsOpen = true;
-  bool IsVisible = true;
-  std::int32_t Master = 0;
-  std::int32_t NextActor = 1;
-  std::map<std::int32_t, Actor> Actors;
-  PropertyTable Properties;
-  async::Timer EmptyExpiry;
-  std::vector<std::unique_ptr<ServerPlugin>> Plugins;
-  std::unique_ptr<PluginHost> Host;  // made on first use
-
-  bool HasActive() const {
-    return std::any_of(Actors.begin(), Actors.end(), [](const auto& a) { return a.second.Link != nullptr; });
-  }
-  const Actor* InactiveOf(const std::string& userId) const {
-    for (const auto& [n, a] : Actors) {
-      if (a.Link == nullptr && a.UserId == userId) return &a;
-    }
-    return nullptr;
-  }
-  bool IsFull() const { return Options.MaxPlayers > 0 && static_cast<std::int32_t>(Actors.size()) >= Options.MaxPlayers; }
-  PropertyTable LobbyProperties() const {
-    PropertyTable shown;
-    for (const auto& key : Options.CustomRoomPropertiesForLobby) {
-      if (const PropertyValue* v = Properties.Find(key)) shown.Set(key, *v);
-    }
-    return shown;
-  }
 };
 
 struct Client {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <functional>
 
 #include "platform/async/task_completion_source.h"
 #include "platform/relay/in_process_link.h"
@@ -47,8 +48,10 @@ RelayPlayer PlayerOf(const wire::PlayerInfo& info, std::int32_t localActor, std:
 struct RelayClient::Impl {
   std::unique_ptr<ClientLink> Link;
   std::vector<IRelayCallbacks*> Targets;
-  // Disconnects decided outside Service, reported by the next Service.
+  // Disconnects decided outside Service, reported by the next Service,
+  // and the operations they ended, completed there after the report.
   std::deque<DisconnectCause> Disconnects;
+  std::vector<std::function<void()>> Completions;
   // The cause the server named before it closed the connection.
   std::optional<DisconnectCause> ServerCause;
   bool RoomOpPending = false;
@@ -120,10 +123,12 @@ void RelayClient::Disconnect(DisconnectCause cause) {
   localActor_ = 0;
   impl_->RoomOpPending = false;
   if (auto tcs = std::exchange(impl_->CreateAndJoin, std::nullopt)) {
-    tcs->TrySetException(RelayOperationException(error_code::kInvalidOperation, "disconnected while joining"));
+    impl_->Completions.push_back([tcs = *tcs] {
+      tcs.TrySetException(RelayOperationException(error_code::kInvalidOperation, "disconnected while joining"));
+    });
   }
   // Without a connection the room is left as surely as by an answer.
-  if (auto tcs = std::exchange(impl_->Leave, std::nullopt)) tcs->TrySetResult();
+  if (auto tcs = std::exchange(impl_->Leave, std::nullopt)) impl_->Completions.push_back([tcs = *tcs] { tcs.TrySetResult(); });
 }
 
 async::Task<void> RelayClient::DisconnectAsync() {
@@ -221,6 +226,7 @@ void RelayClient::Service() {
     impl.Disconnects.pop_front();
     impl.Raise([&](IRelayCallbacks& t) { t.OnDisconnected(cause); });
   }
+  for (auto& complete : std::exchange(impl.Completions, {})) complete();
 }
 
 void RelayClient::HandleFrame(const std::vector<std::byte>& frame) {

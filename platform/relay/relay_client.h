@@ -53,7 +53,9 @@ class RelayClient {
   // when the client is back on the master server; faults when not in a room.
   async::Task<void> LeaveRoomAsync(bool becomeInactive);
 
+  // Welcomed by the server: on the master server, or entering, in or leaving a room.
   bool IsConnected() const;
+  // Free for the next operation: on the master server or in a room.
   bool IsConnectedAndReady() const;
   ClientState State() const { return state_; }
   bool InRoom() const { return room_ != nullptr && state_ == ClientState::Joined; }

@@ -234,6 +234,7 @@ class Reader {
 template <typename Variant>
 std::vector<std::byte> EncodeVariant(const Variant& message) {
   fw::ByteWriter w;
+  w.Reserve(64);  // most messages fit; also spares GCC 12 a false overflow warning on the empty buffer
   w.WriteInt<std::uint8_t>(static_cast<std::uint8_t>(message.index()));
   Writer writer(w);
   std::visit([&](const auto& m) { writer(m); }, message);

@@ -15,11 +15,16 @@ namespace {
 // A device of the run: its session over the relay, fed by the toy game's
 // scripted player, remembering the checksum of every verified tick.
 struct Device {
-  Device(const fw::Simulation& sim, RelayClient& client, int playerCount)
+  // A fresh run, or with a snapshot a device resuming from that verified frame.
+  Device(const fw::Simulation& sim, RelayClient& client, int playerCount, const std::vector<std::byte>* snapshot = nullptr)
       : communicator(client), session(sim, Config(communicator.LocalSlot(), playerCount), &communicator),
         driver(session, {communicator.LocalSlot()}) {
     session.OnVerifiedTick.Add([this](const fw::Frame& f) { checksums[f.Number] = f.Checksum(); });
-    session.Start(core::Json::object());
+    if (snapshot != nullptr) {
+      session.StartFromSnapshot(*snapshot);
+    } else {
+      session.Start(core::Json::object());
+    }
   }
   static fw::SessionConfig Config(int slot, int playerCount) {
     fw::SessionConfig c;
@@ -112,6 +117,39 @@ TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
   const std::int32_t before = a->session.VerifiedTick();
   ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= before + 120; }));
   EXPECT_TRUE(a->session.HasConfirmed(before + 120, 1));
+}
+
+// A dropped device that rejoins keeps its seat, resumes from a verified
+// snapshot with the ticks the plugin resends, and runs in step again.
+TEST_P(LockstepPluginTest, RejoinedDeviceCatchesUpThroughTheResend) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  auto a = std::make_unique<Device>(sim_, host_->client, 2);
+  auto b = std::make_unique<Device>(sim_, guest_->client, 2);
+  ASSERT_TRUE(StartBoth(a->communicator, b->communicator));
+  ASSERT_TRUE(Run({a.get(), b.get()}, [&] { return b->session.VerifiedTick() >= 30; }));
+  b.reset();
+  Server().DropUser("guest", DisconnectCause::ClientTimeout);
+  ASSERT_TRUE(ServiceUntil([&] { return !guest_->recorder.Disconnects.empty(); }));
+  ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= 90; }));
+
+  ASSERT_TRUE(guest_->client.Reconnect());
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Connected; }));
+  ASSERT_TRUE(guest_->client.OpRejoinRoom("run"));
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined; }));
+  const auto snapshot = a->session.SerializeVerified();
+  const std::int32_t resumedAt = a->session.VerifiedTick();
+  Device back(sim_, guest_->client, 2, &snapshot);
+  back.communicator.RequestStart(2);
+  ASSERT_TRUE(ServiceUntil([&] { return back.communicator.IsStartConfirmed(); }));
+  EXPECT_EQ(back.communicator.LocalSlot(), 1);
+
+  ASSERT_TRUE(Run({a.get(), &back}, [&] {
+    return a->session.VerifiedTick() >= resumedAt + 60 && back.session.VerifiedTick() >= resumedAt + 60;
+  }));
+  for (std::int32_t tick = resumedAt + 1; tick <= resumedAt + 60; ++tick) {
+    ASSERT_TRUE(a->checksums.contains(tick) && back.checksums.contains(tick)) << tick;
+    EXPECT_EQ(a->checksums[tick], back.checksums[tick]) << tick;
+  }
 }
 
 // A resend request is answered by the plugin alone: every record it holds

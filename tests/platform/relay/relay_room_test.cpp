@@ -287,6 +287,15 @@ TEST_P(RoomTest, RefusedRoomOperationsAnswerTheirCodes) {
 // The awaitable create faults with the service's code.
 TEST_P(RoomTest, CreateAndJoinCompletesOrFaultsWithTheCode) {
   TestClient& host = Connected("host");
+  // A disconnect ends the pending create, completed in the next Service.
+  auto cut = host.client.CreateAndJoinRoomAsync(MatchRoom());
+  host.client.Disconnect();
+  EXPECT_FALSE(cut.IsCompleted());
+  Settle();
+  EXPECT_TRUE(cut.IsFaulted());
+  ASSERT_TRUE(host.client.Reconnect());
+  ASSERT_TRUE(ServiceUntil([&] { return host.recorder.Connected; }));
+
   Server().FailNextCreate(error_code::kGameIdAlreadyExists);
   auto failed = host.client.CreateAndJoinRoomAsync(MatchRoom());
   ASSERT_TRUE(ServiceUntil([&] { return failed.IsCompleted(); }));
