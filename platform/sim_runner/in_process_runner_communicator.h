@@ -23,8 +23,8 @@ class InProcessStartGate {
   bool open_ = false;
 };
 
-// A networked run's link between devices of one process (tests, local play
-// over a shared screen): the session's messages go over an in-process
+// A networked run's link between devices of one process (tests and local
+// play): the session's messages go over an in-process
 // endpoint, the start over a shared gate.
 class InProcessRunnerCommunicator : public NetworkCommunicator {
  public:

@@ -22,9 +22,11 @@ class SessionCallbacks : public engine::Component {
   virtual void OnGameInitialised(Game& /*game*/) {}
   virtual void OnGameResynced(Game& /*game*/) {}
   virtual void OnLocalPlayerConfirmed(Game& /*game*/, PlayerRef /*player*/) {}
-  // After each update of the runner that stepped at least one tick.
+  // After each update of the runner that stepped at least one tick, once
+  // the run's first tick is verified.
   virtual void OnUpdateView(Game& /*game*/) {}
-  // Before each tick: the local input to send.
+  // Before each update's ticks, for every local slot: set the input that
+  // slot sends (GetSession().SetLocalInput).
   virtual void OnPollInput(Game& /*game*/, int /*slot*/) {}
 
   // The instances alive now, in creation order.
