@@ -53,6 +53,22 @@ void RaiseToRoom(std::uint8_t code, relay::ReceiverGroup receivers) {
   RelayStatics::Client->OpRaiseEvent(code, relay::PropertyValue{RelayStatics::RoomPlayerCount()}, options, send);
 }
 
+// A code room by its name: joined, or created when missing and asked to.
+// A refused request checks the connection and fails as the client's own.
+async::Task<JoinRoomResult> EnterCodeRoom(data::EGameMode mode, std::string roomCode,
+                                          std::function<void(relay::PropertyTable&)> extraStep, bool createWhenMissing) {
+  const std::string lobby = LobbyName(mode);
+  engine::LogConsole::Log((createWhenMissing ? "JoinOrCreateRoom lobby : " : "JoinRoom lobby : ") + lobby);
+  const EnterRoomArgument argument = MatchSessionManager::CreateEnterRoomArgument(mode, lobby, true, roomCode, extraStep);
+  const bool accepted = createWhenMissing ? RelayStatics::Client->OpJoinOrCreateRoom(argument.Args)
+                                          : RelayStatics::Client->OpJoinRoom(argument.Args);
+  if (!accepted) {
+    co_await MatchSessionManager::ReconnectedCheck(std::string());
+    co_return MatchSessionManager::CreateFailResult(false);
+  }
+  co_return co_await MatchSessionManager::Shared().NewPendingJoin();
+}
+
 }  // namespace
 
 EnterRoomArgument MatchSessionManager::CreateEnterRoomArgument(
@@ -156,25 +172,11 @@ async::Task<JoinRoomResult> MatchSessionManager::MatchMaking(data::EGameMode mod
 
 async::Task<JoinRoomResult> MatchSessionManager::JoinOrCreateRoomAsync(
     data::EGameMode mode, std::string roomCode, std::function<void(relay::PropertyTable&)> extraStep) {
-  const std::string lobby = LobbyName(mode);
-  engine::LogConsole::Log("JoinOrCreateRoom lobby : " + lobby);
-  const EnterRoomArgument argument = CreateEnterRoomArgument(mode, lobby, true, roomCode, extraStep);
-  if (!RelayStatics::Client->OpJoinOrCreateRoom(argument.Args)) {
-    co_await ReconnectedCheck(std::string());
-    co_return CreateFailResult(false);
-  }
-  co_return co_await Shared().NewPendingJoin();
+  return EnterCodeRoom(mode, std::move(roomCode), std::move(extraStep), true);
 }
 
 async::Task<JoinRoomResult> MatchSessionManager::JoinRoomAsync(data::EGameMode mode, std::string roomCode) {
-  const std::string lobby = LobbyName(mode);
-  engine::LogConsole::Log("JoinRoom lobby : " + lobby);
-  const EnterRoomArgument argument = CreateEnterRoomArgument(mode, lobby, true, roomCode, nullptr);
-  if (!RelayStatics::Client->OpJoinRoom(argument.Args)) {
-    co_await ReconnectedCheck(std::string());
-    co_return CreateFailResult(false);
-  }
-  co_return co_await Shared().NewPendingJoin();
+  return EnterCodeRoom(mode, std::move(roomCode), nullptr, false);
 }
 
 void MatchSessionManager::SetRoomPublic() {

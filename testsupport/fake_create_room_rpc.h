@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "match/ports/game_service_ports.h"
 
 namespace bc::testsupport {
@@ -31,7 +33,7 @@ class FakeCreateRoomRpc : public match::ICreateRoomRpc {
       response = std::move(script_.front());
       script_.pop_front();
     } else {
-      response.roomId = "room-" + std::to_string(requests.size());
+      response.roomId = fmt::format("room-{}", requests.size());
     }
     co_return response;
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "match/match_session_manager.h"
 #include "match/match_session_state.h"
 #include "match/relay_statics.h"
@@ -65,6 +67,8 @@ class MatchRoomsTest : public RoomsFixture {
 TEST_F(MatchRoomsTest, QuickMatchSearchesFourTimesThenCreatesTheRoom) {
   ASSERT_EQ(RegisterAndConnect("player-1"), DisconnectCause::None);
   rpc_->Script(0, "backend-room-7");
+  // The waits count game time: at double speed 5 s of it pass in 2.5 s.
+  engine_->Time().SetTimeScale(2);
   auto match = M::MatchMaking(EGameMode::EASY, {});
   ASSERT_TRUE(RunUntilDone(match, kTwentySeconds));
   ASSERT_TRUE(match.IsCompletedSuccessfully());
@@ -73,13 +77,13 @@ TEST_F(MatchRoomsTest, QuickMatchSearchesFourTimesThenCreatesTheRoom) {
   const auto searches = log_->Starting("TryMatchMaking");
   ASSERT_EQ(searches.size(), 4u);
   for (std::size_t i = 0; i < searches.size(); ++i) {
-    EXPECT_EQ(searches[i].message, "TryMatchMaking Count:" + std::to_string(i));
+    EXPECT_EQ(searches[i].message, fmt::format("TryMatchMaking Count:{}", i));
     ASSERT_TRUE(searches[i].parameters.has_value());
     EXPECT_EQ(*searches[i].parameters, (core::Json{{"sql", "C0 = 1 AND C1 = 0"}}));
     if (i > 0) {
       const double gap = SecondsBetween(searches[i - 1].at, searches[i].at);
-      EXPECT_GE(gap, kSearchDelaySeconds) << "search " << i;
-      EXPECT_LT(gap, kSearchDelaySeconds + 0.25) << "search " << i;
+      EXPECT_GE(gap, kSearchDelaySeconds / 2) << "search " << i;
+      EXPECT_LT(gap, kSearchDelaySeconds / 2 + 0.25) << "search " << i;
     }
   }
   ASSERT_EQ(rpc_->requests.size(), 1u);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/core/logging/logger.h"
 #include "backend/core/logging/nim_log.h"
 #include "data/tables/table_loader.h"
@@ -81,7 +83,7 @@ class RoomsFixture : public MatchFixture {
   // A partner's filtered random join in a quick-match lobby, as the game makes it.
   static relay::JoinRandomArgs QuickMatchJoin(data::EGameMode mode) {
     relay::JoinRandomArgs args;
-    args.Lobby = relay::TypedLobby{"match_lobby_" + std::to_string(static_cast<int>(mode)), relay::LobbyType::SqlLobby};
+    args.Lobby = relay::TypedLobby{fmt::format("match_lobby_{}", static_cast<int>(mode)), relay::LobbyType::SqlLobby};
     args.SqlLobbyFilter = "C0 = 1 AND C1 = 0";
     return args;
   }
@@ -97,7 +99,7 @@ class RoomsFixture : public MatchFixture {
   static data::ModeTable Mode(data::EGameMode mode, std::int32_t quickSearchCount) {
     data::ModeTable row;
     row.Id = static_cast<std::int32_t>(mode);
-    row.StringId = "mode_" + std::to_string(row.Id);
+    row.StringId = fmt::format("mode_{}", row.Id);
     row.QuickSearchCount = quickSearchCount;
     row.QuickSearchAfterDelay = kSearchDelaySeconds;
     return row;
