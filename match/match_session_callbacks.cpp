@@ -29,7 +29,8 @@ std::string StateText() {
 async::Task<void> ReactToDisconnect(DisconnectCause cause) {
   auto& shared = MatchSessionManager::Shared();
   shared.isRejoin = false;
-  engine::LogConsole::Log("OnDisconnected state : " + StateText() + ", cause : " + core::EnumToString(cause));
+  engine::LogConsole::Log(
+      core::CompositeFormatOf("OnDisconnected state : {0}, cause : {1}", StateText(), core::EnumToString(cause)));
   if (cause == DisconnectCause::ExceptionOnConnect || cause == DisconnectCause::Exception) {
     // Ends the matching waits that share this source.
     if (auto taken = std::exchange(RelayStatics::CancellationTokenSource, std::nullopt)) taken->Cancel();

@@ -8,6 +8,7 @@
 #include "match/relay_statics.h"
 #include "match/simulation_helper.h"
 #include "platform/async/frame_waits.h"
+#include "platform/core/composite_format.h"
 #include "platform/core/errors.h"
 #include "platform/engine/log_console.h"
 #include "platform/sim_runner/session_runner.h"
@@ -72,8 +73,8 @@ async::Task<bool> MatchSessionManager::ReconnectedCheck(std::string region) {
         co_return cause == DisconnectCause::None;
       }
       default:
-        engine::LogConsole::LogWarning("ReconnectedCheck: the relay client is " +
-                                       core::EnumToString(client->State()));
+        engine::LogConsole::LogWarning(
+            core::CompositeFormatOf("ReconnectedCheck: the relay client is {0}", core::EnumToString(client->State())));
         co_return false;
     }
   } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "match/match_session_state.h"
 #include "match/ports/game_service_ports.h"
 #include "match/relay_statics.h"
+#include "platform/core/composite_format.h"
 #include "platform/core/errors.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
@@ -88,8 +89,8 @@ void MatchSessionManager::RegisterRelayClient(const std::string& accountId) {
 
 void MatchSessionManager::RegisterRelayClientInternal(const std::string& accountId) {
   if (auto previous = std::exchange(RelayStatics::Client, nullptr)) {
-    backend::LoggerScope::Current()->Debug("Replacing the relay client in state " +
-                                          core::EnumToString(previous->State()));
+    backend::LoggerScope::Current()->Debug(
+        core::CompositeFormatOf("Replacing the relay client in state {0}", core::EnumToString(previous->State())));
     previous->RemoveCallbackTarget(this);
     previous->Disconnect();
   }
@@ -100,7 +101,7 @@ void MatchSessionManager::RegisterRelayClientInternal(const std::string& account
   RelayStatics::Client = client;
   client->SetNickName(UserRecordsPort::Get()->Nickname());
   client->AddCallbackTarget(this);
-  engine::LogConsole::Log("RegisterRelayClient : " + accountId);
+  engine::LogConsole::Log(core::CompositeFormatOf("RegisterRelayClient : {0}", accountId));
 }
 
 void MatchSessionManager::ValidateCheck() {

@@ -130,6 +130,21 @@ TEST_F(LocalRun, CallbacksHearTheRunnerInCreationOrderAndMayShutItDownFromInside
   EXPECT_EQ(recorder.polls, 2);  // one frame stepped, two slots
 }
 
+class QuitOnStart : public SessionCallbacks {
+ public:
+  void OnGameStarted(Game&, bool) override { EXPECT_TRUE(SessionRunner::ShutdownAll().IsCompletedSuccessfully()); }
+};
+
+TEST_F(LocalRun, AShutdownFromTheStartedCallbackCancelsTheStart) {
+  QuitOnStart quitter;
+  const auto start = SessionRunner::StartAsync(Args(nullptr, GameMode::Local));
+  EXPECT_TRUE(start.IsCanceled());
+  EXPECT_EQ(SessionRunner::Default(), nullptr);
+  Frames(2);
+  EXPECT_EQ((Strings{"0 started"}), recorder.log);
+  EXPECT_EQ(recorder.polls, 0);
+}
+
 class ThrowOnPoll : public SessionCallbacks {
  public:
   void OnPollInput(Game&, int) override { throw core::InvalidOperationException("broken listener"); }

@@ -31,7 +31,10 @@ class Recorder : public SessionCallbacks {
 
   void OnGameStarted(Game& game, bool isResync) override {
     Note(game, isResync ? "started resync" : "started");
+    // A new run's game may sit where an ended run's was.
+    viewed_.erase(&game);
     auto* sums = &checksums[&game];
+    sums->clear();
     game.GetSession().OnVerifiedTick.Add([sums](const Frame& f) { (*sums)[f.Number] = f.Checksum(); });
   }
   void OnGameInitialised(Game& game) override { Note(game, "initialised"); }
