@@ -7,6 +7,7 @@
 
 #include "auth/session/session_store_values.h"
 #include "data/localisation/locale_country_code_source.h"
+#include "match/match_session_registration.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/unhandled_error_route.h"
@@ -33,6 +34,7 @@ int Run(int argc, char** argv) {
   InstallClientPackageSources();
   bc::shell::InstallSystemStartUpHooks();
   bc::engine::Engine engine;
+  bc::match::InstallMatchSession();
   engine.Step(0.0);
 
   if (!bc::support::VelmoraConfigAsset::GetOrLoad()) {

@@ -65,6 +65,7 @@ class FakeRelayServer {
 
   // Inspection, for tests.
   std::size_t RoomCount() const;
+  // Names in creation order; an empty region: every region.
   std::vector<std::string> RoomNames(const std::string& region = {}) const;
   std::size_t ConnectionCount() const;
 

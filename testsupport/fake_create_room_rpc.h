@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "match/ports/game_service_ports.h"
+
+namespace bc::testsupport {
+
+// The backend's room reservation, recorded: each call answers the next
+// scripted response, or a success with a numbered room id once the script
+// is used up.
+class FakeCreateRoomRpc : public match::ICreateRoomRpc {
+ public:
+  std::vector<match::CreateRoomRequest> requests;
+
+  // Queues a response with this error code (and room id on success).
+  void Script(std::int32_t errorCode, std::string roomId = {}) {
+    match::CreateRoomResponse response;
+    response.errorCode = errorCode;
+    response.roomId = std::move(roomId);
+    script_.push_back(std::move(response));
+  }
+
+  async::Task<match::CreateRoomResponse> Start_Noloading(match::CreateRoomRequest request) override {
+    requests.push_back(request);
+    match::CreateRoomResponse response;
+    if (!script_.empty()) {
+      response = std::move(script_.front());
+      script_.pop_front();
+    } else {
+      response.roomId = fmt::format("room-{}", requests.size());
+    }
+    co_return response;
+  }
+
+ private:
+  std::deque<match::CreateRoomResponse> script_;
+};
+
+}  // namespace bc::testsupport
