@@ -11,6 +11,7 @@
 #include "match/room_keys.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/core/errors.h"
+#include "platform/engine/scene/object.h"
 #include "platform/sim_runner/session_runner.h"
 #include "shell/Common/global_statics.h"
 #include "shell/Scene/client_scenes.h"
@@ -50,8 +51,9 @@ class MatchSessionManagerTest : public MatchFixture {
 TEST_F(MatchSessionManagerTest, SecondInstanceDestroysItsOwnObjectAndKeepsTheFirst) {
   auto& second = engine::SceneManager::DontDestroyOnLoadScene().CreateGameObject("Another");
   second.AddComponent<MatchSessionManager>();
+  const engine::ObjectRef<engine::GameObject> secondRef(&second);
   RunFrames(1);
-  EXPECT_TRUE(second.IsDestroyed());
+  EXPECT_FALSE(secondRef);
   EXPECT_EQ(M::Instance(), manager_);
   EXPECT_EQ(RelayStatics::RuntimeConfig.SimulationConfig.Path, fw::DefaultConfigs::Get().SimulationConfig);
   EXPECT_EQ(RelayStatics::RuntimeConfig.SystemsConfig.Path, fw::DefaultConfigs::Get().SystemsConfig);
