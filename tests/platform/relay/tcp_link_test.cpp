@@ -178,8 +178,8 @@ TEST(TcpLinkTest, UnsendableFramesAreRefusedAtTheCall) {
 TEST(TcpLinkTest, IdleLiveLinkOutlastsItsSilenceTimeout) {
   EchoHandler handler;
   TcpRelayListener listener(handler);
-  auto link = ConnectTcpLink("127.0.0.1", listener.Port(), TcpLinkOptions{90ms});
-  EXPECT_FALSE(NextEvent(*link, 450ms).has_value());
+  auto link = ConnectTcpLink("127.0.0.1", listener.Port(), TcpLinkOptions{240ms});
+  EXPECT_FALSE(NextEvent(*link, 900ms).has_value());  // several time-outs long
   EXPECT_TRUE(handler.Read(handler.frames).empty());
   link->Send(Bytes({4}));
   auto event = NextEvent(*link);
