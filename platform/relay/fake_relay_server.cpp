@@ -384,9 +384,10 @@ struct FakeRelayServer::Impl final : ServerLinkHandler {
       return;
     }
     for (auto& [id, room] : Rooms) {
-      if (room->Region != c.Region || room->AppVersion != c.AppVersion || !(room->Lobby == r.Args.Lobby)) continue;
-      if (!room->IsVisible || SeatRefusal(c, *room)) continue;
-      if (!filter->Matches(room->LobbyProperties())) continue;
+      if (!room->IsVisible || !(room->Lobby == r.Args.Lobby) || room->Region != c.Region || room->AppVersion != c.AppVersion) {
+        continue;
+      }
+      if (!filter->Matches(room->Properties, room->Options.CustomRoomPropertiesForLobby) || SeatRefusal(c, *room)) continue;
       Seat(c, *room, false);
       return;
     }

@@ -55,14 +55,6 @@ struct ServerRoom {
   }
   // Inactive seats count: they are held for their players.
   bool IsFull() const { return Options.MaxPlayers > 0 && static_cast<std::int32_t>(Actors.size()) >= Options.MaxPlayers; }
-  // The properties the room shows in its lobby, for filters.
-  PropertyTable LobbyProperties() const {
-    PropertyTable shown;
-    for (const auto& key : Options.CustomRoomPropertiesForLobby) {
-      if (const PropertyValue* v = Properties.Find(key)) shown.Set(key, *v);
-    }
-    return shown;
-  }
 };
 
 }  // namespace bc::relay::fake_server

@@ -1,5 +1,6 @@
 #include "platform/relay/sql_filter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -101,9 +102,10 @@ std::optional<SqlFilter> SqlFilter::Parse(std::string_view text) {
   }
 }
 
-bool SqlFilter::Matches(const PropertyTable& lobbyProperties) const {
+bool SqlFilter::Matches(const PropertyTable& properties, const std::vector<std::string>& shownKeys) const {
   for (const auto& term : terms_) {
-    const PropertyValue* found = lobbyProperties.Find(term.Key);
+    if (std::find(shownKeys.begin(), shownKeys.end(), term.Key) == shownKeys.end()) return false;
+    const PropertyValue* found = properties.Find(term.Key);
     if (found == nullptr) return false;
     const auto value = IntegerOf(*found);
     if (!value) return false;

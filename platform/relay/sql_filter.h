@@ -21,8 +21,10 @@ class SqlFilter {
   // filter matches every room.
   static std::optional<SqlFilter> Parse(std::string_view text);
 
-  // A term whose key the room does not show, or shows as no integer, fails.
-  bool Matches(const PropertyTable& lobbyProperties) const;
+  // Tests a room's properties as its lobby shows them: only the keys in
+  // `shownKeys` are visible. A term whose key the room does not show, or
+  // shows as no integer, fails.
+  bool Matches(const PropertyTable& properties, const std::vector<std::string>& shownKeys) const;
 
  private:
   enum class Op : std::uint8_t { Eq, Ne, Lt, Le, Gt, Ge };

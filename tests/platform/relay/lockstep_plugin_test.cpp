@@ -65,6 +65,21 @@ class LockstepPluginTest : public RelayTest {
     return false;
   }
 
+  // Both devices run 30 ticks; then the guest's device goes and its
+  // connection drops, until the host sees the guest inactive.
+  void RunThenDropGuest(std::unique_ptr<Device>& host) {
+    ASSERT_NO_FATAL_FAILURE(MeetInRun());
+    host = std::make_unique<Device>(sim_, host_->client, 2);
+    auto guest = std::make_unique<Device>(sim_, guest_->client, 2);
+    ASSERT_TRUE(StartBoth(host->communicator, guest->communicator));
+    ASSERT_TRUE(Run({host.get(), guest.get()}, [&] { return guest->session.VerifiedTick() >= 30; }));
+    guest.reset();
+    Server().DropUser("guest", DisconnectCause::ClientTimeout);
+    ASSERT_TRUE(ServiceUntil([&] {
+      return !guest_->recorder.Disconnects.empty() && host_->recorder.Saw("player left 2 inactive");
+    }));
+  }
+
   fw::Simulation sim_ = fw::toy::MakeSimulation();
 };
 
@@ -106,14 +121,8 @@ TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
 // With the guest inactive, the plugin fills its seat with empty records
 // and the host verifies alone.
 TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
-  ASSERT_NO_FATAL_FAILURE(MeetInRun());
-  auto a = std::make_unique<Device>(sim_, host_->client, 2);
-  auto b = std::make_unique<Device>(sim_, guest_->client, 2);
-  ASSERT_TRUE(StartBoth(a->communicator, b->communicator));
-  ASSERT_TRUE(Run({a.get(), b.get()}, [&] { return b->session.VerifiedTick() >= 30; }));
-  b.reset();
-  Server().DropUser("guest", DisconnectCause::ClientTimeout);
-  ASSERT_TRUE(ServiceUntil([&] { return host_->recorder.Saw("player left 2 inactive"); }));
+  std::unique_ptr<Device> a;
+  ASSERT_NO_FATAL_FAILURE(RunThenDropGuest(a));
   const std::int32_t before = a->session.VerifiedTick();
   ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= before + 120; }));
   EXPECT_TRUE(a->session.HasConfirmed(before + 120, 1));
@@ -122,14 +131,8 @@ TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
 // A dropped device that rejoins keeps its seat, resumes from a verified
 // snapshot with the ticks the plugin resends, and runs in step again.
 TEST_P(LockstepPluginTest, RejoinedDeviceCatchesUpThroughTheResend) {
-  ASSERT_NO_FATAL_FAILURE(MeetInRun());
-  auto a = std::make_unique<Device>(sim_, host_->client, 2);
-  auto b = std::make_unique<Device>(sim_, guest_->client, 2);
-  ASSERT_TRUE(StartBoth(a->communicator, b->communicator));
-  ASSERT_TRUE(Run({a.get(), b.get()}, [&] { return b->session.VerifiedTick() >= 30; }));
-  b.reset();
-  Server().DropUser("guest", DisconnectCause::ClientTimeout);
-  ASSERT_TRUE(ServiceUntil([&] { return !guest_->recorder.Disconnects.empty(); }));
+  std::unique_ptr<Device> a;
+  ASSERT_NO_FATAL_FAILURE(RunThenDropGuest(a));
   ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= 90; }));
 
   ASSERT_TRUE(guest_->client.Reconnect());
