@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/log_console.h"
@@ -33,6 +34,13 @@ class LogCapture {
 
   std::vector<LogEntry> Entries() const { return sink_->Entries(); }
   std::vector<std::string> Messages() const { return sink_->Messages(); }
+  // Whether any captured message contains `text`.
+  bool Contains(std::string_view text) const {
+    for (const auto& message : Messages()) {
+      if (message.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
   void Clear() { sink_->Clear(); }
 
  private:

@@ -68,12 +68,7 @@ class ShellRootFixture : public ::testing::Test {
     EXPECT_TRUE(init.IsCompletedSuccessfully());
   }
 
-  bool Logged(const std::string& text) const {
-    for (const auto& message : capture_.Messages()) {
-      if (message.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Logged(const std::string& text) const { return capture_.Contains(text); }
 
   std::shared_ptr<async::ManualClock> clock_ = std::make_shared<async::ManualClock>();
   engine::LogCapture capture_;

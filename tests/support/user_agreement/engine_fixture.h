@@ -48,12 +48,7 @@ class EngineFixture : public ::testing::Test {
     return engine::FrameStepper(*engine_, step, clock_.get()).RunUntil(done, max_frames);
   }
 
-  bool Logged(const std::string& part) const {
-    for (const auto& m : capture_.Messages()) {
-      if (m.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Logged(const std::string& part) const { return capture_.Contains(part); }
 
   std::shared_ptr<async::ManualClock> clock_ = std::make_shared<async::ManualClock>();
   engine::LogCapture capture_;
