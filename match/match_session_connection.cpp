@@ -88,6 +88,7 @@ async::Task<void> MatchSessionManager::DisconnectAsync() {
     co_await client->LeaveRoomAsync(false);
   }
   co_await fw::SessionRunner::ShutdownAll();
+  RelayStatics::Runner = nullptr;  // shut down with the others
   if (const auto client = RelayStatics::Client) co_await client->DisconnectAsync();
 }
 

@@ -93,6 +93,9 @@ void MatchSessionManager::RegisterRelayClientInternal(const std::string& account
         core::CompositeFormatOf("Replacing the relay client in state {0}", core::EnumToString(previous->State())));
     previous->RemoveCallbackTarget(this);
     previous->Disconnect();
+    // The dropped client will never report to us again, so what waited on it ends here.
+    Shared().CompletePendingConnection(relay::DisconnectCause::Exception);
+    Shared().CompletePendingJoin(CreateFailResult(Shared().isRejoin));
   }
   auto client = std::make_shared<relay::RelayClient>(relay::ConnectionProtocol::Udp);
   // The token lets the relay check who the client is; it is never logged.

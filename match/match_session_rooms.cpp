@@ -58,7 +58,8 @@ void RaiseToRoom(std::uint8_t code, relay::ReceiverGroup receivers) {
   options.Receivers = receivers;
   relay::SendOptions send;
   send.Reliability = true;
-  RelayStatics::Client->OpRaiseEvent(code, relay::PropertyValue{RelayStatics::RoomPlayerCount()}, options, send);
+  const std::int32_t playerCount = RelayStatics::Client->CurrentRoom()->PlayerCount();
+  RelayStatics::Client->OpRaiseEvent(code, relay::PropertyValue{playerCount}, options, send);
 }
 
 // A code room by its name: joined, or created when missing and asked to.

@@ -247,6 +247,20 @@ TEST_F(MatchSessionManagerTest, ReRegistrationLeavesTheOldClientDeaf) {
   EXPECT_EQ(RelayStatics::Client->UserId(), "player-2");
 }
 
+TEST_F(MatchSessionManagerTest, ReRegistrationEndsWhatWaitedOnTheOldClient) {
+  M::RegisterRelayClient("player-1");
+  auto connecting = M::Connect("kr");
+  M::RegisterRelayClient("player-2");
+  ASSERT_TRUE(connecting.IsCompleted());
+  EXPECT_EQ(connecting.Result(), DisconnectCause::Exception);
+
+  ASSERT_EQ(RegisterAndConnect("player-3"), DisconnectCause::None);
+  auto joining = M::JoinRoomAsync(data::EGameMode::EASY, "0042");
+  M::RegisterRelayClient("player-4");
+  ASSERT_TRUE(joining.IsCompleted());
+  EXPECT_EQ(joining.Result(), M::CreateFailResult(false));
+}
+
 TEST_F(MatchSessionManagerTest, StartEventsKeepThePresenterSubscribedOnce) {
   Partner& master = MeetInRoomOfPartner();
   int starts = 0;
