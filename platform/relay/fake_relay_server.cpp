@@ -259,7 +259,11 @@ struct FakeRelayServer::Impl final : ServerLinkHandler {
       Drop(c.Link, DisconnectCause::InvalidRegion);
       return;
     }
-    if (RefuseAuth || (Validator && !Validator(hello.Auth))) {
+    // The validator vouches for the auth user id only: a client stating
+    // another one would take that user's seats, so it is refused too.
+    const bool claimsOtherUser =
+        Validator && !hello.Auth.UserId.empty() && !hello.UserId.empty() && hello.UserId != hello.Auth.UserId;
+    if (RefuseAuth || (Validator && (claimsOtherUser || !Validator(hello.Auth)))) {
       Send(c.Link, wire::AuthFailed{error_code::kInvalidAuthentication, "authentication refused"});
       Drop(c.Link, DisconnectCause::InvalidAuthentication);
       return;

@@ -200,6 +200,31 @@ TEST_P(RoomTest, DroppedActorRejoinsWithinTheTtlOnly) {
   EXPECT_EQ(guest.recorder.LastCode, error_code::kJoinFailedWithRejoinerNotFound);
 }
 
+// A valid token vouches for its own user only: stating another user id
+// with it is refused, so that user's inactive seat stays theirs.
+TEST_P(RoomTest, TokenOfOneUserCannotTakeAnothersSeat) {
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "seat")));
+  Server().SetAuthValidator([](const AuthValues& values) {
+    auto it = values.Parameters.find("token");
+    return it != values.Parameters.end() && it->second == "tok-" + values.UserId;
+  });
+  Server().DropUser("guest", DisconnectCause::ClientTimeout);
+  ASSERT_TRUE(ServiceUntil([&] { return host_->recorder.Saw("player left 2 inactive"); }));
+
+  TestClient& thief = AddClient("guest");
+  thief.client.SetAuthValues(AuthValues{"host", {{"token", "tok-host"}}});
+  ASSERT_TRUE(thief.client.Connect(Settings()));
+  ASSERT_TRUE(ServiceUntil([&] { return !thief.recorder.Disconnects.empty(); }));
+  EXPECT_EQ(thief.recorder.Disconnects.back(), DisconnectCause::InvalidAuthentication);
+
+  guest_->client.SetAuthValues(AuthValues{"guest", {{"token", "tok-guest"}}});
+  ASSERT_TRUE(guest_->client.Reconnect());
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Connected; }));
+  ASSERT_TRUE(guest_->client.OpRejoinRoom("seat"));
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined; }));
+  EXPECT_EQ(guest_->client.LocalActorNumber(), 2);
+}
+
 // A room without active actors lives for its empty-room TTL.
 TEST_P(RoomTest, EmptyRoomLivesForItsTtl) {
   TestClient& host = Connected("host");
