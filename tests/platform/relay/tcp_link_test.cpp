@@ -171,6 +171,9 @@ TEST(TcpLinkTest, UnsendableFramesAreRefusedAtTheCall) {
   EXPECT_THROW(link->Send(std::vector<std::byte>(kMaxFrameBytes + 1)), std::invalid_argument);
   ASSERT_TRUE(handler.WaitFor([&] { return handler.last != nullptr; }));
   EXPECT_THROW(handler.Read(handler.last)->Send({}), std::invalid_argument);
+  // Above the cap the server's side does not throw into its sender: that connection ends.
+  EXPECT_NO_THROW(handler.Read(handler.last)->Send(std::vector<std::byte>(kMaxFrameBytes + 1)));
+  EXPECT_TRUE(handler.WaitFor([&] { return handler.closes == 1; }));
 }
 
 // Both ends keep an idle link alive with keep-alives, which never surface as
