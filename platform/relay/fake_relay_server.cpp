@@ -28,6 +28,16 @@ struct Guard {
   bool Alive = true;
 };
 
+// A room's custom properties travel whole in every join answer, which must
+// stay well inside a frame and within the wire's count of table entries.
+constexpr std::size_t kMaxRoomPropertyBytes = 64 * 1024;
+constexpr std::size_t kMaxRoomProperties = wire::kMaxListItems;
+
+bool WithinPropertyCap(const PropertyTable& properties) {
+  if (properties.Size() > kMaxRoomProperties) return false;
+  return wire::Encode(wire::ServerMessage(wire::PropertiesChanged{properties})).size() <= kMaxRoomPropertyBytes;
+}
+
 struct Client {
   Connection Link;
   bool Welcomed = false;
@@ -84,9 +94,16 @@ struct FakeRelayServer::Impl final : ServerLinkHandler {
     Forget(link.get());
   }
 
-  // Sending, delayed when asked.
+  // Sending, delayed when asked. A message above the frame cap (a large
+  // event wrapped for its receivers) cannot be carried: that receiver is
+  // told and its connection ends, on either transport, and the server goes on.
   void Send(const Connection& link, const wire::ServerMessage& message) {
     auto frame = wire::Encode(message);
+    if (frame.size() > kMaxFrameBytes) {
+      Send(link, wire::Disconnect{DisconnectCause::ServerLogic});
+      CloseLink(link);
+      return;
+    }
     if (Delay > async::Duration::zero()) {
       Timers->Schedule(Delay, [link, frame = std::move(frame)]() mutable { link->Send(std::move(frame)); });
     } else {
@@ -259,7 +276,11 @@ struct FakeRelayServer::Impl final : ServerLinkHandler {
       Drop(c.Link, DisconnectCause::InvalidRegion);
       return;
     }
-    if (RefuseAuth || (Validator && !Validator(hello.Auth))) {
+    // The validator vouches for the auth user id only: a client stating
+    // another one would take that user's seats, so it is refused too.
+    const bool claimsOtherUser =
+        Validator && !hello.Auth.UserId.empty() && !hello.UserId.empty() && hello.UserId != hello.Auth.UserId;
+    if (RefuseAuth || (Validator && (claimsOtherUser || !Validator(hello.Auth)))) {
       Send(c.Link, wire::AuthFailed{error_code::kInvalidAuthentication, "authentication refused"});
       Drop(c.Link, DisconnectCause::InvalidAuthentication);
       return;
@@ -333,6 +354,10 @@ struct FakeRelayServer::Impl final : ServerLinkHandler {
 
   void Create(Client& c, const EnterRoomArgs& args) {
     if (TakeFailure(FailCreate, c, wire::FailedStep::Create)) return;
+    if (!WithinPropertyCap(args.Options.CustomRoomProperties)) {
+      Fail(c, wire::FailedStep::Create, error_code::kInvalidOperation, "room properties above the cap");
+      return;
+    }
     if (!args.RoomName.empty() && RoomByName(c, args.RoomName) != nullptr) {
       Fail(c, wire::FailedStep::Create, error_code::kGameIdAlreadyExists, "a room named " + args.RoomName + " exists");
       return;
@@ -453,7 +478,11 @@ struct FakeRelayServer::Impl final : ServerLinkHandler {
   void OnSetProperties(Client& c, const wire::SetProperties& r) {
     ServerRoom* room = RoomOf(c);
     if (room == nullptr) return;
-    room->Properties.Merge(r.Changes);
+    PropertyTable merged = room->Properties;
+    merged.Merge(r.Changes);
+    // Dropped unanswered, like any change: peers only ever see the broadcast.
+    if (!WithinPropertyCap(merged)) return;
+    room->Properties = std::move(merged);
     Broadcast(*room, wire::PropertiesChanged{r.Changes});
   }
 

@@ -70,6 +70,15 @@ struct RelayClient::Impl {
   void Send(const wire::Request& request) {
     if (Link) Link->Send(wire::Encode(request));
   }
+  // Raises the queued disconnect reports, then completes what they ended.
+  void RaiseQueuedReports() {
+    while (!Disconnects.empty()) {
+      const DisconnectCause cause = Disconnects.front();
+      Disconnects.pop_front();
+      Raise([&](IRelayCallbacks& t) { t.OnDisconnected(cause); });
+    }
+    for (auto& complete : std::exchange(Completions, {})) complete();
+  }
   bool StartRoomOp(ClientState& state, wire::EnterRoom request) {
     if (state != ClientState::ConnectedToMasterServer || RoomOpPending) return false;
     RoomOpPending = true;
@@ -97,6 +106,11 @@ void RelayClient::RemoveCallbackTarget(IRelayCallbacks* target) {
 }
 
 bool RelayClient::Connect(const AppSettings& settings) {
+  if (state_ != ClientState::PeerCreated && state_ != ClientState::Disconnected) return false;
+  // The old connection's end is reported now, before the new one exists,
+  // so that nothing waiting on the new connection hears it.
+  impl_->RaiseQueuedReports();
+  // A target may have connected from inside a report.
   if (state_ != ClientState::PeerCreated && state_ != ClientState::Disconnected) return false;
   settings_ = settings;
   region_.clear();
@@ -133,7 +147,10 @@ void RelayClient::Disconnect(DisconnectCause cause) {
 
 async::Task<void> RelayClient::DisconnectAsync() {
   Disconnect();
-  return async::CompletedTask();
+  if (impl_->Disconnects.empty() && impl_->Completions.empty()) return async::CompletedTask();
+  async::TaskCompletionSource<void> tcs;
+  impl_->Completions.push_back([tcs] { tcs.TrySetResult(); });
+  return tcs.GetTask();
 }
 
 async::Task<void> RelayClient::LeaveRoomAsync(bool becomeInactive) {
@@ -221,12 +238,7 @@ void RelayClient::Service() {
     }
     HandleFrame(event->Bytes);
   }
-  while (!impl.Disconnects.empty()) {
-    const DisconnectCause cause = impl.Disconnects.front();
-    impl.Disconnects.pop_front();
-    impl.Raise([&](IRelayCallbacks& t) { t.OnDisconnected(cause); });
-  }
-  for (auto& complete : std::exchange(impl.Completions, {})) complete();
+  impl.RaiseQueuedReports();
 }
 
 void RelayClient::HandleFrame(const std::vector<std::byte>& frame) {

@@ -20,7 +20,8 @@ class ClientLink;
 // The game's client of the relay and matchmaking service. Operations only
 // queue requests and answer whether they were accepted (false in a wrong
 // state or while another operation of the same kind is pending); their
-// outcome arrives as callbacks, raised only inside Service(). Main thread
+// outcome arrives as callbacks, raised only inside Service() (and Connect,
+// for the end of the previous connection). Main thread
 // only, apart from the link's own I/O thread, which only fills queues.
 class RelayClient {
  public:
@@ -41,13 +42,16 @@ class RelayClient {
   void AddCallbackTarget(IRelayCallbacks* target);
   void RemoveCallbackTarget(IRelayCallbacks* target);
 
-  // Accepted only from peer created or disconnected.
+  // Accepted only from peer created or disconnected. A disconnect not yet
+  // reported is reported first, from inside Connect, so that it comes once
+  // and before anything of the new connection.
   bool Connect(const AppSettings& settings);
   // Back to the master server with the settings of the last Connect.
   bool Reconnect();
   void Disconnect(DisconnectCause cause = DisconnectCause::DisconnectMessage);
-  // Completes once the client is disconnected (at once when it is); the
-  // disconnect is reported in Service() as usual.
+  // Disconnects and completes after OnDisconnected was raised (in Service(),
+  // or in a Connect made before it); at once when already disconnected
+  // with nothing left to report.
   async::Task<void> DisconnectAsync();
   // Leaves the current room (as an inactive actor when asked) and completes
   // when the client is back on the master server; faults when not in a room.

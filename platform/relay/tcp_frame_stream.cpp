@@ -10,6 +10,7 @@ namespace asio = boost::asio;
 namespace {
 // Frames gathered into one send call at most.
 constexpr std::size_t kFramesPerSend = 32;
+constexpr std::size_t kFrameLengthBytes = 4;
 }  // namespace
 
 TcpFrameStream::TcpFrameStream(asio::ip::tcp::socket socket, Handlers handlers)
@@ -46,6 +47,16 @@ void TcpFrameStream::Read() {
 void TcpFrameStream::Write(std::vector<std::byte> frame) {
   std::lock_guard lock(writeMutex_);
   if (writeClosed_ || closing_) return;
+  const std::size_t whole = kFrameLengthBytes + frame.size();
+  if (queuedBytes_ + whole > kMaxQueuedBytes) {
+    // A peer that stops reading must not make this side hold without end.
+    writeClosed_ = true;
+    outgoing_.clear();
+    queuedBytes_ = 0;
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->CloseNow(); });
+    return;
+  }
+  queuedBytes_ += whole;
   const auto length = EncodeFrameLength(static_cast<std::uint32_t>(frame.size()));
   outgoing_.push_back(Outgoing{length, std::move(frame)});
   if (!awaitingWritable_) FlushLocked();
@@ -87,6 +98,7 @@ void TcpFrameStream::FlushLocked() {
     if (ec) {
       // The read side sees the same failure and ends the stream.
       outgoing_.clear();
+      queuedBytes_ = 0;
       return;
     }
     ConsumeLocked(sent);
@@ -103,6 +115,7 @@ void TcpFrameStream::ConsumeLocked(std::size_t sent) {
     const std::size_t whole = outgoing_.front().Length.size() + outgoing_.front().Payload.size();
     if (sentOfFront_ < whole) break;
     sentOfFront_ -= whole;
+    queuedBytes_ -= whole;
     outgoing_.pop_front();
   }
 }
@@ -119,6 +132,7 @@ void TcpFrameStream::Finish(End end) {
     std::lock_guard lock(writeMutex_);
     writeClosed_ = true;
     outgoing_.clear();
+    queuedBytes_ = 0;
     boost::system::error_code ignored;
     socket_.close(ignored);
   }

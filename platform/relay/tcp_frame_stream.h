@@ -43,6 +43,10 @@ class TcpFrameStream : public std::enable_shared_from_this<TcpFrameStream> {
   void Start();
   void CloseNow();
 
+  // Bytes a stream holds for a peer that reads too slowly; a write past it
+  // ends the stream (as a local close).
+  static constexpr std::size_t kMaxQueuedBytes = 16 * 1024 * 1024;
+
   // Any thread. Frames (empty: a keep-alive) leave in the order written.
   void Write(std::vector<std::byte> frame);
   // Sends what is queued, then ends the stream.
@@ -75,6 +79,7 @@ class TcpFrameStream : public std::enable_shared_from_this<TcpFrameStream> {
   std::mutex writeMutex_;
   std::deque<Outgoing> outgoing_;
   std::size_t sentOfFront_ = 0;  // bytes of outgoing_.front() already written
+  std::size_t queuedBytes_ = 0;  // of outgoing_, length prefixes included
   std::vector<boost::asio::const_buffer> buffers_;
   bool awaitingWritable_ = false;  // the socket was full; the I/O thread waits for room
   bool writeClosed_ = false;

@@ -30,7 +30,10 @@ class TcpServerConnection final : public ServerConnection {
 
   void Attach(const std::shared_ptr<TcpFrameStream>& stream) { stream_ = stream; }
 
+  // A frame above the cap cannot be carried; rather than fail the sender
+  // (often a broadcast to many), this one connection ends.
   void Send(std::vector<std::byte> frame) override {
+    if (frame.size() > kMaxFrameBytes) return OnStream([](TcpFrameStream& stream) { stream.CloseNow(); });
     RequireSendableFrame(frame);
     OnStream([frame = std::move(frame)](TcpFrameStream& stream) mutable { stream.Write(std::move(frame)); });
   }

@@ -93,6 +93,31 @@ TEST_P(ClientConnectionTest, RemovedTargetHearsNothingEvenInTheSamePass) {
   EXPECT_TRUE(second.Log.empty());
 }
 
+// The end of a connection is reported once, before anything of the next:
+// DisconnectAsync waits for the report, and a connection made right after
+// a disconnect never hears the old cause.
+TEST_P(ClientConnectionTest, DisconnectIsReportedOnceBeforeTheNextConnection) {
+  TestClient& t = Connected("a");
+  auto disconnected = t.client.DisconnectAsync();
+  EXPECT_FALSE(disconnected.IsCompleted()) << "completed before OnDisconnected";
+  t.client.Service();
+  EXPECT_TRUE(disconnected.IsCompleted());
+  EXPECT_EQ(t.recorder.Disconnects.size(), 1u);
+  EXPECT_TRUE(t.client.DisconnectAsync().IsCompleted()) << "nothing left to report";
+
+  ASSERT_TRUE(ConnectClient(t, Settings()));
+  t.recorder.Log.clear();
+  t.client.Disconnect();
+  ASSERT_TRUE(t.client.Connect(Settings()));
+  Recorder newcomer;  // subscribes for the new connection only, as a pending connect does
+  t.client.AddCallbackTarget(&newcomer);
+  ASSERT_TRUE(ServiceUntil([&] { return t.recorder.Connected; }));
+  Settle();
+  EXPECT_EQ(t.recorder.Log, (std::vector<std::string>{"disconnected DisconnectMessage", "master"}));
+  EXPECT_EQ(newcomer.Log, std::vector<std::string>{"master"});
+  EXPECT_TRUE(t.client.IsConnectedAndReady());
+}
+
 TEST_P(ClientConnectionTest, MissingServerIsReportedInService) {
   TestClient& t = AddClient("a");
   ASSERT_TRUE(t.client.Connect(AppSettings{"app", "1.0", "", "inproc://no-such-relay"}));

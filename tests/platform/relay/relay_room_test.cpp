@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/relay/link.h"
 #include "platform/relay/relay_client.h"
+#include "platform/relay/relay_protocol.h"
 #include "tests/platform/relay/relay_fixture.h"
 
 namespace bc::relay::testing {
@@ -198,6 +200,98 @@ TEST_P(RoomTest, DroppedActorRejoinsWithinTheTtlOnly) {
   ASSERT_TRUE(guest.client.OpRejoinRoom("ttl"));
   ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.LastCode != 0; }));
   EXPECT_EQ(guest.recorder.LastCode, error_code::kJoinFailedWithRejoinerNotFound);
+}
+
+// A room's properties stay small enough for every join answer: a create
+// above the size cap fails with invalid operation; a change that would
+// pass the size or the count cap is dropped, and the room goes on as before.
+TEST_P(RoomTest, RoomPropertiesAreCapped) {
+  const auto blob = [](std::size_t size) { return PropertyValue(std::vector<std::byte>(size, std::byte{1})); };
+  EnterRoomArgs large = MatchRoom(1, 0, "large");
+  large.Options.CustomRoomProperties.Set(std::int32_t{7}, blob(70 * 1024));
+  TestClient& creator = Connected("creator");
+  ASSERT_TRUE(creator.client.OpCreateRoom(large));
+  ASSERT_TRUE(ServiceUntil([&] { return creator.recorder.LastCode != 0; }));
+  EXPECT_EQ(creator.recorder.LastCode, error_code::kInvalidOperation);
+  EXPECT_EQ(Server().RoomCount(), 0u);
+
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "capped")));
+  PropertyTable half;
+  half.Set(std::int32_t{7}, blob(40 * 1024));
+  PropertyTable otherHalf;
+  otherHalf.Set(std::int32_t{8}, blob(40 * 1024));
+  PropertyTable manyKeys, moreKeys;
+  for (std::int32_t key = 100; key < 300; ++key) manyKeys.Set(key, key);
+  for (std::int32_t key = 300; key < 400; ++key) moreKeys.Set(key, key);
+  PropertyTable last;
+  last.Set(std::string("C0"), std::int32_t{5});
+  Room& room = *host_->client.CurrentRoom();
+  for (const PropertyTable* changes : {&half, &otherHalf, &manyKeys, &moreKeys, &last}) {
+    ASSERT_TRUE(room.SetCustomProperties(*changes));
+  }
+  // Broadcasts keep their order: once the last change is seen, so is any before it.
+  ASSERT_TRUE(ServiceUntil([&] {
+    return host_->client.CurrentRoom()->CustomProperties().Get<std::int32_t>(std::string("C0")) == 5 &&
+           guest_->client.CurrentRoom()->CustomProperties().Get<std::int32_t>(std::string("C0")) == 5;
+  }));
+  for (TestClient* c : {host_, guest_}) {
+    const PropertyTable& seen = c->client.CurrentRoom()->CustomProperties();
+    EXPECT_TRUE(seen.Contains(std::int32_t{7}) && seen.Contains(std::int32_t{299}));
+    EXPECT_FALSE(seen.Contains(std::int32_t{8})) << "the change past the size cap was applied";
+    EXPECT_FALSE(seen.Contains(std::int32_t{300})) << "the change past the count cap was applied";
+  }
+  // The room's whole table still reaches a newcomer in its join answer.
+  auto leave = guest_->client.LeaveRoomAsync(false);
+  ASSERT_TRUE(ServiceUntil([&] { return leave.IsCompleted(); }));
+  TestClient& late = Connected("late");
+  ASSERT_TRUE(late.client.OpJoinRoom(MatchRoom(1, 0, "capped")));
+  ASSERT_TRUE(ServiceUntil([&] { return late.recorder.Joined; }));
+  EXPECT_EQ(late.client.CurrentRoom()->CustomProperties(), host_->client.CurrentRoom()->CustomProperties());
+}
+
+// An event wrapped for its receivers may outgrow the frame cap: that
+// receiver is disconnected, the sender and the server go on.
+TEST_P(RoomTest, EventAboveTheFrameCapDropsOnlyItsReceiver) {
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "big")));
+  std::size_t size = kMaxFrameBytes;
+  const auto request = [&] {
+    return wire::Encode(wire::Request(wire::RaiseEvent{1, std::vector<std::byte>(size), ReceiverGroup::Others}));
+  };
+  while (request().size() > kMaxFrameBytes) --size;
+  ASSERT_GT(wire::Encode(wire::ServerMessage(wire::Event{EventData{1, std::vector<std::byte>(size), 1}})).size(),
+            kMaxFrameBytes);
+  ASSERT_TRUE(host_->client.OpRaiseEvent(1, std::vector<std::byte>(size), RaiseEventOptions{}, SendOptions{}));
+  ASSERT_TRUE(ServiceUntil([&] { return !guest_->recorder.Disconnects.empty() && host_->recorder.Saw("player left 2 inactive"); }));
+  EXPECT_EQ(guest_->recorder.Disconnects.back(), DisconnectCause::ServerLogic);
+  EXPECT_TRUE(guest_->recorder.Events.empty());
+  EXPECT_TRUE(host_->client.InRoom());
+  TestClient& next = Connected("next");
+  EXPECT_TRUE(next.client.IsConnectedAndReady());
+}
+
+// A valid token vouches for its own user only: stating another user id
+// with it is refused, so that user's inactive seat stays theirs.
+TEST_P(RoomTest, TokenOfOneUserCannotTakeAnothersSeat) {
+  ASSERT_NO_FATAL_FAILURE(Meet(MatchRoom(1, 0, "seat")));
+  Server().SetAuthValidator([](const AuthValues& values) {
+    auto it = values.Parameters.find("token");
+    return it != values.Parameters.end() && it->second == "tok-" + values.UserId;
+  });
+  Server().DropUser("guest", DisconnectCause::ClientTimeout);
+  ASSERT_TRUE(ServiceUntil([&] { return host_->recorder.Saw("player left 2 inactive"); }));
+
+  TestClient& thief = AddClient("guest");
+  thief.client.SetAuthValues(AuthValues{"host", {{"token", "tok-host"}}});
+  ASSERT_TRUE(thief.client.Connect(Settings()));
+  ASSERT_TRUE(ServiceUntil([&] { return !thief.recorder.Disconnects.empty(); }));
+  EXPECT_EQ(thief.recorder.Disconnects.back(), DisconnectCause::InvalidAuthentication);
+
+  guest_->client.SetAuthValues(AuthValues{"guest", {{"token", "tok-guest"}}});
+  ASSERT_TRUE(guest_->client.Reconnect());
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Connected; }));
+  ASSERT_TRUE(guest_->client.OpRejoinRoom("seat"));
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined; }));
+  EXPECT_EQ(guest_->client.LocalActorNumber(), 2);
 }
 
 // A room without active actors lives for its empty-room TTL.

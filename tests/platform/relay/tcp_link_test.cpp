@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/relay/tcp_frame_reader.h"
+#include "platform/relay/tcp_frame_stream.h"
 #include "tests/platform/relay/tcp_test_wire.h"
 
 namespace bc::relay {
@@ -171,6 +172,9 @@ TEST(TcpLinkTest, UnsendableFramesAreRefusedAtTheCall) {
   EXPECT_THROW(link->Send(std::vector<std::byte>(kMaxFrameBytes + 1)), std::invalid_argument);
   ASSERT_TRUE(handler.WaitFor([&] { return handler.last != nullptr; }));
   EXPECT_THROW(handler.Read(handler.last)->Send({}), std::invalid_argument);
+  // Above the cap the server's side does not throw into its sender: that connection ends.
+  EXPECT_NO_THROW(handler.Read(handler.last)->Send(std::vector<std::byte>(kMaxFrameBytes + 1)));
+  EXPECT_TRUE(handler.WaitFor([&] { return handler.closes == 1; }));
 }
 
 // Both ends keep an idle link alive with keep-alives, which never surface as
@@ -270,6 +274,24 @@ TEST(TcpLinkTest, BadFrameFromAClientClosesItsConnection) {
     EXPECT_TRUE(handler.Read(handler.closedMatchesOpened));
     EXPECT_TRUE(handler.Read(handler.frames).empty());
   }
+}
+
+// A client that stops reading cannot make the server hold its frames
+// without end: past the queue cap its connection is closed.
+TEST(TcpLinkTest, ClientThatNeverReadsIsDroppedPastTheQueueCap) {
+  EchoHandler handler;
+  TcpRelayListener listener(handler);
+  asio::io_context io;
+  tcp::socket raw(io);
+  raw.open(tcp::v4());
+  raw.set_option(asio::socket_base::receive_buffer_size(4096));
+  raw.connect(tcp::endpoint(asio::ip::address_v4::loopback(), listener.Port()));
+  ASSERT_TRUE(handler.WaitFor([&] { return handler.opens == 1; }));
+  const auto connection = handler.Read(handler.last);
+  const std::vector<std::byte> frame(kMaxFrameBytes, std::byte{7});
+  const std::size_t sends = 4 * TcpFrameStream::kMaxQueuedBytes / frame.size();
+  for (std::size_t i = 0; i < sends && handler.Read(handler.closes) == 0; ++i) connection->Send(frame);
+  EXPECT_TRUE(handler.WaitFor([&] { return handler.closes == 1; }));
 }
 
 TEST(TcpLinkTest, ClientCloseFlushesSendsAndReportsNothing) {
