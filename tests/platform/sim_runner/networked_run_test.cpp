@@ -17,6 +17,15 @@ struct NetworkedRun : RunnerFixture {
   InProcessRunnerCommunicator commA{endA, gate, 0};
   InProcessRunnerCommunicator commB{endB, gate, 1};
 
+  // A device that knows its slot only once the host confirms the start,
+  // and guesses before.
+  struct SlotFromTheHost : InProcessRunnerCommunicator {
+    SlotFromTheHost(InProcessNetwork::Endpoint& endpoint, std::shared_ptr<InProcessStartGate> gate, int slot, int guess)
+        : InProcessRunnerCommunicator(endpoint, std::move(gate), slot), guess(guess) {}
+    int LocalSlot() const override { return IsStartConfirmed() ? InProcessRunnerCommunicator::LocalSlot() : guess; }
+    int guess;
+  };
+
   int Strikes(SessionRunner* runner) { return runner->GetGame()->VerifiedFrame()->Global<toy::ToyGlobals>().Strikes; }
   int Joined(SessionRunner* runner) { return runner->GetGame()->VerifiedFrame()->Global<toy::ToyGlobals>().PlayersJoined; }
 };
@@ -61,6 +70,39 @@ TEST_F(NetworkedRun, TwoRunnersStartOnceBothAskedAndAgreeTickByTick) {
   EXPECT_GE(gameA.VerifiedFrame()->Number, 115);
   EXPECT_GE(AgreedTicks(&gameA, &gameB), 115);
   EXPECT_GT(recorder.polls, 240);  // each runner polls its slot every frame
+}
+
+// A device that asks before the host placed it plays the slot the start
+// gives it, not its guess: both seats are fed and the run goes on.
+TEST_F(NetworkedRun, TheLocalSlotIsTheOneTheStartGives) {
+  const auto ownGate = std::make_shared<InProcessStartGate>();
+  SlotFromTheHost guessing{endB, ownGate, 1, 0};
+  InProcessRunnerCommunicator host{endA, ownGate, 0};
+  SessionRunner* guest = Started(SessionRunner::StartAsync(Args(&guessing)));
+  ASSERT_NE(guest, nullptr);
+  Frames(2);
+  SessionRunner* a = Started(SessionRunner::StartAsync(Args(&host)));
+  ASSERT_NE(a, nullptr);
+  Frames(60);
+  ASSERT_NE(guest->GetGame(), nullptr);
+  EXPECT_EQ(guest->GetGame()->LocalSlot(), 1);
+  ASSERT_NE(guest->GetGame()->VerifiedFrame(), nullptr);  // a stalled run verifies nothing
+  EXPECT_GE(guest->GetGame()->VerifiedFrame()->Number, 50);
+  EXPECT_GE(AgreedTicks(a->GetGame(), guest->GetGame()), 50);
+}
+
+// A start that places the device outside the run fails it.
+TEST_F(NetworkedRun, AStartGivingASlotOutsideTheRunFailsIt) {
+  const auto ownGate = std::make_shared<InProcessStartGate>();
+  SlotFromTheHost misplaced{endB, ownGate, 2, 1};
+  InProcessRunnerCommunicator host{endA, ownGate, 0};
+  SessionRunner* b = Started(SessionRunner::StartAsync(Args(&misplaced)));
+  ASSERT_NE(b, nullptr);
+  auto wait = b->WaitForStartAsync(5000ms);
+  ASSERT_NE(Started(SessionRunner::StartAsync(Args(&host))), nullptr);
+  Frames(2);
+  ExpectFault<core::InvalidOperationException>(wait);
+  EXPECT_EQ(b->GetGame(), nullptr);
 }
 
 TEST_F(NetworkedRun, WaitForStartTimesOutWhenThePeerNeverAsksAndEndsWithTheRunner) {
