@@ -118,6 +118,20 @@ TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
   EXPECT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed() && b.IsStartConfirmed(); }));
 }
 
+// A start that gives the device no seat (the run has fewer players than
+// the room) does not start it there.
+TEST_P(LockstepPluginTest, StartWithoutASeatIsNoStart) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  RelayCommunicator a(host_->client), b(guest_->client);
+  a.RequestStart(1);
+  b.RequestStart(1);
+  ASSERT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed(); }));
+  Settle();
+  EXPECT_EQ(a.LocalSlot(), 0);
+  EXPECT_FALSE(b.IsStartConfirmed());
+  EXPECT_EQ(b.ConfirmedPlayerCount(), 0);
+}
+
 // With the guest inactive, the plugin fills its seat with empty records
 // and the host verifies alone.
 TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
