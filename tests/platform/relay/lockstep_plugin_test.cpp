@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "platform/relay/relay_communicator.h"
@@ -102,6 +103,21 @@ TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
     EXPECT_EQ(a.checksums[tick], b.checksums[tick]) << tick;
   }
   EXPECT_EQ(a.session.RejectedMessages() + b.session.RejectedMessages(), 0);
+}
+
+// A record forged far past the held history is refused: nothing is pushed
+// out, and both devices keep verifying in step.
+TEST_P(LockstepPluginTest, FarFutureTickIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
+  ASSERT_TRUE(StartBoth(a.communicator, b.communicator));
+  ASSERT_TRUE(Run({&a, &b}, [&] { return b.session.VerifiedTick() >= 20; }));
+  for (const std::int32_t forged : {2'000'000'000, std::numeric_limits<std::int32_t>::max()}) {
+    a.communicator.Send(fw::EncodeTickData(forged, 0, fw::PlayerTick{}));
+  }
+  const std::int32_t before = std::max(a.session.VerifiedTick(), b.session.VerifiedTick());
+  ASSERT_TRUE(Run({&a, &b}, [&] { return a.session.VerifiedTick() >= before + 100 && b.session.VerifiedTick() >= before + 100; }));
+  for (std::int32_t tick = 1; tick <= before + 100; ++tick) EXPECT_EQ(a.checksums[tick], b.checksums[tick]) << tick;
 }
 
 // The run starts once every active actor asked, or at the time-out.
