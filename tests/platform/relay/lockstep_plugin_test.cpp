@@ -155,7 +155,15 @@ TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
   ASSERT_NO_FATAL_FAILURE(RunThenDropGuest(a));
   const std::int32_t before = a->session.VerifiedTick();
   ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= before + 120; }));
-  EXPECT_TRUE(a->session.HasConfirmed(before + 120, 1));
+  // The guest's own records reach at most two prediction windows past the
+  // host's verified tick; the seat's records beyond are the plugin's.
+  const std::int32_t guestReach = before + 2 * fw::SessionConfig{}.MaxPredictionTicks;
+  for (std::int32_t tick = guestReach + 1; tick <= before + 120; ++tick) {
+    const fw::PlayerTick* record = a->session.ConfirmedRecord(tick, 1);
+    ASSERT_NE(record, nullptr) << tick;
+    EXPECT_TRUE(record->Input.empty()) << tick;
+    EXPECT_TRUE(record->Commands.empty()) << tick;
+  }
 }
 
 // A dropped device that rejoins keeps its seat, resumes from a verified
