@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "platform/core/errors.h"
 #include "tests/platform/sim_runner/runner_fixture.h"
@@ -72,37 +73,42 @@ TEST_F(NetworkedRun, TwoRunnersStartOnceBothAskedAndAgreeTickByTick) {
   EXPECT_GT(recorder.polls, 240);  // each runner polls its slot every frame
 }
 
-// A device that asks before the host placed it plays the slot the start
-// gives it, not its guess: both seats are fed and the run goes on.
-TEST_F(NetworkedRun, TheLocalSlotIsTheOneTheStartGives) {
-  const auto ownGate = std::make_shared<InProcessStartGate>();
-  SlotFromTheHost guessing{endB, ownGate, 1, 0};
+// A device on its own gate that asks before the host placed it, then the
+// host; both run a second.
+struct PlacedByTheHost : NetworkedRun {
+  std::shared_ptr<InProcessStartGate> ownGate = std::make_shared<InProcessStartGate>();
   InProcessRunnerCommunicator host{endA, ownGate, 0};
-  SessionRunner* guest = Started(SessionRunner::StartAsync(Args(&guessing)));
-  ASSERT_NE(guest, nullptr);
-  Frames(2);
-  SessionRunner* a = Started(SessionRunner::StartAsync(Args(&host)));
-  ASSERT_NE(a, nullptr);
-  Frames(60);
+  std::unique_ptr<SlotFromTheHost> device;
+  SessionRunner* hostRunner = nullptr;
+
+  SessionRunner* AskFirstThenHost(int slot, int guess) {
+    device = std::make_unique<SlotFromTheHost>(endB, ownGate, slot, guess);
+    SessionRunner* runner = Started(SessionRunner::StartAsync(Args(device.get())));
+    Frames(2);
+    hostRunner = Started(SessionRunner::StartAsync(Args(&host)));
+    Frames(60);
+    return runner;
+  }
+};
+
+// The device plays the slot the start gives it, not its guess: both seats
+// are fed and the run goes on.
+TEST_F(PlacedByTheHost, TheLocalSlotIsTheOneTheStartGives) {
+  SessionRunner* guest = AskFirstThenHost(1, 0);
+  ASSERT_TRUE(guest != nullptr && hostRunner != nullptr);
   ASSERT_NE(guest->GetGame(), nullptr);
   EXPECT_EQ(guest->GetGame()->LocalSlot(), 1);
   ASSERT_NE(guest->GetGame()->VerifiedFrame(), nullptr);  // a stalled run verifies nothing
   EXPECT_GE(guest->GetGame()->VerifiedFrame()->Number, 50);
-  EXPECT_GE(AgreedTicks(a->GetGame(), guest->GetGame()), 50);
+  EXPECT_GE(AgreedTicks(hostRunner->GetGame(), guest->GetGame()), 50);
 }
 
 // A start that places the device outside the run fails it.
-TEST_F(NetworkedRun, AStartGivingASlotOutsideTheRunFailsIt) {
-  const auto ownGate = std::make_shared<InProcessStartGate>();
-  SlotFromTheHost misplaced{endB, ownGate, 2, 1};
-  InProcessRunnerCommunicator host{endA, ownGate, 0};
-  SessionRunner* b = Started(SessionRunner::StartAsync(Args(&misplaced)));
-  ASSERT_NE(b, nullptr);
-  auto wait = b->WaitForStartAsync(5000ms);
-  ASSERT_NE(Started(SessionRunner::StartAsync(Args(&host))), nullptr);
-  Frames(2);
-  ExpectFault<core::InvalidOperationException>(wait);
-  EXPECT_EQ(b->GetGame(), nullptr);
+TEST_F(PlacedByTheHost, AStartGivingASlotOutsideTheRunFailsIt) {
+  SessionRunner* misplaced = AskFirstThenHost(2, 1);
+  ASSERT_NE(misplaced, nullptr);
+  ExpectFault<core::InvalidOperationException>(misplaced->WaitForStartAsync(0ms));
+  EXPECT_EQ(misplaced->GetGame(), nullptr);
 }
 
 TEST_F(NetworkedRun, WaitForStartTimesOutWhenThePeerNeverAsksAndEndsWithTheRunner) {
