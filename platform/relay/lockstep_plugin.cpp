@@ -112,6 +112,9 @@ class LockstepPlugin final : public ServerPlugin {
     const int slot = SlotOf(sender);
     // Nobody speaks for another seat, and final ticks stay final.
     if (!started_ || slot == kNoSlot || message.Slot != slot || message.Tick < 1 || message.Tick <= pruned_) return;
+    // Holding a tick past the horizon would push every held tick out of the
+    // history at once, and each honest record after it would be refused.
+    if (std::int64_t{message.Tick} > std::int64_t{OldestUnconfirmed()} + settings_.HistoryTicks) return;
     auto& record = ticks_[message.Tick][static_cast<std::size_t>(slot)];
     if (record) return;  // the first record of a tick stands
     record = message.Data;
@@ -122,6 +125,13 @@ class LockstepPlugin final : public ServerPlugin {
     }
     CompleteWaitingTicks(host);
     Prune();
+  }
+
+  // The first tick some seat still has to send; no device runs further
+  // ahead of it than its prediction window.
+  std::int32_t OldestUnconfirmed() const {
+    if (!waiting_.empty()) return *waiting_.begin();
+    return ticks_.empty() ? pruned_ + 1 : ticks_.rbegin()->first + 1;
   }
 
   // Once every active player's record of a tick is in, the seats of

@@ -28,7 +28,9 @@ struct LockstepPluginSettings {
   // Without every active actor's request the run starts this long after
   // the first one.
   async::Duration StartTimeout = std::chrono::seconds(15);
-  // Confirmed ticks kept behind the newest, for resend requests.
+  // Confirmed ticks kept behind the newest, for resend requests; also how
+  // far past the oldest unconfirmed tick a record may be (beyond it is
+  // refused), so it must exceed the sessions' prediction window.
   std::int32_t HistoryTicks = 3600;
 };
 

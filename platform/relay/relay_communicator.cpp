@@ -3,6 +3,7 @@
 #include "platform/relay/lockstep_plugin.h"
 #include "platform/relay/relay_client.h"
 #include "platform/sim_framework/ecs/byte_stream.h"
+#include "platform/sim_framework/ecs/frame.h"
 
 namespace bc::relay {
 
@@ -57,8 +58,11 @@ void RelayCommunicator::OnEvent(const EventData& event) {
       fw::ByteReader r(*bytes);
       const auto count = r.ReadInt<std::int32_t>();
       const auto slot = r.ReadInt<std::int32_t>();
+      // A start without a seat for this device (it joined past the run's
+      // players) or with a slot outside the run lets it play nothing.
+      if (count < 1 || count > fw::kMaxPlayers || slot < 0 || slot >= count) return;
       playerCount_ = count;
-      if (slot >= 0) slot_ = slot;
+      slot_ = slot;
       startConfirmed_ = true;
     } catch (const core::Exception&) {
       // A malformed start is no start.

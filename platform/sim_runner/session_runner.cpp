@@ -70,6 +70,9 @@ struct SessionRunner::Impl {
   std::shared_ptr<const Simulation> simulation;
   std::unique_ptr<Session> session;
   std::unique_ptr<Game> game;
+  // The session is made at the start: only then does the host tell a
+  // networked device which slot it plays.
+  SessionConfig config;
   std::vector<int> localSlots;
   engine::Engine* engine = nullptr;
   engine::HookId hook = 0;
@@ -102,6 +105,7 @@ struct SessionRunner::Impl {
   void TryStart() {
     if (started || failed) return;
     if (Network() != nullptr && !Network()->IsStartConfirmed()) return;
+    MakeSession();
     if (args.FrameData) {
       session->StartFromSnapshot(*args.FrameData);
     } else {
@@ -114,6 +118,24 @@ struct SessionRunner::Impl {
     const bool isResync = resyncPending;
     Notify([&](SessionCallbacks& c) { c.OnGameStarted(*game, isResync); });
     startSource.TrySetResult();
+  }
+
+  void MakeSession() {
+    config.LocalSlots.clear();
+    if (Network() == nullptr) {
+      for (int slot = 0; slot < args.PlayerCount; ++slot) config.LocalSlots.push_back(slot);
+    } else {
+      const int slot = Network()->LocalSlot();
+      if (slot < 0 || slot >= args.PlayerCount) {
+        throw core::InvalidOperationException(fmt::format("the host gave this device slot {} of {}", slot, args.PlayerCount));
+      }
+      config.LocalSlots = {slot};
+    }
+    localSlots = config.LocalSlots;
+    session = std::make_unique<Session>(*simulation, config, Network());
+    game = std::make_unique<Game>(*session, localSlots.front());
+    ShapeGame(*game, args.Mode == GameMode::Local, args.PlayerCount);
+    session->OnVerifiedTick.Add([this](const Frame& verified) { LogChecksum(verified); });
   }
 
   std::int64_t ElapsedMicros() const {
@@ -225,25 +247,14 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     auto impl = std::make_unique<Impl>();
     impl->simulation = factory();
     if (impl->simulation == nullptr) throw core::InvalidOperationException("the simulation factory made no simulation");
-    SessionConfig config;
+    SessionConfig& config = impl->config;
     config.Run = {SeedOf(args.RuntimeConfig), args.PlayerCount, args.SessionConfig.TickRate};
     config.MaxPredictionTicks = args.SessionConfig.MaxPredictionTicks;
     config.HistoryTicks = args.SessionConfig.HistoryTicks;
-    if (args.Mode == GameMode::Local) {
-      config.LocalSlots.clear();
-      for (int slot = 0; slot < args.PlayerCount; ++slot) config.LocalSlots.push_back(slot);
-    } else {
-      config.LocalSlots = {args.Communicator->LocalSlot()};
-    }
-    impl->localSlots = config.LocalSlots;
     impl->maxUpdateMicros = static_cast<std::int64_t>(config.MaxTicksPerUpdate) * (1000000 / config.Run.TickRate);
     impl->args = std::move(args);
-    impl->session = std::make_unique<Session>(*impl->simulation, config, impl->Network());
-    impl->game = std::make_unique<Game>(*impl->session, impl->localSlots.front());
-    ShapeGame(*impl->game, impl->args.Mode == GameMode::Local, impl->args.PlayerCount);
     impl->engine = engine;
     if (impl->Network() != nullptr) impl->Network()->RequestStart(impl->args.PlayerCount);
-    impl->session->OnVerifiedTick.Add([raw = impl.get()](const Frame& verified) { raw->LogChecksum(verified); });
 
     auto& registry = Runners();
     const RunnerId id = ++registry.lastId;

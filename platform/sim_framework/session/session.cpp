@@ -137,6 +137,13 @@ bool Session::HasConfirmed(std::int32_t tick, int slot) const {
   return it != ticks_.end() && it->second[static_cast<std::size_t>(slot)].Confirmed;
 }
 
+const PlayerTick* Session::ConfirmedRecord(std::int32_t tick, int slot) const {
+  if (slot < 0 || slot >= kMaxPlayers) return nullptr;
+  auto it = ticks_.find(tick);
+  if (it == ticks_.end() || !it->second[static_cast<std::size_t>(slot)].Confirmed) return nullptr;
+  return &it->second[static_cast<std::size_t>(slot)].Data;
+}
+
 bool Session::AllConfirmed(std::int32_t tick) {
   auto it = ticks_.find(tick);
   if (it == ticks_.end()) return false;

@@ -76,6 +76,9 @@ class Session {
   bool IsAwaitingResend() const { return awaitingResend_; }
   // Whether the slot's record for the tick is confirmed (sent or received).
   bool HasConfirmed(std::int32_t tick, int slot) const;
+  // The slot's confirmed record of a held tick; none when it is not
+  // confirmed or no longer held.
+  const PlayerTick* ConfirmedRecord(std::int32_t tick, int slot) const;
 
   const Frame& Verified() const { return *verified_; }
   const Frame& Predicted() const { return *predicted_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "platform/relay/relay_communicator.h"
@@ -104,6 +105,21 @@ TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
   EXPECT_EQ(a.session.RejectedMessages() + b.session.RejectedMessages(), 0);
 }
 
+// A record forged far past the held history is refused: nothing is pushed
+// out, and both devices keep verifying in step.
+TEST_P(LockstepPluginTest, FarFutureTickIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
+  ASSERT_TRUE(StartBoth(a.communicator, b.communicator));
+  ASSERT_TRUE(Run({&a, &b}, [&] { return b.session.VerifiedTick() >= 20; }));
+  for (const std::int32_t forged : {2'000'000'000, std::numeric_limits<std::int32_t>::max()}) {
+    a.communicator.Send(fw::EncodeTickData(forged, 0, fw::PlayerTick{}));
+  }
+  const std::int32_t before = std::max(a.session.VerifiedTick(), b.session.VerifiedTick());
+  ASSERT_TRUE(Run({&a, &b}, [&] { return a.session.VerifiedTick() >= before + 100 && b.session.VerifiedTick() >= before + 100; }));
+  for (std::int32_t tick = 1; tick <= before + 100; ++tick) EXPECT_EQ(a.checksums[tick], b.checksums[tick]) << tick;
+}
+
 // The run starts once every active actor asked, or at the time-out.
 TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
   ASSERT_NO_FATAL_FAILURE(MeetInRun());
@@ -118,6 +134,20 @@ TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
   EXPECT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed() && b.IsStartConfirmed(); }));
 }
 
+// A start that gives the device no seat (the run has fewer players than
+// the room) does not start it there.
+TEST_P(LockstepPluginTest, StartWithoutASeatIsNoStart) {
+  ASSERT_NO_FATAL_FAILURE(MeetInRun());
+  RelayCommunicator a(host_->client), b(guest_->client);
+  a.RequestStart(1);
+  b.RequestStart(1);
+  ASSERT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed(); }));
+  Settle();
+  EXPECT_EQ(a.LocalSlot(), 0);
+  EXPECT_FALSE(b.IsStartConfirmed());
+  EXPECT_EQ(b.ConfirmedPlayerCount(), 0);
+}
+
 // With the guest inactive, the plugin fills its seat with empty records
 // and the host verifies alone.
 TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
@@ -125,7 +155,15 @@ TEST_P(LockstepPluginTest, LonePlayerKeepsVerifying) {
   ASSERT_NO_FATAL_FAILURE(RunThenDropGuest(a));
   const std::int32_t before = a->session.VerifiedTick();
   ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= before + 120; }));
-  EXPECT_TRUE(a->session.HasConfirmed(before + 120, 1));
+  // The guest's own records reach at most two prediction windows past the
+  // host's verified tick; the seat's records beyond are the plugin's.
+  const std::int32_t guestReach = before + 2 * fw::SessionConfig{}.MaxPredictionTicks;
+  for (std::int32_t tick = guestReach + 1; tick <= before + 120; ++tick) {
+    const fw::PlayerTick* record = a->session.ConfirmedRecord(tick, 1);
+    ASSERT_NE(record, nullptr) << tick;
+    EXPECT_TRUE(record->Input.empty()) << tick;
+    EXPECT_TRUE(record->Commands.empty()) << tick;
+  }
 }
 
 // A dropped device that rejoins keeps its seat, resumes from a verified

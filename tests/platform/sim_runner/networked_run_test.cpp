@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "platform/core/errors.h"
 #include "tests/platform/sim_runner/runner_fixture.h"
@@ -16,6 +17,15 @@ struct NetworkedRun : RunnerFixture {
   InProcessNetwork::Endpoint& endB = network.AddEndpoint();
   InProcessRunnerCommunicator commA{endA, gate, 0};
   InProcessRunnerCommunicator commB{endB, gate, 1};
+
+  // A device that knows its slot only once the host confirms the start,
+  // and guesses before.
+  struct SlotFromTheHost : InProcessRunnerCommunicator {
+    SlotFromTheHost(InProcessNetwork::Endpoint& endpoint, std::shared_ptr<InProcessStartGate> gate, int slot, int guess)
+        : InProcessRunnerCommunicator(endpoint, std::move(gate), slot), guess(guess) {}
+    int LocalSlot() const override { return IsStartConfirmed() ? InProcessRunnerCommunicator::LocalSlot() : guess; }
+    int guess;
+  };
 
   int Strikes(SessionRunner* runner) { return runner->GetGame()->VerifiedFrame()->Global<toy::ToyGlobals>().Strikes; }
   int Joined(SessionRunner* runner) { return runner->GetGame()->VerifiedFrame()->Global<toy::ToyGlobals>().PlayersJoined; }
@@ -61,6 +71,44 @@ TEST_F(NetworkedRun, TwoRunnersStartOnceBothAskedAndAgreeTickByTick) {
   EXPECT_GE(gameA.VerifiedFrame()->Number, 115);
   EXPECT_GE(AgreedTicks(&gameA, &gameB), 115);
   EXPECT_GT(recorder.polls, 240);  // each runner polls its slot every frame
+}
+
+// A device on its own gate that asks before the host placed it, then the
+// host; both run a second.
+struct PlacedByTheHost : NetworkedRun {
+  std::shared_ptr<InProcessStartGate> ownGate = std::make_shared<InProcessStartGate>();
+  InProcessRunnerCommunicator host{endA, ownGate, 0};
+  std::unique_ptr<SlotFromTheHost> device;
+  SessionRunner* hostRunner = nullptr;
+
+  SessionRunner* AskFirstThenHost(int slot, int guess) {
+    device = std::make_unique<SlotFromTheHost>(endB, ownGate, slot, guess);
+    SessionRunner* runner = Started(SessionRunner::StartAsync(Args(device.get())));
+    Frames(2);
+    hostRunner = Started(SessionRunner::StartAsync(Args(&host)));
+    Frames(60);
+    return runner;
+  }
+};
+
+// The device plays the slot the start gives it, not its guess: both seats
+// are fed and the run goes on.
+TEST_F(PlacedByTheHost, TheLocalSlotIsTheOneTheStartGives) {
+  SessionRunner* guest = AskFirstThenHost(1, 0);
+  ASSERT_TRUE(guest != nullptr && hostRunner != nullptr);
+  ASSERT_NE(guest->GetGame(), nullptr);
+  EXPECT_EQ(guest->GetGame()->LocalSlot(), 1);
+  ASSERT_NE(guest->GetGame()->VerifiedFrame(), nullptr);  // a stalled run verifies nothing
+  EXPECT_GE(guest->GetGame()->VerifiedFrame()->Number, 50);
+  EXPECT_GE(AgreedTicks(hostRunner->GetGame(), guest->GetGame()), 50);
+}
+
+// A start that places the device outside the run fails it.
+TEST_F(PlacedByTheHost, AStartGivingASlotOutsideTheRunFailsIt) {
+  SessionRunner* misplaced = AskFirstThenHost(2, 1);
+  ASSERT_NE(misplaced, nullptr);
+  ExpectFault<core::InvalidOperationException>(misplaced->WaitForStartAsync(0ms));
+  EXPECT_EQ(misplaced->GetGame(), nullptr);
 }
 
 TEST_F(NetworkedRun, WaitForStartTimesOutWhenThePeerNeverAsksAndEndsWithTheRunner) {
