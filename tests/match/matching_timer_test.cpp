@@ -47,6 +47,8 @@ struct MasterCase {
   Result expected;
 };
 
+void PrintTo(const MasterCase& c, std::ostream* out) { *out << c.name; }
+
 class MasterCountdownTest : public TimerFixture, public ::testing::WithParamInterface<MasterCase> {};
 
 // The master ticks once a second and stops early when the room fills; the
@@ -58,14 +60,9 @@ TEST_P(MasterCountdownTest, EndsAfterItsTicksWithTheActivePlayersCounted) {
   Partner* partner = c.other == Other::PartnerJoins ? &AddPartner("guest") : nullptr;
 
   const async::TimePoint start = clock_->Now();
-  auto timer = NewTimer();
-  auto run = timer->StartMatchTimer();
+  auto [timer, run] = StartTimer();
   EXPECT_TRUE(timer->IsRunning());
-  if (partner != nullptr) {
-    relay::EnterRoomArgs byName;
-    byName.RoomName = "10042";
-    ASSERT_TRUE(partner->client->OpJoinRoom(byName));
-  }
+  if (partner != nullptr) JoinHostedRoom(*partner);
   if (c.other == Other::InactivePartner) {
     relay::RelayPlayer dropped;
     dropped.ActorNumber = 99;
@@ -106,8 +103,7 @@ using MatchingTimerTest = TimerFixture;
 TEST_F(MatchingTimerTest, ANonMasterWaitsUntilTheGameStartStopsIt) {
   SetMode(3, 2);
   JoinPartnersRoom();
-  auto timer = NewTimer();
-  auto run = timer->StartMatchTimer();
+  auto [timer, run] = StartTimer();
   RunFrames(5 * kOneSecond);
   EXPECT_FALSE(run.IsCompleted());
   EXPECT_TRUE(timer->IsRunning());
@@ -123,8 +119,7 @@ TEST_F(MatchingTimerTest, ANonMasterWaitsUntilTheGameStartStopsIt) {
 TEST_F(MatchingTimerTest, APromotedMasterTicksFromTheFullWait) {
   SetMode(3, 2);
   Partner& master = JoinPartnersRoom();
-  auto timer = NewTimer();
-  auto run = timer->StartMatchTimer();
+  auto [timer, run] = StartTimer();
   RunFrames(5 * kOneSecond);
 
   auto leave = master.client->LeaveRoomAsync(false);
@@ -169,33 +164,27 @@ TEST_F(MatchingTimerTest, ATimerRunsOnceAndCannotBeRestarted) {
 TEST_F(MatchingTimerTest, ACancelDuringATickDependsOnTheRoomBeingFull) {
   SetMode(3, 2);
   HostAlone();
-  auto open = NewTimer();
-  auto openRun = open->StartMatchTimer();
-  RunFrames(kOneSecond / 2);
-  open->Cancel();
-  ASSERT_TRUE(RunUntilDone(openRun, 2));
-  EXPECT_THROW(openRun.Result(), core::OperationCanceledException);
-  EXPECT_TRUE(Ticks().empty());
+  const auto cancelMidTick = [this] {
+    Started started = StartTimer();
+    RunFrames(kOneSecond / 2);
+    started.timer->Cancel();
+    EXPECT_TRUE(RunUntilDone(started.run, 2));
+    return started.run;
+  };
+  const auto open = cancelMidTick();
+  EXPECT_THROW(open.Result(), core::OperationCanceledException);
 
-  Partner& partner = AddPartner("guest");
-  relay::EnterRoomArgs byName;
-  byName.RoomName = "10042";
-  ASSERT_TRUE(partner.client->OpJoinRoom(byName));
+  JoinHostedRoom(AddPartner("guest"));
   ASSERT_TRUE(RunUntil([] { return RelayStatics::RoomPlayerCount() == 2; }));
-  auto full = NewTimer();
-  auto fullRun = full->StartMatchTimer();
-  RunFrames(kOneSecond / 2);
-  full->Cancel();
-  ASSERT_TRUE(RunUntilDone(fullRun, 2));
-  EXPECT_EQ(fullRun.Result(), (Result{true, Code::Success}));
+  const auto full = cancelMidTick();
+  EXPECT_EQ(full.Result(), (Result{true, Code::Success}));
   EXPECT_TRUE(Ticks().empty());
 }
 
 TEST_F(MatchingTimerTest, CreatingATimerStopsTheCurrentOneAfterItsTick) {
   SetMode(3, 1);
   HostAlone();
-  auto previous = NewTimer();
-  auto previousRun = previous->StartMatchTimer();
+  auto [previous, previousRun] = StartTimer();
   RunFrames(kOneSecond / 2);
   auto next = NewTimer();
   EXPECT_NE(next, previous);

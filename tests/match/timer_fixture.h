@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/tables/table_loader.h"
@@ -58,6 +59,23 @@ class TimerFixture : public RoomsFixture {
   }
 
   std::shared_ptr<MatchingTimer> NewTimer() { return MatchingTimer::CreateTimer(kMode, RelayStatics::Client); }
+
+  struct Started {
+    std::shared_ptr<MatchingTimer> timer;
+    async::Task<MatchingTimer::MatchingResult> run;
+  };
+  Started StartTimer() {
+    auto timer = NewTimer();
+    auto run = timer->StartMatchTimer();
+    return {std::move(timer), std::move(run)};
+  }
+
+  // A partner asks to join the room that HostAlone made.
+  static void JoinHostedRoom(Partner& partner) {
+    relay::EnterRoomArgs byName;
+    byName.RoomName = "10042";
+    ASSERT_TRUE(partner.client->OpJoinRoom(byName));
+  }
 
   // The countdown's ticks so far, each with the counter it logged.
   std::vector<StructuredLogRecorder::Record> Ticks() const { return log_->Starting("Matching... left time "); }
