@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,6 +42,7 @@ struct MasterCase {
   std::int32_t minimum;
   Other other;
   std::vector<std::string> ticks;
+  const char* evaluated;  // the end's log line: players in the room >= the minimum
   Result expected;
 };
 
@@ -79,7 +78,9 @@ TEST_P(MasterCountdownTest, EndsAfterItsTicksWithTheActivePlayersCounted) {
   }
   EXPECT_FALSE(timer->IsRunning());
   EXPECT_EQ(timer->CancellationTokenSource(), nullptr);
-  EXPECT_EQ(log_->Starting("Cancelled or matched player: ").size(), 1u);
+  const auto evaluated = log_->Starting("Cancelled or matched player: ");
+  ASSERT_EQ(evaluated.size(), 1u);
+  EXPECT_EQ(evaluated[0].message, c.evaluated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,15 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MasterCase{"AloneBelowTheMinimum", 3, 2, Other::Nobody,
                    {"Matching... left time 2sec", "Matching... left time 1sec", "Matching... left time 0sec"},
-                   {false, Code::NotEnoughUser}},
+                   "Cancelled or matched player: 1 >= 2", {false, Code::NotEnoughUser}},
         MasterCase{"AloneAtTheMinimum", 3, 1, Other::Nobody,
                    {"Matching... left time 2sec", "Matching... left time 1sec", "Matching... left time 0sec"},
-                   {true, Code::Success}},
-        MasterCase{"NoWaitStillTicksOnce", 0, 1, Other::Nobody, {"Matching... left time -1sec"}, {true, Code::Success}},
+                   "Cancelled or matched player: 1 >= 1", {true, Code::Success}},
+        MasterCase{"NoWaitStillTicksOnce", 0, 1, Other::Nobody, {"Matching... left time -1sec"},
+                   "Cancelled or matched player: 1 >= 1", {true, Code::Success}},
         MasterCase{"APartnerFillsTheRoom", 3, 2, Other::PartnerJoins, {"Matching... left time 2sec"},
-                   {true, Code::Success}},
+                   "Cancelled or matched player: 2 >= 2", {true, Code::Success}},
         MasterCase{"AnInactivePartnerIsNotCounted", 3, 2, Other::InactivePartner, {"Matching... left time 2sec"},
-                   {false, Code::NotEnoughUser}}),
+                   "Cancelled or matched player: 2 >= 2", {false, Code::NotEnoughUser}}),
     [](const ::testing::TestParamInfo<MasterCase>& info) { return std::string(info.param.name); });
 
 using MatchingTimerTest = TimerFixture;
