@@ -32,17 +32,7 @@ class RelaySessionRun : public RelayTest {
   }
 
   fw::StartArgs Args(fw::NetworkCommunicator* communicator, fw::GameMode mode = fw::GameMode::Multiplayer) const {
-    fw::StartArgs args;
-    args.ClientId = "client";
-    args.RuntimeConfig = core::Json{{"Seed", 7}};
-    args.Mode = mode;
-    args.Communicator = communicator;
-    args.Factory = [sim = simulation_] { return sim; };
-    return args;
-  }
-  static fw::SessionRunner* Started(async::Task<fw::SessionRunner*> task) {
-    EXPECT_TRUE(task.IsCompletedSuccessfully());
-    return task.IsCompletedSuccessfully() ? task.Result() : nullptr;
+    return fw::ToyRunArgs(simulation_, communicator, mode);
   }
   EnterRoomArgs RunRoom() const {
     EnterRoomArgs args = MatchRoom(1, 0, "run");
@@ -92,7 +82,7 @@ TEST_P(RelaySessionRun, ALateJoinerStartsFromThePartnersFrameAndAgreesTickByTick
   TestClient& host = Connected("host");
   ASSERT_TRUE(CreateRoom(host, RunRoom()));
   RelayCommunicator& hostLink = Link(host.client);
-  fw::SessionRunner* a = Started(fw::SessionRunner::StartAsync(Args(&hostLink)));
+  fw::SessionRunner* a = fw::Started(fw::SessionRunner::StartAsync(Args(&hostLink)));
   ASSERT_NE(a, nullptr);
   ASSERT_TRUE(FramesUntil([&] { return Verified(a) >= 90; }));
 
@@ -100,7 +90,7 @@ TEST_P(RelaySessionRun, ALateJoinerStartsFromThePartnersFrameAndAgreesTickByTick
   ASSERT_TRUE(guest.client.OpJoinRoom(RunRoom()));
   ASSERT_TRUE(FramesUntil([&] { return guest.recorder.Joined; }));
   RelayCommunicator& guestLink = Link(guest.client);
-  fw::SessionRunner* b = Started(fw::SessionRunner::StartAsync(Args(&guestLink)));
+  fw::SessionRunner* b = fw::Started(fw::SessionRunner::StartAsync(Args(&guestLink)));
   ASSERT_NE(b, nullptr);
   ASSERT_TRUE(FramesUntil([&] { return b->GetGame() != nullptr; }));
   const std::int32_t joinedAt = Verified(b);
@@ -129,7 +119,7 @@ TEST_P(RelaySessionRun, ALocalRunSendsNothingAndDisconnectsAtShutdown) {
   fw::StartArgs args = Args(&link, fw::GameMode::Local);
   args.PlayerCount = 1;
   args.DeltaMode = fw::FrameDeltaMode::EngineDeltaTime;
-  fw::SessionRunner* run = Started(fw::SessionRunner::StartAsync(std::move(args)));
+  fw::SessionRunner* run = fw::Started(fw::SessionRunner::StartAsync(std::move(args)));
   ASSERT_NE(run, nullptr);
   ASSERT_NE(run->GetGame(), nullptr);  // no start handshake
   ASSERT_TRUE(FramesUntil([&] { return Verified(run) >= 60; }));
