@@ -149,9 +149,11 @@ class LockstepPlugin final : public ServerPlugin {
   void AskForFrame(PluginHost& host, std::int32_t source, std::int32_t joiner) {
     if (transfer_) {
       // A joiner that asks while a frame is on its way gets it only if no
-      // chunk has passed yet; otherwise it asks again once it failed to start.
-      if (transfer_->NextChunk == 0 && std::find(transfer_->Joiners.begin(), transfer_->Joiners.end(), joiner) == transfer_->Joiners.end()) {
-        transfer_->Joiners.push_back(joiner);
+      // chunk has passed yet; otherwise it stays unstarted and its wait for
+      // the start times out.
+      auto& joiners = transfer_->Joiners;
+      if (transfer_->NextChunk == 0 && std::find(joiners.begin(), joiners.end(), joiner) == joiners.end()) {
+        joiners.push_back(joiner);
       }
       return;
     }

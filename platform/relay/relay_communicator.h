@@ -18,7 +18,9 @@ class RelayClient;
 // A session's link through the relay: its messages travel as raised events
 // to the room's lockstep plugin, which confirms and forwards them. Does not
 // service the client; its owner does, once per frame, before the session
-// steps. The client must outlive it.
+// steps. The client must outlive it. It hands the runner's verified frame
+// to a device that joins the run in progress when the plugin asks, and on
+// the joining side keeps the frame handed over with the start.
 class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCallbacks {
  public:
   struct Options {
