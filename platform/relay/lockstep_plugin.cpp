@@ -8,6 +8,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/relay/fake_relay_server.h"
+#include "platform/relay/frame_transfer.h"
 #include "platform/relay/server_plugin.h"
 #include "platform/sim_framework/ecs/byte_stream.h"
 #include "platform/sim_framework/ecs/frame.h"
@@ -27,15 +28,18 @@ class LockstepPlugin final : public ServerPlugin {
 
   void OnActorJoined(PluginHost&, std::int32_t actor) override { order_.push_back(actor); }
 
-  void OnActorRejoined(PluginHost& host, std::int32_t actor) override {
-    if (started_) SendStart(host, actor);
-  }
+  // A rejoined actor is answered when it asks to start: only then does the
+  // plugin know whether it brings a verified frame of its own.
 
   // An actor that stops playing may leave ticks waiting for it alone.
-  void OnActorInactive(PluginHost& host, std::int32_t) override { CompleteWaitingTicks(host); }
+  void OnActorInactive(PluginHost& host, std::int32_t actor) override {
+    DropFromTransfer(actor);
+    CompleteWaitingTicks(host);
+  }
   void OnActorLeft(PluginHost& host, std::int32_t actor) override {
     if (!started_) order_.erase(std::remove(order_.begin(), order_.end(), actor), order_.end());
     asked_.erase(actor);
+    DropFromTransfer(actor);
     CompleteWaitingTicks(host);
     MaybeStart(host);
   }
@@ -45,6 +49,11 @@ class LockstepPlugin final : public ServerPlugin {
       OnStartRequest(host, sender, event.Content);
       return true;
     }
+    if (event.Code == lockstep_code::kFrameChunk) {
+      OnFrameChunk(host, sender, event.Content);
+      return true;
+    }
+    if (event.Code == lockstep_code::kFrameRequest) return true;  // the plugin's own word
     if (event.Code != lockstep_code::kSessionMessage) return false;
     const auto* bytes = std::get_if<std::vector<std::byte>>(&event.Content);
     if (bytes == nullptr) return true;
@@ -74,13 +83,31 @@ class LockstepPlugin final : public ServerPlugin {
   }
 
   void OnStartRequest(PluginHost& host, std::int32_t sender, const PropertyValue& content) {
-    const auto* count = std::get_if<std::int32_t>(&content);
-    if (count == nullptr || *count < 1 || *count > fw::kMaxPlayers) return;
+    const auto* bytes = std::get_if<std::vector<std::byte>>(&content);
+    if (bytes == nullptr) return;
+    std::int32_t count = 0;
+    bool bringsFrame = false;
+    try {
+      fw::ByteReader r(*bytes);
+      count = r.ReadInt<std::int32_t>();
+      bringsFrame = r.ReadInt<std::uint8_t>() != 0;
+    } catch (const core::Exception&) {
+      return;  // a malformed request asks nothing
+    }
+    if (count < 1 || count > fw::kMaxPlayers) return;
     if (started_) {
-      SendStart(host, sender);
+      // A device without a frame of its own cannot replay the ticks already
+      // confirmed from tick 0; a playing partner hands it its verified frame.
+      if (!bringsFrame && IsPastTickZero() && SlotOf(sender) != kNoSlot) {
+        if (const auto source = FrameSourceFor(host, sender)) {
+          AskForFrame(host, *source, sender);
+          return;
+        }
+      }
+      SendStart(host, sender, false);
       return;
     }
-    playerCount_ = *count;
+    playerCount_ = count;
     asked_.insert(sender);
     if (!timeout_.IsPending()) {
       timeout_ = host.Schedule(settings_.StartTimeout, [this, &host] { Start(host); });
@@ -98,14 +125,67 @@ class LockstepPlugin final : public ServerPlugin {
     if (started_) return;
     started_ = true;
     timeout_.Cancel();
-    for (std::int32_t actor : host.ActiveActors()) SendStart(host, actor);
+    for (std::int32_t actor : host.ActiveActors()) SendStart(host, actor, false);
   }
 
-  void SendStart(PluginHost& host, std::int32_t actor) {
+  void SendStart(PluginHost& host, std::int32_t actor, bool afterFrame) {
     fw::ByteWriter w;
     w.WriteInt<std::int32_t>(playerCount_);
     w.WriteInt<std::int32_t>(SlotOf(actor));
+    w.WriteInt<std::int32_t>(afterFrame ? 1 : 0);
     host.SendEvent(actor, lockstep_code::kStartConfirmed, w.Take());
+  }
+
+  bool IsPastTickZero() const { return pruned_ > 0 || !ticks_.empty(); }
+
+  // The first active actor, other than the joiner, that plays a seat.
+  std::optional<std::int32_t> FrameSourceFor(PluginHost& host, std::int32_t joiner) const {
+    for (std::int32_t actor : host.ActiveActors()) {
+      if (actor != joiner && SlotOf(actor) != kNoSlot) return actor;
+    }
+    return std::nullopt;
+  }
+
+  void AskForFrame(PluginHost& host, std::int32_t source, std::int32_t joiner) {
+    if (transfer_) {
+      // A joiner that asks while a frame is on its way gets it only if no
+      // chunk has passed yet; otherwise it stays unstarted and its wait for
+      // the start times out.
+      auto& joiners = transfer_->Joiners;
+      if (transfer_->NextChunk == 0 && std::find(joiners.begin(), joiners.end(), joiner) == joiners.end()) {
+        joiners.push_back(joiner);
+      }
+      return;
+    }
+    transfer_ = Transfer{source, {joiner}, 0};
+    host.SendEvent(source, lockstep_code::kFrameRequest, std::int32_t{0});
+  }
+
+  // Passes each chunk of the asked device on to the joiners; the start
+  // follows the last one. A chunk out of order ends the transfer (the
+  // joiners see it too and log it), and the joiners stay unstarted.
+  void OnFrameChunk(PluginHost& host, std::int32_t sender, const PropertyValue& content) {
+    const auto* bytes = std::get_if<std::vector<std::byte>>(&content);
+    if (!transfer_ || sender != transfer_->Source || bytes == nullptr) return;
+    for (std::int32_t joiner : transfer_->Joiners) host.SendEvent(joiner, lockstep_code::kFrameChunk, *bytes);
+    const auto header = DecodeFrameChunkHeader(*bytes);
+    if (!header || header->Index != transfer_->NextChunk) {
+      transfer_.reset();
+      return;
+    }
+    if (++transfer_->NextChunk < header->Count) return;
+    for (std::int32_t joiner : transfer_->Joiners) SendStart(host, joiner, true);
+    transfer_.reset();
+  }
+
+  void DropFromTransfer(std::int32_t actor) {
+    if (!transfer_) return;
+    if (actor == transfer_->Source) {
+      transfer_.reset();  // the joiners' start waits time out
+      return;
+    }
+    std::erase(transfer_->Joiners, actor);
+    if (transfer_->Joiners.empty()) transfer_.reset();
   }
 
   void OnTickData(PluginHost& host, std::int32_t sender, fw::TickDataMessage message) {
@@ -194,6 +274,14 @@ class LockstepPlugin final : public ServerPlugin {
   std::map<std::int32_t, Records> ticks_;
   std::set<std::int32_t> waiting_;  // held ticks some seat has no record of yet
   std::int32_t pruned_ = 0;  // ticks up to this one are forgotten
+
+  // A verified frame on its way from a playing device to joining ones.
+  struct Transfer {
+    std::int32_t Source = 0;
+    std::vector<std::int32_t> Joiners;
+    std::uint32_t NextChunk = 0;
+  };
+  std::optional<Transfer> transfer_;
 };
 
 }  // namespace

@@ -17,11 +17,19 @@ namespace lockstep_code {
 // A session message (bytes), both ways: clients send theirs, the plugin
 // forwards tick data and answers resend requests.
 inline constexpr std::uint8_t kSessionMessage = 200;
-// From a client: it asks to start a run of that many players (int32).
+// From a client: it asks to start a run; bytes: int32 player count, uint8 1
+// when it resumes from a verified frame of its own, else 0.
 inline constexpr std::uint8_t kStartRequest = 201;
 // From the plugin: the run started; bytes: int32 player count, int32 the
-// receiver's slot (little-endian).
+// receiver's slot, int32 1 when a verified frame was handed over just
+// before it (a late join), else 0 (little-endian).
 inline constexpr std::uint8_t kStartConfirmed = 202;
+// From the plugin to a playing device: send your serialised verified frame
+// for a device that joins the run in progress.
+inline constexpr std::uint8_t kFrameRequest = 203;
+// A chunk of that frame (bytes, see frame_transfer.h): from the playing
+// device to the plugin, which passes it on to the joining device.
+inline constexpr std::uint8_t kFrameChunk = 204;
 }  // namespace lockstep_code
 
 struct LockstepPluginSettings {

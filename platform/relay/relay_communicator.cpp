@@ -1,5 +1,6 @@
 #include "platform/relay/relay_communicator.h"
 
+#include "platform/engine/log_console.h"
 #include "platform/relay/lockstep_plugin.h"
 #include "platform/relay/relay_client.h"
 #include "platform/sim_framework/ecs/byte_stream.h"
@@ -37,9 +38,11 @@ int RelayCommunicator::LocalSlot() const {
   return 0;
 }
 
-void RelayCommunicator::RequestStart(int playerCount) {
-  client_.OpRaiseEvent(lockstep_code::kStartRequest, std::int32_t{playerCount}, RaiseEventOptions{ReceiverGroup::Others},
-                       SendOptions{true});
+void RelayCommunicator::RequestStart(int playerCount, bool bringsFrame) {
+  fw::ByteWriter w;
+  w.WriteInt<std::int32_t>(playerCount);
+  w.WriteInt<std::uint8_t>(bringsFrame ? 1 : 0);
+  client_.OpRaiseEvent(lockstep_code::kStartRequest, w.Take(), RaiseEventOptions{ReceiverGroup::Others}, SendOptions{true});
 }
 
 void RelayCommunicator::OnShutdown() {
@@ -49,24 +52,58 @@ void RelayCommunicator::OnShutdown() {
 void RelayCommunicator::OnEvent(const EventData& event) {
   // Only the plugin (the server itself) speaks on these codes.
   if (event.Sender != 0) return;
+  if (event.Code == lockstep_code::kFrameRequest) {
+    SendVerifiedFrame();
+    return;
+  }
   const auto* bytes = std::get_if<std::vector<std::byte>>(&event.Content);
   if (bytes == nullptr) return;
   if (event.Code == lockstep_code::kSessionMessage) {
     inbox_.push_back(*bytes);
+  } else if (event.Code == lockstep_code::kFrameChunk) {
+    joinAssembler_.Add(*bytes);
   } else if (event.Code == lockstep_code::kStartConfirmed) {
-    try {
-      fw::ByteReader r(*bytes);
-      const auto count = r.ReadInt<std::int32_t>();
-      const auto slot = r.ReadInt<std::int32_t>();
-      // A start without a seat for this device (it joined past the run's
-      // players) or with a slot outside the run lets it play nothing.
-      if (count < 1 || count > fw::kMaxPlayers || slot < 0 || slot >= count) return;
-      playerCount_ = count;
-      slot_ = slot;
-      startConfirmed_ = true;
-    } catch (const core::Exception&) {
-      // A malformed start is no start.
+    OnStartConfirmed(*bytes);
+  }
+}
+
+void RelayCommunicator::OnStartConfirmed(const std::vector<std::byte>& bytes) {
+  try {
+    fw::ByteReader r(bytes);
+    const auto count = r.ReadInt<std::int32_t>();
+    const auto slot = r.ReadInt<std::int32_t>();
+    const bool afterFrame = r.ReadInt<std::int32_t>() != 0;
+    // A start without a seat for this device (it joined past the run's
+    // players) or with a slot outside the run lets it play nothing.
+    if (count < 1 || count > fw::kMaxPlayers || slot < 0 || slot >= count) return;
+    if (afterFrame) {
+      // Without the whole frame this device cannot join the run in step.
+      auto frame = joinAssembler_.Take();
+      if (!frame) {
+        engine::LogConsole::LogWarning("late join start without a whole verified frame; not starting");
+        return;
+      }
+      joinFrame_ = std::move(frame);
     }
+    playerCount_ = count;
+    slot_ = slot;
+    startConfirmed_ = true;
+  } catch (const core::Exception&) {
+    // A malformed start is no start.
+  }
+}
+
+void RelayCommunicator::SendVerifiedFrame() {
+  if (!frameSource_) return;  // no run here to hand over
+  const std::vector<std::byte> frame = frameSource_();
+  if (frame.empty()) return;
+  try {
+    for (auto& chunk : EncodeFrameChunks(frame)) {
+      client_.OpRaiseEvent(lockstep_code::kFrameChunk, std::move(chunk), RaiseEventOptions{ReceiverGroup::Others},
+                           SendOptions{true});
+    }
+  } catch (const core::Exception& error) {
+    engine::LogConsole::LogException(error);  // a frame over the cap is not handed over
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/relay/frame_transfer.h"
 #include "platform/relay/relay_callbacks.h"
 #include "platform/sim_runner/network_communicator.h"
 
@@ -15,7 +18,9 @@ class RelayClient;
 // A session's link through the relay: its messages travel as raised events
 // to the room's lockstep plugin, which confirms and forwards them. Does not
 // service the client; its owner does, once per frame, before the session
-// steps. The client must outlive it.
+// steps. The client must outlive it. It hands the runner's verified frame
+// to a device that joins the run in progress when the plugin asks, and on
+// the joining side keeps the frame handed over with the start.
 class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCallbacks {
  public:
   struct Options {
@@ -35,15 +40,19 @@ class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCa
   // The slot the plugin gave this device with the start; before that, the
   // local actor's rank among the room's actors by actor number.
   int LocalSlot() const override;
-  void RequestStart(int playerCount) override;
+  void RequestStart(int playerCount, bool bringsFrame) override;
   bool IsStartConfirmed() const override { return startConfirmed_; }
   void OnShutdown() override;
+  void SetFrameSource(std::function<std::vector<std::byte>()> source) override { frameSource_ = std::move(source); }
+  std::optional<std::vector<std::byte>> TakeJoinFrame() override { return std::exchange(joinFrame_, std::nullopt); }
 
   // The run's player count the plugin confirmed (0 before the start).
   int ConfirmedPlayerCount() const { return playerCount_; }
 
  private:
   void OnEvent(const EventData& event) override;
+  void OnStartConfirmed(const std::vector<std::byte>& bytes);
+  void SendVerifiedFrame();
 
   RelayClient& client_;
   Options options_;
@@ -51,6 +60,9 @@ class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCa
   bool startConfirmed_ = false;
   int playerCount_ = 0;
   std::optional<int> slot_;
+  std::function<std::vector<std::byte>()> frameSource_;
+  FrameAssembler joinAssembler_;
+  std::optional<std::vector<std::byte>> joinFrame_;
 };
 
 }  // namespace bc::relay

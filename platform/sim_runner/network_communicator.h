@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "platform/sim_framework/session/communicator.h"
 
 namespace bc::fw {
@@ -11,12 +16,19 @@ class NetworkCommunicator : public Communicator {
  public:
   // The slot this device plays (its rank by first join).
   virtual int LocalSlot() const = 0;
-  // Asks the host to start a run of that many players.
-  virtual void RequestStart(int playerCount) = 0;
+  // Asks the host to start a run of that many players; `bringsFrame` when
+  // this device resumes from a verified frame of its own.
+  virtual void RequestStart(int playerCount, bool bringsFrame) = 0;
   // True once the host has started the run.
   virtual bool IsStartConfirmed() const = 0;
   // The runner shut down; e.g. disconnect the relay client.
   virtual void OnShutdown() {}
+
+  // Late join: the runner's serialised verified frame, for the host to hand
+  // to a device that joins the run in progress; empty once the run ends.
+  virtual void SetFrameSource(std::function<std::vector<std::byte>()> /*source*/) {}
+  // The verified frame the host handed over with the start, once.
+  virtual std::optional<std::vector<std::byte>> TakeJoinFrame() { return std::nullopt; }
 };
 
 }  // namespace bc::fw

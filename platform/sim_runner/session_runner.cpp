@@ -68,7 +68,9 @@ std::int32_t SeedOf(const core::Json& runtimeConfig) {
 struct SessionRunner::Impl {
   StartArgs args;
   std::shared_ptr<const Simulation> simulation;
-  std::unique_ptr<Session> session;
+  // Shared only with the frame source handed to the communicator, which
+  // must not reach a session that is gone.
+  std::shared_ptr<Session> session;
   std::unique_ptr<Game> game;
   // The session is made at the start: only then does the host tell a
   // networked device which slot it plays.
@@ -106,15 +108,26 @@ struct SessionRunner::Impl {
     if (started || failed) return;
     if (Network() != nullptr && !Network()->IsStartConfirmed()) return;
     MakeSession();
-    if (args.FrameData) {
-      session->StartFromSnapshot(*args.FrameData);
+    // A device joining a run in progress starts from the frame the host
+    // handed over, unless it brings one of its own.
+    std::optional<std::vector<std::byte>> joinFrame;
+    if (!args.FrameData && Network() != nullptr) joinFrame = Network()->TakeJoinFrame();
+    const std::optional<std::vector<std::byte>>& frame = args.FrameData ? args.FrameData : joinFrame;
+    if (frame) {
+      session->StartFromSnapshot(*frame);
     } else {
       session->Start(args.RuntimeConfig);
     }
     started = true;
     MarkStarted(*game);
+    if (Network() != nullptr) {
+      Network()->SetFrameSource([weak = std::weak_ptr<Session>(session)] {
+        const auto live = weak.lock();
+        return live ? live->SerializeVerified() : std::vector<std::byte>{};
+      });
+    }
     startTick = session->VerifiedTick();
-    resyncPending = args.FrameData.has_value();
+    resyncPending = frame.has_value();
     const bool isResync = resyncPending;
     Notify([&](SessionCallbacks& c) { c.OnGameStarted(*game, isResync); });
     startSource.TrySetResult();
@@ -132,7 +145,7 @@ struct SessionRunner::Impl {
       config.LocalSlots = {slot};
     }
     localSlots = config.LocalSlots;
-    session = std::make_unique<Session>(*simulation, config, Network());
+    session = std::make_shared<Session>(*simulation, config, Network());
     game = std::make_unique<Game>(*session, localSlots.front());
     ShapeGame(*game, args.Mode == GameMode::Local, args.PlayerCount);
     session->OnVerifiedTick.Add([this](const Frame& verified) { LogChecksum(verified); });
@@ -254,7 +267,7 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     impl->maxUpdateMicros = static_cast<std::int64_t>(config.MaxTicksPerUpdate) * (1000000 / config.Run.TickRate);
     impl->args = std::move(args);
     impl->engine = engine;
-    if (impl->Network() != nullptr) impl->Network()->RequestStart(impl->args.PlayerCount);
+    if (impl->Network() != nullptr) impl->Network()->RequestStart(impl->args.PlayerCount, impl->args.FrameData.has_value());
 
     auto& registry = Runners();
     const RunnerId id = ++registry.lastId;
@@ -293,8 +306,11 @@ async::Task<void> SessionRunner::ShutdownAll() {
   registry.defaultRunner = nullptr;
   for (auto& entry : runners) {
     entry.impl->Stop();
-    if (NetworkCommunicator* network = entry.impl->Network()) {
+    // A local run sends nothing through its communicator, but the
+    // communicator still ends its link (the relay client) here.
+    if (NetworkCommunicator* network = entry.impl->args.Communicator) {
       try {
+        network->SetFrameSource({});
         network->OnShutdown();
       } catch (const std::exception& error) {
         engine::LogConsole::LogException(error);  // the other runners still shut down

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
+#include "platform/engine/capture_sink.h"
+#include "platform/relay/frame_transfer.h"
 #include "platform/relay/relay_communicator.h"
 #include "platform/sim_framework/session/session_messages.h"
 #include "tests/platform/relay/relay_fixture.h"
@@ -50,8 +53,8 @@ class LockstepPluginTest : public RelayTest {
     Meet(args);
   }
   bool StartBoth(RelayCommunicator& a, RelayCommunicator& b) {
-    a.RequestStart(2);
-    b.RequestStart(2);
+    a.RequestStart(2, false);
+    b.RequestStart(2, false);
     return ServiceUntil([&] { return a.IsStartConfirmed() && b.IsStartConfirmed(); });
   }
   // Services the clients and steps the devices until `done` holds.
@@ -90,8 +93,8 @@ TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
   RelayCommunicator probeA(host_->client), probeB(guest_->client);
   ASSERT_TRUE(StartBoth(probeA, probeB));
   Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
-  a.communicator.RequestStart(2);  // late requests are answered with the start
-  b.communicator.RequestStart(2);
+  a.communicator.RequestStart(2, false);  // late requests are answered with the start
+  b.communicator.RequestStart(2, false);
   ASSERT_TRUE(ServiceUntil([&] { return a.communicator.IsStartConfirmed() && b.communicator.IsStartConfirmed(); }));
   EXPECT_EQ(a.communicator.LocalSlot(), 0);
   EXPECT_EQ(b.communicator.LocalSlot(), 1);
@@ -124,7 +127,7 @@ TEST_P(LockstepPluginTest, FarFutureTickIsRefused) {
 TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
   ASSERT_NO_FATAL_FAILURE(MeetInRun());
   RelayCommunicator a(host_->client), b(guest_->client);
-  a.RequestStart(2);
+  a.RequestStart(2, false);
   Settle();
   EXPECT_FALSE(a.IsStartConfirmed());
   Clock().Advance(std::chrono::seconds(14));
@@ -139,8 +142,8 @@ TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
 TEST_P(LockstepPluginTest, StartWithoutASeatIsNoStart) {
   ASSERT_NO_FATAL_FAILURE(MeetInRun());
   RelayCommunicator a(host_->client), b(guest_->client);
-  a.RequestStart(1);
-  b.RequestStart(1);
+  a.RequestStart(1, false);
+  b.RequestStart(1, false);
   ASSERT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed(); }));
   Settle();
   EXPECT_EQ(a.LocalSlot(), 0);
@@ -180,7 +183,7 @@ TEST_P(LockstepPluginTest, RejoinedDeviceCatchesUpThroughTheResend) {
   const auto snapshot = a->session.SerializeVerified();
   const std::int32_t resumedAt = a->session.VerifiedTick();
   Device back(sim_, guest_->client, 2, &snapshot);
-  back.communicator.RequestStart(2);
+  back.communicator.RequestStart(2, true);
   ASSERT_TRUE(ServiceUntil([&] { return back.communicator.IsStartConfirmed(); }));
   EXPECT_EQ(back.communicator.LocalSlot(), 1);
 
@@ -224,6 +227,68 @@ TEST_P(LockstepPluginTest, PluginAnswersResendRequests) {
   EXPECT_LE(slotsByTick.rbegin()->first, newest);
   Settle();
   EXPECT_FALSE(a.communicator.Receive().has_value());
+}
+
+// A device that joins a run past tick 0 without a frame of its own is
+// started only with the whole verified frame the playing device hands over,
+// through the plugin; a broken chunk sequence leaves it unstarted.
+TEST_P(LockstepPluginTest, LateJoinerStartsOnlyWithTheWholeHandedFrame) {
+  std::vector<std::byte> frame(3 * kFrameChunkBytes + 100);
+  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::byte>(i % 251);
+  const auto chunks = EncodeFrameChunks(frame);
+  auto oversize = chunks[0];
+  oversize[10] = std::byte{0x7f};  // announces far more than the cap
+  const struct {
+    const char* name;
+    std::vector<std::vector<std::byte>> sequence;
+    bool starts;
+    bool logged;  // a sequence cut off at its end is only left waiting
+  } cases[] = {
+      {"whole", chunks, true, false},
+      {"out of order", {chunks[0], chunks[2], chunks[1], chunks[3]}, false, true},
+      {"missing chunk", {chunks[0], chunks[1], chunks[3]}, false, true},
+      {"missing last", {chunks[0], chunks[1], chunks[2]}, false, false},
+      {"oversize announced", {oversize}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomArgs args = MatchRoom(1, 0, std::string("late-") + c.name);
+    args.Options.Plugins = {kLockstepPluginName};
+    TestClient& host = Connected(std::string("host-") + c.name);
+    ASSERT_TRUE(CreateRoom(host, args));
+    RelayCommunicator playing(host.client);
+    playing.RequestStart(2, false);  // alone in the room: the run starts at once
+    ASSERT_TRUE(ServiceUntil([&] { return playing.IsStartConfirmed(); }));
+    playing.Send(fw::EncodeTickData(1, 0, fw::PlayerTick{}));
+
+    TestClient& joiner = Connected(std::string("joiner-") + c.name);
+    ASSERT_TRUE(joiner.client.OpJoinRoom(args));
+    ASSERT_TRUE(ServiceUntil([&] { return joiner.recorder.Joined; }));
+    engine::LogCapture console;
+    RelayCommunicator joining(joiner.client);
+    joining.RequestStart(2, false);
+    const auto asked = [&] {
+      return std::any_of(host.recorder.Events.begin(), host.recorder.Events.end(),
+                         [](const EventData& e) { return e.Code == lockstep_code::kFrameRequest; });
+    };
+    ASSERT_TRUE(ServiceUntil(asked));
+    for (const auto& chunk : c.sequence) {
+      host.client.OpRaiseEvent(lockstep_code::kFrameChunk, chunk, RaiseEventOptions{ReceiverGroup::Others}, SendOptions{true});
+    }
+    if (c.starts) {
+      ASSERT_TRUE(ServiceUntil([&] { return joining.IsStartConfirmed(); }));
+      EXPECT_EQ(joining.LocalSlot(), 1);
+      EXPECT_EQ(joining.TakeJoinFrame(), frame);
+    } else {
+      Settle();
+      EXPECT_FALSE(joining.IsStartConfirmed());
+      EXPECT_FALSE(joining.TakeJoinFrame().has_value());
+      EXPECT_EQ(console.Contains("frame abandoned"), c.logged);
+    }
+    // The other device never hears the chunks.
+    EXPECT_TRUE(std::none_of(joiner.recorder.Events.begin(), joiner.recorder.Events.end(),
+                             [](const EventData& e) { return e.Code == lockstep_code::kFrameChunk && e.Sender != 0; }));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LockstepPluginTest, ::testing::Values(Transport::InProcess, Transport::Tcp),

@@ -54,6 +54,24 @@ class Recorder : public SessionCallbacks {
   std::set<const Game*> viewed_;
 };
 
+// A run of the toy game seeded 7, over the communicator.
+inline StartArgs ToyRunArgs(std::shared_ptr<const Simulation> simulation, NetworkCommunicator* communicator,
+                            GameMode mode = GameMode::Multiplayer) {
+  StartArgs args;
+  args.ClientId = "client";
+  args.RuntimeConfig = core::Json{{"Seed", 7}};
+  args.Mode = mode;
+  args.Communicator = communicator;
+  args.Factory = [sim = std::move(simulation)] { return sim; };
+  return args;
+}
+
+// The runner of a start that succeeded at once; none (and a failure) else.
+inline SessionRunner* Started(async::Task<SessionRunner*> task) {
+  EXPECT_TRUE(task.IsCompletedSuccessfully());
+  return task.IsCompletedSuccessfully() ? task.Result() : nullptr;
+}
+
 struct RunnerFixture : ::testing::Test {
   std::shared_ptr<async::ManualClock> clock = std::make_shared<async::ManualClock>();
   engine::Engine engine{engine::Engine::Options{clock.get()}};
@@ -66,18 +84,7 @@ struct RunnerFixture : ::testing::Test {
   RunnerFixture() { async::TimerService::SetDefault(clock); }
 
   StartArgs Args(NetworkCommunicator* communicator, GameMode mode = GameMode::Multiplayer) const {
-    StartArgs args;
-    args.ClientId = "client";
-    args.RuntimeConfig = core::Json{{"Seed", 7}};
-    args.Mode = mode;
-    args.Communicator = communicator;
-    args.Factory = [sim = simulation] { return sim; };
-    return args;
-  }
-
-  static SessionRunner* Started(async::Task<SessionRunner*> task) {
-    EXPECT_TRUE(task.IsCompletedSuccessfully());
-    return task.IsCompletedSuccessfully() ? task.Result() : nullptr;
+    return ToyRunArgs(simulation, communicator, mode);
   }
 
   // Frames of one tick each at the default 60 ticks a second.
