@@ -74,8 +74,10 @@ void SimulationSnapshotUtils::OnSaveLocalFrameSnapshot(const relay::RelayClient*
 }
 
 void SimulationSnapshotUtils::OnSaveLocalFrameSnapshot(const relay::RelayClient* client, const fw::Frame* verified) {
+  // Called on every rendered frame: the remainder first, it rules out the most.
+  if (verified == nullptr || verified->Number % SaveIntervalFrames != 0) return;
   const relay::Room* room = RoomOf(client);
-  if (room == nullptr || verified == nullptr || verified->Number % SaveIntervalFrames != 0) return;
+  if (room == nullptr) return;
 
   std::lock_guard hold(LockSnapshot());
   const auto path = FileFullPath();
