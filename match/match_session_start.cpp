@@ -59,6 +59,11 @@ async::Task<void> MatchSessionManager::StartSessionRunner(fw::GameMode mode, std
   const relay::Room* room = client ? client->CurrentRoom() : nullptr;
   if (room == nullptr) throw GameException("There is no room to start the battle in.");
 
+  // The running one refers to the communicator this start replaces.
+  if (fw::SessionRunner::Default() != nullptr) {
+    throw core::InvalidOperationException("A run is still going; shut it down before starting another.");
+  }
+
   const std::int32_t gameMode = RequiredInt(*room, PropertyId::GameMode, "GameMode");
   engine::LogConsole::Log(core::CompositeFormatOf("CustomProperties GameMode : {0}", gameMode));
   const auto simulation = RunSimulation::Get();

@@ -75,6 +75,20 @@ TEST_F(SessionStartTest, StartingWithoutARoomIsAGameException) {
   EXPECT_EQ(RelayStatics::Runner, nullptr);
 }
 
+// The running one still talks through the communicator a new start would replace.
+TEST_F(SessionStartTest, AStartWhileARunGoesIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(EnterCodeRoom());
+  PartnerJoinsAndAsksToStart();
+  ASSERT_TRUE(StartRunOfTwo().IsCompletedSuccessfully());
+  fw::SessionRunner* running = RelayStatics::Runner;
+  auto again = manager_->StartSessionRunner(fw::GameMode::Multiplayer, 2);
+  ASSERT_TRUE(RunUntilDone(again));
+  EXPECT_THROW(again.Result(), core::InvalidOperationException);
+  EXPECT_EQ(RelayStatics::Runner, running);
+  RunFrames(5);
+  EXPECT_TRUE(running->IsRunning());
+}
+
 // The run's configuration comes from the room alone, and with the partner
 // active a stored snapshot of the same room is not used.
 TEST_F(SessionStartTest, WithThePartnerActiveTheRunStartsAtTickZeroFromTheRoomsConfiguration) {
@@ -139,8 +153,9 @@ TEST_F(SessionStartTest, ARestartedDeviceAloneResumesFromTheStoredFrameAsARefere
   aArgs.RuntimeConfig = RelayStatics::RuntimeConfig.ToJson();
   aArgs.Communicator = &aLink;
   aArgs.Factory = [] { return RunSimulation::Get(); };
+  auto bStart = manager_->StartSessionRunner(fw::GameMode::Multiplayer, 2);
   auto aStart = fw::SessionRunner::StartAsync(aArgs);
-  auto bStart = StartRunOfTwo();
+  ASSERT_TRUE(RunUntilDone(bStart));
   ASSERT_TRUE(bStart.IsCompletedSuccessfully());
   ASSERT_TRUE(RunUntilDone(aStart));
   const auto saveHook = engine_->AddPhaseHook(engine::Phase::LateUpdate, [] {
