@@ -255,6 +255,21 @@ TEST_F(SessionStartTest, TheTutorialRoomHoldsOnlyItsPropertiesAndStartsItself) {
   EXPECT_EQ(room.CustomProperties().Get<std::int32_t>(PropertyId::MaxPlayerCount), 1);
 }
 
+TEST_F(SessionStartTest, TheTutorialRunIsLocalOnTheEngineFrameDelta) {
+  ASSERT_EQ(RegisterAndConnect("player-a"), DisconnectCause::None);
+  auto tutorial = M::StartTutorialProcessAsync(nullptr);
+  ASSERT_TRUE(RunUntilDone(tutorial));
+  ASSERT_TRUE(tutorial.Result());
+  auto start = manager_->StartSessionRunner(fw::GameMode::Local, 1);
+  ASSERT_TRUE(RunUntilDone(start));
+  ASSERT_TRUE(start.IsCompletedSuccessfully());
+  const fw::StartArgs& args = RelayStatics::Runner->Args();
+  EXPECT_EQ(args.Mode, fw::GameMode::Local);
+  EXPECT_EQ(args.DeltaMode, fw::FrameDeltaMode::EngineDeltaTime);
+  EXPECT_EQ(args.PlayerCount, 1);
+  EXPECT_EQ(sim::RuntimeConfig::FromJson(args.RuntimeConfig).gameModeId, data::EGameMode::EASY);
+}
+
 TEST_F(SessionStartTest, ARefusedTutorialRoomAnswersFalseWithoutAStart) {
   ASSERT_EQ(RegisterAndConnect("player-a"), DisconnectCause::None);
   int events = 0;

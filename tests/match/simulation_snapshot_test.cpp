@@ -135,9 +135,18 @@ TEST_F(SimulationSnapshotTest, ASnapshotFailingAnyOneCheckIsNotLoaded) {
   }
 }
 
-TEST_F(SimulationSnapshotTest, ARoomWithoutTheBackendRoomIdOrNoRoomLoadsNothing) {
+TEST_F(SimulationSnapshotTest, ARoomWithoutTheBackendRoomIdLoadsNothing) {
   ASSERT_NO_FATAL_FAILURE(EnterCodeRoom("player-a", /*withRoomId=*/false));
   SaveAt(300);
+  EXPECT_FALSE(Snap::TryLoadSnapshot(RelayStatics::Client.get()).Ok);
+}
+
+TEST_F(SimulationSnapshotTest, AClientOutsideTheRoomLoadsNothing) {
+  ASSERT_NO_FATAL_FAILURE(EnterCodeRoom());
+  SaveAt(300);
+  auto leave = RelayStatics::Client->LeaveRoomAsync(false);
+  ASSERT_TRUE(RunUntilDone(leave));
+  ASSERT_TRUE(RelayStatics::Client->IsConnected());
   EXPECT_FALSE(Snap::TryLoadSnapshot(RelayStatics::Client.get()).Ok);
   EXPECT_FALSE(Snap::TryLoadSnapshot(nullptr).Ok);
 }
