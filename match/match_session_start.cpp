@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "match/game_exception.h"
+#include "match/game_room_options.h"
 #include "match/match_session_manager.h"
 #include "match/match_session_state.h"
-#include "match/relay_server_settings.h"
 #include "match/relay_statics.h"
 #include "match/room_keys.h"
 #include "match/run_simulation.h"
@@ -114,17 +114,8 @@ async::Task<bool> MatchSessionManager::StartTutorialProcessAsync(std::function<v
   properties.Set(std::string(MatchingSqlKey::RoomOpen), std::int32_t{0});
   if (extraStep) extraStep(properties);
 
-  const auto& settings = RelayServerSettings::Get();
   relay::EnterRoomArgs args;
-  auto& options = args.Options;
-  options.IsVisible = true;
-  options.IsOpen = true;
-  options.MaxPlayers = 1;
-  options.Plugins = {settings.PluginName};
-  options.PlayerTtlMs = settings.PlayerTtlSeconds * 1000;
-  options.EmptyRoomTtlMs = settings.EmptyRoomTtlSeconds * 1000;
-  options.CustomRoomPropertiesForLobby = {MatchingSqlKey::RoomOpen};
-  options.CustomRoomProperties = std::move(properties);
+  args.Options = GameRoomOptions(1, {MatchingSqlKey::RoomOpen}, std::move(properties));
   args.Lobby = relay::TypedLobby{kTutorialLobby, relay::LobbyType::SqlLobby};
   Shared().isRejoin = false;
 
