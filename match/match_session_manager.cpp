@@ -70,6 +70,8 @@ void MatchSessionManager::Awake() {
 void MatchSessionManager::OnDestroy() {
   if (Shared().instance != this) return;
   Shared().instance = nullptr;
+  Shared().sessionCommunicator.reset();
+  Shared().sessionClient.reset();
   auto hook = std::exchange(Hook(), {});
   // The engine may already be gone when the process tears the scenes down.
   if (hook.engine != nullptr && hook.engine == engine::Engine::Current()) hook.engine->RemovePhaseHook(hook.id);

@@ -15,6 +15,7 @@
 #include "platform/relay/relay_callbacks.h"
 #include "platform/relay/relay_client.h"
 #include "platform/sim_runner/session_callbacks.h"
+#include "platform/sim_runner/session_runner.h"
 #include "shell/Common/join_room_result.h"
 #include "data/tables/record_enums.h"
 
@@ -71,6 +72,11 @@ class MatchSessionManager : public fw::SessionCallbacks, public relay::IRelayCal
   static void SendStartGameEvent();
   static void SendMatchStartEvent();
   static JoinRoomResult CreateFailResult(bool isRejoin);
+
+  // Session start and rejoin.
+  async::Task<void> StartSessionRunner(fw::GameMode mode, std::int32_t playerCount);
+  static async::Task<bool> StartTutorialProcessAsync(std::function<void(relay::PropertyTable&)> extraStep);
+  static async::Task<JoinRoomResult> TryRejoinRoomAsync(std::string roomName, std::string region);
 
   // Engine.
   void Awake() override;

@@ -9,10 +9,10 @@
 #include "backend/core/logging/logger_scope.h"
 #include "data/tables/rows/stage_rows.h"
 #include "data/tables/table_loader.h"
+#include "match/game_room_options.h"
 #include "match/match_session_manager.h"
 #include "match/match_session_state.h"
 #include "match/ports/game_service_ports.h"
-#include "match/relay_server_settings.h"
 #include "match/relay_statics.h"
 #include "match/room_keys.h"
 #include "platform/async/frame_waits.h"
@@ -97,18 +97,10 @@ EnterRoomArgument MatchSessionManager::CreateEnterRoomArgument(
   const std::string roomName = roomCode.empty() ? roomCode : core::CompositeFormatOf("{0}{1}", ModeValue(mode), roomCode);
   engine::LogConsole::Log("RoomCode : " + roomName);
 
-  const auto& settings = RelayServerSettings::Get();
   EnterRoomArgument argument;
   argument.Args.RoomName = roomName;
-  auto& options = argument.Args.Options;
-  options.IsVisible = true;
-  options.IsOpen = true;
-  options.MaxPlayers = 2;
-  options.Plugins = {settings.PluginName};
-  options.PlayerTtlMs = settings.PlayerTtlSeconds * 1000;
-  options.EmptyRoomTtlMs = settings.EmptyRoomTtlSeconds * 1000;
-  options.CustomRoomPropertiesForLobby = {MatchingSqlKey::RoomOpen, MatchingSqlKey::IsPrivate};
-  options.CustomRoomProperties = std::move(properties);
+  argument.Args.Options =
+      GameRoomOptions(2, {MatchingSqlKey::RoomOpen, MatchingSqlKey::IsPrivate}, std::move(properties));
   argument.Args.Lobby = relay::TypedLobby{lobbyName, relay::LobbyType::SqlLobby};
   Shared().isRejoin = false;
   return argument;

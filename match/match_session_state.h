@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "match/match_session_manager.h"
 #include "platform/async/task_completion_source.h"
 #include "platform/core/event.h"
+#include "platform/relay/relay_communicator.h"
 
 namespace bc::match {
 
@@ -21,6 +23,12 @@ struct MatchSessionManager::State {
   // The error presenter's relay-disconnect subscription, kept so that the
   // start event can subscribe it exactly once.
   core::HandlerId errorPresenterDisconnectHandler = 0;
+
+  // The last run's link through the relay: the runner refers to the
+  // communicator without owning it, so it stays (with its client) until the
+  // next run starts or the manager goes.
+  std::shared_ptr<relay::RelayClient> sessionClient;
+  std::unique_ptr<relay::RelayCommunicator> sessionCommunicator;
 
   core::SharedEvent<JoinRoomResult> onJoinedRoom;
   core::SharedEvent<const relay::RelayPlayer&> onPlayerEntered;
