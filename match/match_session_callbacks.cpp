@@ -33,7 +33,7 @@ async::Task<void> ReactToDisconnect(DisconnectCause cause) {
       core::CompositeFormatOf("OnDisconnected state : {0}, cause : {1}", StateText(), core::EnumToString(cause)));
   if (cause == DisconnectCause::ExceptionOnConnect || cause == DisconnectCause::Exception) {
     // Ends the matching waits that share this source.
-    if (auto taken = std::exchange(RelayStatics::CancellationTokenSource, std::nullopt)) taken->Cancel();
+    if (auto taken = std::exchange(RelayStatics::CancellationTokenSource, nullptr)) taken->Cancel();
   }
   shared.CompletePendingConnection(cause);
   shared.onDisconnect(cause);

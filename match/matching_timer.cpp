@@ -44,7 +44,7 @@ std::string MatchingTimer::MatchingResult::ToString() const {
 }
 
 MatchingTimer::MatchingTimer(data::EGameMode gameModeId, std::shared_ptr<relay::RelayClient> realtimeClient)
-    : GameModeId(gameModeId), _cancellationTokenSource(std::in_place), _realtimeClient(std::move(realtimeClient)) {}
+    : GameModeId(gameModeId), _cancellationTokenSource(std::make_shared<async::CancellationTokenSource>()), _realtimeClient(std::move(realtimeClient)) {}
 
 std::shared_ptr<MatchingTimer> MatchingTimer::CreateTimer(data::EGameMode gameModeId,
                                                           std::shared_ptr<relay::RelayClient> realtimeClient) {

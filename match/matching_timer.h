@@ -48,8 +48,8 @@ class MatchingTimer : public std::enable_shared_from_this<MatchingTimer> {
   virtual void Dispose() { Cancel(); }
   bool IsRunning() const { return _isLoopRunning; }
   // The source the loop watches; none once cancelled or finished.
-  async::CancellationTokenSource* CancellationTokenSource() {
-    return _cancellationTokenSource ? &*_cancellationTokenSource : nullptr;
+  const std::shared_ptr<async::CancellationTokenSource>& CancellationTokenSource() const {
+    return _cancellationTokenSource;
   }
 
   // Runs the countdown once. A cancelled or finished timer fails with an
@@ -63,7 +63,7 @@ class MatchingTimer : public std::enable_shared_from_this<MatchingTimer> {
 
   static std::shared_ptr<MatchingTimer> _currentTimer;
 
-  std::optional<async::CancellationTokenSource> _cancellationTokenSource;
+  std::shared_ptr<async::CancellationTokenSource> _cancellationTokenSource;
   std::shared_ptr<relay::RelayClient> _realtimeClient;
   bool _isLoopRunning = false;
   bool _isStopLoop = false;

@@ -10,7 +10,7 @@ sim::RuntimeConfig RelayStatics::RuntimeConfig;
 std::vector<relay::RelayPlayer> RelayStatics::ListRoomPlayer;
 std::string RelayStatics::CurrentRoomCode;
 std::int32_t RelayStatics::MaxPlayerCount = 0;
-std::optional<async::CancellationTokenSource> RelayStatics::CancellationTokenSource;
+std::shared_ptr<async::CancellationTokenSource> RelayStatics::CancellationTokenSource;
 
 namespace {
 const core::StaticReset reset{"RelayStatics", [] {

@@ -23,7 +23,9 @@ struct RelayStatics {
   static std::vector<relay::RelayPlayer> ListRoomPlayer;
   static std::string CurrentRoomCode;
   static std::int32_t MaxPlayerCount;
-  static std::optional<async::CancellationTokenSource> CancellationTokenSource;
+  // The source of the matching wait in progress, shared with its owner (the
+  // countdown or the waiting screen) so a lost connection ends that wait.
+  static std::shared_ptr<async::CancellationTokenSource> CancellationTokenSource;
 
   static std::int32_t RoomPlayerCount() { return static_cast<std::int32_t>(ListRoomPlayer.size()); }
   static std::optional<std::string> SessionName();

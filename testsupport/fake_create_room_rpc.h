@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <utility>
@@ -24,6 +25,15 @@ class FakeCreateRoomRpc : public match::ICreateRoomRpc {
     response.errorCode = errorCode;
     response.roomId = std::move(roomId);
     script_.push_back(std::move(response));
+  }
+
+  // The calls with the loading popup, by index into `requests`.
+  std::vector<std::size_t> withLoading;
+
+  async::Task<match::CreateRoomResponse> Start(match::CreateRoomRequest request,
+                                               match::RpcExceptionCallback /*onException*/) override {
+    withLoading.push_back(requests.size());
+    return Start_Noloading(request);
   }
 
   async::Task<match::CreateRoomResponse> Start_Noloading(match::CreateRoomRequest request) override {

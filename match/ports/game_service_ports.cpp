@@ -20,10 +20,25 @@ class NoUserRecords : public IUserRecords {
 
 class NoCreateRoomRpc : public ICreateRoomRpc {
  public:
-  async::Task<CreateRoomResponse> Start_Noloading(CreateRoomRequest) override {
+  async::Task<CreateRoomResponse> Start_Noloading(CreateRoomRequest) override { co_return Failed(); }
+  async::Task<CreateRoomResponse> Start(CreateRoomRequest, RpcExceptionCallback) override { co_return Failed(); }
+
+ private:
+  static CreateRoomResponse Failed() {
     CreateRoomResponse response;
     response.errorCode = -1;
-    co_return response;
+    return response;
+  }
+};
+
+class NoRoomCodeRpcs : public IRoomCodeRpcs {
+ public:
+  async::Task<shell::OriginResponse> RefreshRoomCodeSessionTime(RefreshRoomCodeSessionTimeRequest,
+                                                                RpcExceptionCallback) override {
+    co_return shell::OriginResponse(-1);
+  }
+  async::Task<shell::OriginResponse> DeleteRoomCode(DeleteRoomCodeRequest, RpcExceptionCallback) override {
+    co_return shell::OriginResponse(-1);
   }
 };
 
@@ -53,6 +68,11 @@ void UserRecordsPort::Set(std::shared_ptr<IUserRecords> records) {
 std::shared_ptr<ICreateRoomRpc> CreateRoomRpcPort::Get() { return shell::PortSlot<ICreateRoomRpc, NoCreateRoomRpc>::Get(); }
 void CreateRoomRpcPort::Set(std::shared_ptr<ICreateRoomRpc> rpc) {
   shell::PortSlot<ICreateRoomRpc, NoCreateRoomRpc>::Set(std::move(rpc));
+}
+
+std::shared_ptr<IRoomCodeRpcs> RoomCodeRpcsPort::Get() { return shell::PortSlot<IRoomCodeRpcs, NoRoomCodeRpcs>::Get(); }
+void RoomCodeRpcsPort::Set(std::shared_ptr<IRoomCodeRpcs> rpcs) {
+  shell::PortSlot<IRoomCodeRpcs, NoRoomCodeRpcs>::Set(std::move(rpcs));
 }
 
 std::shared_ptr<IRelayAuthTokenSource> RelayAuthTokenSource::Get() {

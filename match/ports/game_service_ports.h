@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,15 +50,44 @@ struct CreateRoomResponse : shell::OriginResponse {
   std::string roomId;
   std::string roomName;
 };
+// What the call wrapper hands a call's exception to before it answers -1.
+using RpcExceptionCallback = std::function<void(const std::exception_ptr&)>;
+
 class ICreateRoomRpc {
  public:
   virtual ~ICreateRoomRpc() = default;
   virtual async::Task<CreateRoomResponse> Start_Noloading(CreateRoomRequest request) = 0;
+  // With the loading popup; the error presentation runs as the wrapper does it.
+  virtual async::Task<CreateRoomResponse> Start(CreateRoomRequest request, RpcExceptionCallback onException) = 0;
 };
 struct CreateRoomRpcPort {
   // Default: answers error code -1.
   static std::shared_ptr<ICreateRoomRpc> Get();
   static void Set(std::shared_ptr<ICreateRoomRpc> rpc);
+};
+
+// The private room codes' two calls, through the call wrapper without the
+// loading popup. Like every wrapped call they never throw: a call that
+// failed hands its exception to `onException` and answers error code -1.
+struct RefreshRoomCodeSessionTimeRequest {
+  std::string code;
+  std::int32_t time = 0;
+};
+struct DeleteRoomCodeRequest {
+  std::string code;
+};
+class IRoomCodeRpcs {
+ public:
+  virtual ~IRoomCodeRpcs() = default;
+  virtual async::Task<shell::OriginResponse> RefreshRoomCodeSessionTime(RefreshRoomCodeSessionTimeRequest request,
+                                                                        RpcExceptionCallback onException) = 0;
+  virtual async::Task<shell::OriginResponse> DeleteRoomCode(DeleteRoomCodeRequest request,
+                                                            RpcExceptionCallback onException) = 0;
+};
+struct RoomCodeRpcsPort {
+  // Default: answers error code -1.
+  static std::shared_ptr<IRoomCodeRpcs> Get();
+  static void Set(std::shared_ptr<IRoomCodeRpcs> rpcs);
 };
 
 // The backend access token the relay's authentication carries so the relay

@@ -141,7 +141,7 @@ TEST_F(MatchSessionManagerTest, DisconnectReactionByCause) {
     // A dropped client is connected already: its connection is pending as a reconnect would leave it.
     auto connection = RelayStatics::Client->IsConnected() ? M::Shared().NewPendingConnection() : M::Connect(region);
     auto join = M::Shared().NewPendingJoin();
-    RelayStatics::CancellationTokenSource.emplace();
+    RelayStatics::CancellationTokenSource = std::make_shared<async::CancellationTokenSource>();
     const auto token = RelayStatics::CancellationTokenSource->Token();
     RelayStatics::CurrentRoomCode = "10042";
     M::Shared().isRejoin = true;
@@ -160,7 +160,7 @@ TEST_F(MatchSessionManagerTest, DisconnectReactionByCause) {
     EXPECT_EQ(RelayStatics::CurrentRoomCode, "");
     EXPECT_FALSE(M::IsRejoin());
     EXPECT_EQ(token.IsCancellationRequested(), c.sourceCancelled);
-    EXPECT_EQ(RelayStatics::CancellationTokenSource.has_value(), !c.sourceCancelled);
+    EXPECT_EQ(RelayStatics::CancellationTokenSource != nullptr, !c.sourceCancelled);
     EXPECT_EQ(shell::SceneChanger::CurrentScene() == "TitleScene", c.toTitle);
 
     M::OnDisconnectEvent().Remove(id);

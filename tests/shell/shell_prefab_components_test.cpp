@@ -36,7 +36,7 @@ TEST_F(ShellPrefabComponentsTest, AReferenceToAMissingNodeOrComponentIsAFormatEr
   EXPECT_NE(no_component.find("PopupBack"), std::string::npos) << no_component;
 }
 
-class RealDataManager : public IDataManager {
+class RealDataManager : public NullDataManager {
  public:
   void RefreshNoticeAll() override {}
 };

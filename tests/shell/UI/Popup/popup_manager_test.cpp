@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/scene/game_object.h"
+#include "shell/Manager/null_managers.h"
 #include "shell/UI/Popup/loading_popup.h"
 #include "shell/UI/Popup/sibling_order.h"
 #include "shell/UI/Popup/system_popup.h"
@@ -138,7 +139,7 @@ TEST_F(PopupManagerTest, HidingANeverShownPopupMakesItAndEveryPopupHideDestroysA
   EXPECT_NE(popups_.GetPopup<LoadingPopup>(), nullptr);  // made again on demand
 }
 
-class CountingData : public IDataManager {
+class CountingData : public NullDataManager {
  public:
   void RefreshNoticeAll() override { ++refreshes; }
   int refreshes = 0;
