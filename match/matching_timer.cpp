@@ -60,10 +60,9 @@ void MatchingTimer::TryStopTimer() {
 
 void MatchingTimer::Cancel() {
   _isLoopRunning = false;
-  if (_cancellationTokenSource) {
-    _cancellationTokenSource->Cancel();
-    _cancellationTokenSource.reset();
-  }
+  // Forgotten before cancelling: the loop resumes inside Cancel and may
+  // forget the source itself.
+  if (auto source = std::exchange(_cancellationTokenSource, nullptr)) source->Cancel();
 }
 
 async::Task<MatchingTimer::MatchingResult> MatchingTimer::StartMatchTimer() {

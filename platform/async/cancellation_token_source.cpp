@@ -69,7 +69,10 @@ bool CancellationTokenSource::IsCancellationRequested() const noexcept {
 void CancellationTokenSource::Cancel() {
   ThrowIfDisposed();
   timer_.Cancel();
-  state_->Cancel();
+  // A callback may destroy this source (its owner ends); the state must
+  // outlive the callbacks it is still running.
+  const auto state = state_;
+  state->Cancel();
 }
 
 void CancellationTokenSource::CancelAfter(Duration delay, TimerService& timers) {

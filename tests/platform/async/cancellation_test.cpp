@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,24 @@ TEST(Cancellation, CallbackErrorsSurfaceAfterEveryCallbackRan) {
   EXPECT_THROW(source.Cancel(), std::runtime_error);
   EXPECT_TRUE(other_ran);
   EXPECT_TRUE(source.IsCancellationRequested());
+}
+
+TEST(Cancellation, ACallbackMayDestroyItsOwnSourceAndTheTokenItHeld) {
+  // The owner of a wait drops both the source and the last token from the
+  // callback; the remaining callbacks still run.
+  auto source = std::make_unique<CancellationTokenSource>();
+  auto token = std::make_unique<CancellationToken>(source->Token());
+  int ran = 0;
+  auto later = source->Token().Register([&ran] { ++ran; });
+  auto first = token->Register([&] {
+    ++ran;
+    token.reset();
+    source.reset();
+  });
+  CancellationTokenSource* raw = source.get();
+  raw->Cancel();
+  EXPECT_EQ(ran, 2);
+  EXPECT_EQ(source, nullptr);
 }
 
 TEST(Cancellation, LinkedSourceFollowsAnyParentButNotTheOtherWay) {
