@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/localisation/localization_data.h"
-#include "data/localisation/v_localization.h"
 #include "data/tables/table_loader.h"
 #include "match/join_game_manager.h"
 #include "match/ui/matching_popup.h"
@@ -19,6 +17,7 @@
 #include "shell/shell_prefab_components.h"
 #include "tests/match/rooms_fixture.h"
 #include "tests/platform/engine/temp_folder.h"
+#include "testsupport/english_texts.h"
 #include "testsupport/fake_room_code_rpcs.h"
 #include "testsupport/recording_managers.h"
 
@@ -100,12 +99,6 @@ class JoinGameFixture : public RoomsFixture {
   }
 
   static void UseTexts() {
-    auto asset = std::make_shared<data::LocalizationData>();
-    asset->LanguagesIsoCode = {"en"};
-    asset->Languages = {"English"};
-    asset->FontAsset = {engine::FontAsset::Named("en-font")};
-    asset->Materials.resize(1);
-    data::LocalizationData::SetInstance(asset);
     std::string table = "Id,StringId,en\r\nint,string,string\r\n";
     int id = 0;
     for (const char* key : {"System", "Message_Ok", "ErrorApplicationQuit", "GameCancelMatchingMsg",
@@ -113,8 +106,7 @@ class JoinGameFixture : public RoomsFixture {
                             "TryAgain", "InvalidRoomCode"}) {
       table += std::to_string(++id) + "," + key + "," + Text(key) + "\r\n";
     }
-    EXPECT_EQ(data::VLocalization::Initialize(table), "");
-    data::VLocalization::ChangeLanguage("en");
+    EXPECT_EQ(testsupport::UseEnglishTexts(table), "");
   }
 
   engine::testing_support::TempFolder folder_;
