@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/async/frame_waits.h"
 #include "platform/async/task.h"
 #include "platform/engine/preferences.h"
 #include "platform/relay/relay_client.h"
@@ -25,6 +26,8 @@ class RecordingUserManager : public shell::IUserManager {
   int startGameCalls = 0;
   // Whether each game-start call was given a relay client.
   std::vector<bool> startGameHadClient;
+  // Each game-start call answers a frame later, as a real backend call would.
+  bool startGameTakesAFrame = false;
 
   async::Task<bool> CheckStamina(bool shouldCheckServer) override {
     staminaServerChecks.push_back(shouldCheckServer);
@@ -33,6 +36,7 @@ class RecordingUserManager : public shell::IUserManager {
   async::Task<shell::OriginResponse> StartGame(relay::RelayClient* client) override {
     ++startGameCalls;
     startGameHadClient.push_back(client != nullptr);
+    if (startGameTakesAFrame) co_await async::NextFrame();
     co_return shell::OriginResponse(Next(startGameCodes, 0));
   }
 

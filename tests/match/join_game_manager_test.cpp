@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -209,6 +210,24 @@ TEST_F(JoinGameManagerTest, AGuestStartsFromTheMastersEventAndRepeatsARefusedSta
   EXPECT_FALSE(MatchingPopupOpen());
   EXPECT_EQ(RelayStatics::CancellationTokenSource, nullptr);
   EXPECT_EQ(M::OnCustomEventCallback().Count(), 0u);
+}
+
+// A start the backend keeps refusing is asked for again every time until
+// the manager goes.
+TEST_F(JoinGameManagerTest, TheRefusedStartLoopEndsWithTheManager) {
+  user_->startGameTakesAFrame = true;
+  user_->startGameCodes = std::deque<std::int32_t>(100, 2000);
+  auto loop = join_->StartLoopStartCheck();
+  RunFrames(10);
+  EXPECT_GE(user_->startGameCalls, 9);
+  EXPECT_FALSE(loop.IsCompleted());
+  engine::SceneManager::DestroyImmediate(*join_);
+  RunFrames(3);
+  EXPECT_TRUE(loop.IsCompletedSuccessfully());
+  const int calls = user_->startGameCalls;
+  RunFrames(5);
+  EXPECT_EQ(user_->startGameCalls, calls);
+  EXPECT_TRUE(log_->Starting("GameStartRpc Success!!").empty());
 }
 
 // While the countdown runs its source is the shared one, so a lost
