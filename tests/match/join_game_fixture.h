@@ -28,20 +28,16 @@ namespace bc::match::test {
 // data, user and analytics managers replaced by recording fakes, the
 // matching popup port over the root's popup manager, the room-code calls
 // recorded, English texts that name their keys ("<key> text") and a fresh
-// preference store. Modes: easy and normal, each created at the first miss,
-// counting `kWaitTicks` ticks and needing two active players.
+// preference store. Modes: easy and normal, each created at the first miss
+// (unless a test asks for more searches), counting `kWaitTicks` ticks and
+// needing two active players.
 class JoinGameFixture : public RoomsFixture {
  protected:
   static constexpr std::int32_t kWaitTicks = 3;
 
   JoinGameFixture() {
     folder_.UseAsPersistentDataPath();
-    auto rows = std::make_shared<std::vector<data::ModeTable>>();
-    rows->push_back(Mode(data::EGameMode::EASY, "mode_easy"));
-    rows->push_back(Mode(data::EGameMode::NORMAL, "mode_normal"));
-    auto center = std::make_shared<data::GameDataCenter>();
-    center->ModeTable = data::DataContainer<data::ModeTable>(rows);
-    data::TableLoader::SetGameDataCenter(center);
+    UseModes(0);
     UseTexts();
     shell::RegisterClientScenes();
 
@@ -67,6 +63,16 @@ class JoinGameFixture : public RoomsFixture {
 
   static std::string Text(const std::string& key) { return key + " text"; }
 
+  // Both modes' rows, searching `quickSearchCount` more times before creating.
+  static void UseModes(std::int32_t quickSearchCount) {
+    auto rows = std::make_shared<std::vector<data::ModeTable>>();
+    rows->push_back(Mode(data::EGameMode::EASY, "mode_easy", quickSearchCount));
+    rows->push_back(Mode(data::EGameMode::NORMAL, "mode_normal", quickSearchCount));
+    auto center = std::make_shared<data::GameDataCenter>();
+    center->ModeTable = data::DataContainer<data::ModeTable>(rows);
+    data::TableLoader::SetGameDataCenter(center);
+  }
+
   MatchingPopup& Popup() const { return *root_->popup->GetPopup<MatchingPopup>(); }
   bool IsOpen(const shell::BasePopup* popup) const {
     for (const auto& open : root_->popup->openPopupList) {
@@ -87,12 +93,13 @@ class JoinGameFixture : public RoomsFixture {
   std::shared_ptr<testsupport::FakeRoomCodeRpcs> codes_ = std::make_shared<testsupport::FakeRoomCodeRpcs>();
 
  private:
-  static data::ModeTable Mode(data::EGameMode mode, const char* name) {
+  static data::ModeTable Mode(data::EGameMode mode, const char* name, std::int32_t quickSearchCount) {
     data::ModeTable row;
     row.Id = static_cast<std::int32_t>(mode);
     row.StringId = name;
     row.ModeName = name;
-    row.QuickSearchCount = 0;
+    row.QuickSearchCount = quickSearchCount;
+    row.QuickSearchAfterDelay = kSearchDelaySeconds;
     row.MatchWaitingTime = kWaitTicks;
     row.MinimalUserCount = 2;
     return row;

@@ -86,7 +86,7 @@ TEST_F(JoinGameManagerTest, NoSelectedModeShowsOnlyTheQuitPopupThenTheTitle) {
   EXPECT_EQ(RelayStatics::Client, nullptr);
 }
 
-enum class Arrange { StaminaRefused, CancelAsGuest, AloneUntilTheEnd, RecordsThrow };
+enum class Arrange { StaminaRefused, CancelWhileSearching, CancelAsGuest, AloneUntilTheEnd, RecordsThrow };
 
 struct Outcome {
   const char* name;
@@ -105,8 +105,14 @@ TEST_P(QuickMatchOutcomeTest, EndsWithItsMessageAndTheRelayClientAsExpected) {
   if (c.arrange == Arrange::StaminaRefused) user_->staminaAnswers = {false};
   if (c.arrange == Arrange::RecordsThrow) data_->syncThrows = std::make_exception_ptr(std::runtime_error("records unavailable"));
   if (c.arrange == Arrange::CancelAsGuest) PartnerHostsRoom();
+  if (c.arrange == Arrange::CancelWhileSearching) UseModes(3);
 
   auto run = StartQuickMatch();
+  if (c.arrange == Arrange::CancelWhileSearching) {
+    ASSERT_TRUE(RunUntil([this] { return MatchingPopupOpen(); }));
+    RunFrames(60);
+    Popup().OnClickCancelMatching();
+  }
   if (c.arrange == Arrange::CancelAsGuest) {
     ASSERT_TRUE(RunUntilCountdown());
     RunFrames(5);
@@ -128,11 +134,16 @@ TEST_P(QuickMatchOutcomeTest, EndsWithItsMessageAndTheRelayClientAsExpected) {
   if (c.arrange == Arrange::StaminaRefused) {
     EXPECT_TRUE(data_->syncNotices.empty());
   }
+  if (c.arrange == Arrange::CancelWhileSearching) {
+    EXPECT_TRUE(rpc_->requests.empty()) << "the search was over before the cancel";
+  }
   EXPECT_EQ(user_->startGameCalls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, QuickMatchOutcomeTest,
                          ::testing::Values(Outcome{"StaminaRefused", Arrange::StaminaRefused, nullptr, true, false},
+                                           Outcome{"CanceledSearch", Arrange::CancelWhileSearching,
+                                                   "GameCancelMatchingMsg", false, false},
                                            Outcome{"Canceled", Arrange::CancelAsGuest, "GameCancelMatchingMsg", false,
                                                    false},
                                            Outcome{"NotEnoughUser", Arrange::AloneUntilTheEnd, "CanceledNotEnoughUser",
