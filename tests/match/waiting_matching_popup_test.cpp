@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct ArrivalCase {
   const char* toast;
 };
 
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+
 class GuestArrivalTest : public WaitingPopupFixture, public ::testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(GuestArrivalTest, FollowsTheRoomsFlags) {
@@ -57,10 +60,10 @@ TEST_P(GuestArrivalTest, FollowsTheRoomsFlags) {
   EXPECT_FALSE(popup_->IsHost());
   EXPECT_EQ(ScreenShown(), c.stays);
   EXPECT_EQ(InRoom(), c.stays);
-  EXPECT_EQ(MatchingShown(), c.countdown);
+  EXPECT_EQ(MatchingPopupOpen(), c.countdown);
   EXPECT_EQ(Toast(), c.toast);
   EXPECT_EQ(Subscribed() > 0, c.stays);
-  EXPECT_FALSE(LoadingShown());
+  EXPECT_FALSE(LoadingOpen());
   EXPECT_TRUE(rpcs_->deletes.empty());
 }
 
@@ -84,6 +87,8 @@ struct EventCase {
   const char* toast;
   const char* systemMessage;
 };
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class RoomEventTest : public WaitingPopupFixture, public ::testing::WithParamInterface<EventCase> {
  protected:
@@ -141,10 +146,10 @@ TEST_P(RoomEventTest, ReactsAsTheTableSays) {
 
   EXPECT_EQ(ScreenShown(), c.stays);
   EXPECT_EQ(InRoom(), c.stays);
-  EXPECT_EQ(MatchingShown(), c.countdown);
+  EXPECT_EQ(MatchingPopupOpen(), c.countdown);
   EXPECT_EQ(Toast(), c.toast);
   EXPECT_EQ(SystemMessage(), c.systemMessage);
-  EXPECT_FALSE(LoadingShown());
+  EXPECT_FALSE(LoadingOpen());
   if (c.stays) {
     EXPECT_EQ(hides_, 0);
     EXPECT_TRUE(RoomIsPublic());
@@ -202,7 +207,7 @@ TEST_F(WaitingMatchingPopupTest, HostLeavesInOrderHideStopLoadResetDeleteCloseDi
   std::function<void()> onHide = [&] {
     hidden = true;
     EXPECT_NE(RelayStatics::CancellationTokenSource, nullptr) << "the loop stops after the hide";
-    EXPECT_FALSE(LoadingShown());
+    EXPECT_FALSE(LoadingOpen());
   };
   popup_->OnHideEndEvent.Add(onHide);
   rpcs_->holdDeletes = true;
@@ -214,7 +219,7 @@ TEST_F(WaitingMatchingPopupTest, HostLeavesInOrderHideStopLoadResetDeleteCloseDi
   RunFrames(5);
   EXPECT_EQ(rpcs_->DeletedCodes(), std::vector<std::string>{kCode});
   EXPECT_EQ(RelayStatics::CancellationTokenSource, nullptr);
-  EXPECT_TRUE(LoadingShown());
+  EXPECT_TRUE(LoadingOpen());
   EXPECT_EQ(Subscribed(), 0u);
   EXPECT_EQ(roomOpenSeenByPartner(), 1);
   EXPECT_TRUE(InRoom());
@@ -226,7 +231,7 @@ TEST_F(WaitingMatchingPopupTest, HostLeavesInOrderHideStopLoadResetDeleteCloseDi
   EXPECT_FALSE(partner.client->CurrentRoom()->IsOpen());
   EXPECT_EQ(roomOpenSeenByPartner(), 0);
   EXPECT_FALSE(RelayStatics::Client->IsConnected());
-  EXPECT_FALSE(LoadingShown());
+  EXPECT_FALSE(LoadingOpen());
   EXPECT_FALSE(popup_->IsHost());
 }
 
@@ -234,7 +239,7 @@ TEST_F(WaitingMatchingPopupTest, FullRoomsCountdownHandsTheStartToTheJoinManager
   RelayStatics::MaxPlayerCount = 0;
   HostRoom();
   PartnerEnters("p2");
-  ASSERT_TRUE(MatchingShown());
+  ASSERT_TRUE(MatchingPopupOpen());
   ASSERT_TRUE(RunUntil([this] { return !ScreenShown(); }, 2 * 60));
   RunFrames(3);
   EXPECT_TRUE(popup_->matched->activeSelf());
@@ -251,9 +256,9 @@ TEST_F(WaitingMatchingPopupTest, CountdownWithoutEnoughActivePlayersLeavesAndSay
   HostRoom();
   auto leave = PartnerEnters("p2").client->LeaveRoomAsync(true);
   ASSERT_TRUE(RunUntilDone(leave));
-  ASSERT_TRUE(MatchingShown());
-  RunFrames((kWaitSeconds + 1) * 60);
-  EXPECT_FALSE(MatchingShown()) << "the looking-for-a-partner popup goes with the room";
+  ASSERT_TRUE(MatchingPopupOpen());
+  RunFrames((kWaitTicks + 1) * 60);
+  EXPECT_FALSE(MatchingPopupOpen()) << "the looking-for-a-partner popup goes with the room";
   EXPECT_FALSE(ScreenShown());
   EXPECT_FALSE(InRoom());
   EXPECT_EQ(Toast(), "CanceledNotEnoughUser text");

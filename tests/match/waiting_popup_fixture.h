@@ -7,21 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/localisation/localization_data.h"
-#include "data/localisation/v_localization.h"
-#include "data/tables/table_loader.h"
-#include "match/join_game_manager.h"
-#include "match/join_game_registration.h"
 #include "match/room_keys.h"
-#include "match/ui/matching_popup.h"
 #include "match/ui/waiting_matching_popup.h"
 #include "platform/async/task_completion_source.h"
 #include "platform/engine/frame_stepper.h"
-#include "shell/Manager/managers.h"
-#include "shell/UI/Popup/loading_popup.h"
-#include "shell/UI/Popup/system_popup.h"
-#include "shell/shell_prefab_components.h"
-#include "tests/match/rooms_fixture.h"
+#include "tests/match/join_game_fixture.h"
 #include "testsupport/fake_room_code_rpcs.h"
 
 namespace bc::match::test {
@@ -56,43 +46,16 @@ class ProbedRoomCodeRpcs : public testsupport::FakeRoomCodeRpcs {
   std::optional<async::TaskCompletionSource<shell::OriginResponse>> held_;
 };
 
-// The rooms fixture with the manager root from its template (the real join
-// manager in its slot), texts that name their keys ("<key> text"), the mode
-// table's easy row waiting `kWaitSeconds` for two players, seats kept a
-// minute for a dropped player, and the waiting screen at hand. The local
-// client "host" is connected; partners are raw clients.
-class WaitingPopupFixture : public RoomsFixture {
+// The join-game fixture with seats kept a minute for a dropped player and
+// the waiting screen at hand. The local client "host" is connected;
+// partners are raw clients.
+class WaitingPopupFixture : public JoinGameFixture {
  protected:
-  static constexpr int kWaitSeconds = 5;
   static constexpr const char* kCode = "0427";
 
   WaitingPopupFixture() {
-    auto rows = std::make_shared<std::vector<data::ModeTable>>();
-    data::ModeTable easy;
-    easy.Id = static_cast<std::int32_t>(data::EGameMode::EASY);
-    easy.StringId = "mode_1";
-    easy.MatchWaitingTime = kWaitSeconds;
-    easy.MinimalUserCount = 2;
-    rows->push_back(easy);
-    auto center = std::make_shared<data::GameDataCenter>();
-    center->ModeTable = data::DataContainer<data::ModeTable>(rows);
-    data::TableLoader::SetGameDataCenter(center);
-
     previousPlayerTtl_ = std::exchange(RelayServerSettings::Get().PlayerTtlSeconds, 60);
     RoomCodeRpcsPort::Set(rpcs_);
-    LoadTexts();
-
-    shell::RegisterShellPrefabComponents();
-    InstallJoinGame();
-    RegisterWaitingMatchingPopupComponent();
-    auto root = shell::LoadShellTemplate(shell::Managers::kTemplatePath);
-    engine::SceneManager::GetActiveScene()->AddRootGameObject(root);
-    engine::SceneManager::DontDestroyOnLoad(*root);
-    root_ = root->GetComponent<shell::Managers>();
-    auto init = root_->OnInitManager();
-    RunFrames(61);  // the sound manager's start waits one second
-    EXPECT_TRUE(init.IsCompletedSuccessfully());
-
     EXPECT_EQ(RegisterAndConnect("host"), relay::DisconnectCause::None);
     popup_ = root_->popup->GetPopup<WaitingMatchingPopup>();
     subscribedBefore_ = AllSubscribed();
@@ -100,7 +63,6 @@ class WaitingPopupFixture : public RoomsFixture {
 
   ~WaitingPopupFixture() override {
     RelayServerSettings::Get().PlayerTtlSeconds = previousPlayerTtl_;
-    RoomCodeRpcsPort::Set(nullptr);
     RelayStatics::CurrentRoomCode.clear();
     RelayStatics::CancellationTokenSource.reset();
   }
@@ -156,11 +118,8 @@ class WaitingPopupFixture : public RoomsFixture {
 
   bool ScreenShown() const { return popup_->gameObject().activeSelf(); }
   bool InRoom() const { return RelayStatics::Client->InRoom(); }
-  bool MatchingShown() const { return root_->popup->GetOpenPopup<MatchingPopup>() != nullptr; }
-  bool LoadingShown() const { return root_->popup->GetOpenPopup<shell::LoadingPopup>() != nullptr; }
-  std::string Toast() const { return root_->toast->toast->text->text; }
   std::string SystemMessage() const {
-    auto* system = root_->popup->GetOpenPopup<shell::SystemPopup>();
+    auto* system = OpenSystemPopup();
     return system != nullptr ? system->messageText->text : "";
   }
   // How many handlers the screen (and the test) added to the relay manager's events.
@@ -179,29 +138,11 @@ class WaitingPopupFixture : public RoomsFixture {
     popup_->OnHideEndEvent.Add(countHide_);
   }
 
-  shell::Managers* root_ = nullptr;
   WaitingMatchingPopup* popup_ = nullptr;
   std::shared_ptr<ProbedRoomCodeRpcs> rpcs_ = std::make_shared<ProbedRoomCodeRpcs>();
   int hides_ = 0;
 
  private:
-  void LoadTexts() {
-    auto asset = std::make_shared<data::LocalizationData>();
-    asset->LanguagesIsoCode = {"en"};
-    asset->Languages = {"English"};
-    asset->FontAsset = {engine::FontAsset::Named("en-font")};
-    asset->Materials.resize(1);
-    data::LocalizationData::SetInstance(asset);
-    std::string table = "Id,StringId,en\r\nint,string,string\r\n";
-    int id = 0;
-    for (const char* key : {"System", "Message_Ok", "CopySuccess", "FriendAlreadyStart", "CanceledNotEnoughUser",
-                            "GameCancelMatchingMsg", "FindCoPlayer", "JoinRoomPlayer", "mode_1"}) {
-      table += std::to_string(++id) + "," + key + "," + key + " text\r\n";
-    }
-    EXPECT_EQ(data::VLocalization::Initialize(table), "");
-    data::VLocalization::ChangeLanguage("en");
-  }
-
   std::int32_t previousPlayerTtl_ = 0;
   std::size_t subscribedBefore_ = 0;
   std::function<void()> countHide_;
