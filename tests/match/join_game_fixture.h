@@ -110,7 +110,7 @@ class JoinGameFixture : public RoomsFixture {
     int id = 0;
     for (const char* key : {"System", "Message_Ok", "ErrorApplicationQuit", "GameCancelMatchingMsg",
                             "CanceledNotEnoughUser", "FindCoPlayer", "JoinRoomPlayer", "mode_easy", "mode_normal",
-                            "TryAgain", "InvalidRoomCode"}) {
+                            "TryAgain", "InvalidRoomCode", "CopySuccess", "FriendAlreadyStart"}) {
       table += std::to_string(++id) + "," + key + "," + Text(key) + "\r\n";
     }
     EXPECT_EQ(testsupport::UseEnglishTexts(table), "");
