@@ -55,13 +55,7 @@ void RegisterPlainIfAbsent(std::string type) {
   if (!PrefabComponents::IsRegistered(type)) RegisterPlain<T>(std::move(type));
 }
 
-void ReadPopup(BasePopup& popup, const core::Json& j) {
-  popup.LinkField(j, "hideButton", popup.hideButton);
-  popup.LinkField(j, "backGroundBtn", popup.backGroundBtn);
-  core::ReadField(j, "usePopupBack", popup.usePopupBack);
-  popup.LinkField(j, "onEnableTween", popup.onEnableTween);
-  popup.LinkField(j, "onDisableTween", popup.onDisableTween);
-}
+void ReadPopup(BasePopup& popup, const core::Json& j) { ReadBasePopupFields(popup, j); }
 
 template <typename T>
 void RegisterPopup(std::string type) {
@@ -189,6 +183,14 @@ void TemplateLinked::ResolveLinks(GameObject& root) {
 
 void TemplateLinked::ThrowMissing(const std::string& key, const std::string& node) {
   throw core::FormatException("Template field '" + key + "' names '" + node + "', which lacks the component it needs.");
+}
+
+void ReadBasePopupFields(BasePopup& popup, const core::Json& j) {
+  popup.LinkField(j, "hideButton", popup.hideButton);
+  popup.LinkField(j, "backGroundBtn", popup.backGroundBtn);
+  core::ReadField(j, "usePopupBack", popup.usePopupBack);
+  popup.LinkField(j, "onEnableTween", popup.onEnableTween);
+  popup.LinkField(j, "onDisableTween", popup.onDisableTween);
 }
 
 void RegisterShellPrefabComponents() {

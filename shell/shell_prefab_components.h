@@ -57,6 +57,12 @@ class TemplateLinked {
 // of the same type name replaces them whatever the order. Safe to call again.
 void RegisterShellPrefabComponents();
 
+class BasePopup;
+// Reads the fields every popup template may set (its close and background
+// buttons, whether the dim closes it, its animations), for registrations of
+// popups made elsewhere.
+void ReadBasePopupFields(BasePopup& popup, const core::Json& fields);
+
 // A free-standing copy of a template with its references bound.
 std::shared_ptr<engine::GameObject> InstantiateShellTemplate(const core::Json& node);
 // The same for the template at a resource path; none when there is no such file.
