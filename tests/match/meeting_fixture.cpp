@@ -1,5 +1,7 @@
 #include "tests/match/meeting_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -11,6 +13,8 @@
 #include "match/room_keys.h"
 #include "match/run_simulation.h"
 #include "platform/engine/resources.h"
+#include "platform/relay/lockstep_plugin.h"
+#include "platform/sim_runner/session_runner.h"
 #include "sim/assembly/battle_setup.h"
 #include "platform/engine/scene/scene.h"
 
@@ -86,7 +90,7 @@ MeetingFixture::MeetingFixture() {
   RunSimulation::Get();
   UseBattleTablesForMeeting();
   sim::BattleSetup::InstallRules();
-  CreateRoomRpcPort::Set(createRoomRpc_);
+  relay::RegisterLockstepPlugin(*server_);
 
   startEventHandler_ = MatchSessionManager::OnCustomEventCallback().Add([this](const relay::EventData& event) {
     if (event.Code != RelayEventCode::GameStart) return;
@@ -100,7 +104,10 @@ MeetingFixture::~MeetingFixture() {
   MatchSessionManager::OnCustomEventCallback().Remove(startEventHandler_);
   MatchSessionManager::OnDisconnectEvent().Remove(disconnectHandler_);
   partner_.reset();
-  data::TableLoader::SetGameDataCenter(nullptr);
+  if (!resultFile_.empty()) std::filesystem::remove(resultFile_);
+  // Runs still going end before the server and the links they talk through.
+  auto shutdown = fw::SessionRunner::ShutdownAll();
+  RunUntilDone(shutdown);
 }
 
 std::optional<std::string> MeetingFixture::PartnerRole() { return Variable(kRoleVariable); }
@@ -111,7 +118,9 @@ void MeetingFixture::ListenOnLoopback() {
 }
 
 void MeetingFixture::StartPartner(const std::string& testName, const std::string& role) {
-  resultFile_ = folder_.Path() / ("partner-" + role + ".json");
+  resultFile_ = std::filesystem::temp_directory_path() /
+                ("bc-meeting-" + std::to_string(::getpid()) + "-" + role + ".json");
+  std::filesystem::remove(resultFile_);
   partner_ = std::make_unique<testsupport::PartnerProcess>(
       "MeetingPartner." + testName,
       std::map<std::string, std::string>{

@@ -12,8 +12,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/event.h"
-#include "tests/match/snapshot_fixture.h"
-#include "testsupport/fake_create_room_rpc.h"
+#include "tests/match/join_game_fixture.h"
 #include "testsupport/partner_process.h"
 
 namespace bc::match::test {
@@ -43,8 +42,10 @@ struct MeetingResult {
 // The starting test owns the relay server (on 127.0.0.1, port 0) and is the
 // other client. Both step their engines paced against the wall clock, so the
 // session's start time-outs on the manual clock keep their meaning while the
-// other process catches up; every wait has a wall-clock bound.
-class MeetingFixture : public SnapshotFixture {
+// other process catches up; every wait has a wall-clock bound. Each client
+// is whole: the manager root from its template with the real join manager
+// and popups, and recording fakes of the data, user and analytics managers.
+class MeetingFixture : public JoinGameFixture {
  protected:
   static constexpr int kBattleFrame = 600;
   static constexpr auto kWallBound = std::chrono::seconds(60);
@@ -92,7 +93,6 @@ class MeetingFixture : public SnapshotFixture {
   // arrived; whether the relay client was disconnected since the fixture began.
   std::optional<std::int32_t> startEventPlayers_;
   bool disconnected_ = false;
-  std::shared_ptr<testsupport::FakeCreateRoomRpc> createRoomRpc_ = std::make_shared<testsupport::FakeCreateRoomRpc>();
 
  private:
   void Pace();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "match/join_game_manager.h"
 #include "match/match_session_manager.h"
 #include "match/relay_statics.h"
 #include "platform/async/cancellation_token_source.h"
@@ -55,6 +56,40 @@ class MeetingTest : public MeetingFixture {
     EXPECT_EQ(*mine.checksumAt600, *theirs->checksumAt600);
     EXPECT_FALSE(mine.disconnected);
     EXPECT_FALSE(theirs->disconnected);
+  }
+
+  // What the whole client shows once the start event moved it to the
+  // battle scene, and the battle it runs there.
+  MeetingResult PlayInBattleScene() {
+    MeetingResult seen;
+    if (!Until([] { return engine::SceneManager::GetActiveScene()->name() == "GameScene"; })) {
+      seen.failure = "the battle scene was never reached";
+    } else {
+      seen.checksumAt600 = RunBattle(seen.failure);
+    }
+    seen.scene = engine::SceneManager::GetActiveScene()->name();
+    seen.maxPlayerCount = RelayStatics::MaxPlayerCount;
+    if (const std::string toast = Toast(); !toast.empty()) seen.toasts.push_back(toast);
+    seen.disconnected = disconnected_;
+    return seen;
+  }
+
+  // Both clients' battles: the same run, verified alike at frame 600.
+  static void ExpectTheSameBattle(const MeetingResult& mine, const MeetingResult& theirs) {
+    EXPECT_EQ(mine.failure, "");
+    EXPECT_EQ(theirs.failure, "");
+    EXPECT_EQ(mine.scene, "GameScene");
+    EXPECT_EQ(theirs.scene, "GameScene");
+    EXPECT_EQ(mine.maxPlayerCount, 2);
+    EXPECT_EQ(theirs.maxPlayerCount, 2);
+    ASSERT_TRUE(mine.checksumAt600.has_value() && theirs.checksumAt600.has_value());
+    EXPECT_EQ(*mine.checksumAt600, *theirs.checksumAt600);
+  }
+
+  bool CancelButtonShown() const { return Popup().btnBack->gameObject().activeSelf(); }
+  static bool IsMaster() {
+    const relay::Room* room = RelayStatics::Client ? RelayStatics::Client->CurrentRoom() : nullptr;
+    return room != nullptr && room->MasterClientId() == RelayStatics::Client->LocalActorNumber();
   }
 
   // The partner's half: reports what it saw, whatever happened.
@@ -108,6 +143,60 @@ TEST_F(MeetingPartner, JoinsByRoomCode) {
   ASSERT_TRUE(UntilDone(joined));
   ASSERT_TRUE(joined.Result().IsSuccess);
   PartnerPlays();
+}
+
+// The lobby's quick-play button on both devices: the first creates the room
+// and waits in its countdown with the cancel button, the second finds the
+// room; the creator's countdown ends as the room fills and its start event
+// moves both to the battle scene.
+TEST_F(Meeting, ByTheQuickPlayButtonBothReachTheBattleSceneAndRunTheSameBattle) {
+  ListenOnLoopback();
+  ASSERT_TRUE(Connect("player-a"));
+  data_->local.SelectModeId = static_cast<std::int32_t>(data::EGameMode::EASY);
+  auto quickMatch = join_->QuickMatchingAsync();
+  ASSERT_TRUE(Until([this] {
+    const MatchingTimer* countdown = join_->CurrentMatchingTimer();
+    return countdown != nullptr && countdown->IsRunning();
+  }));
+  EXPECT_TRUE(CancelButtonShown()) << "the room's creator may cancel while alone";
+
+  StartPartner("JoinsByTheQuickPlayButton", "guest");
+  bool shownWhileAlone = true;
+  ASSERT_TRUE(Until([&] {
+    if (RelayStatics::RoomPlayerCount() < 2) shownWhileAlone = shownWhileAlone && CancelButtonShown();
+    return RelayStatics::RoomPlayerCount() == 2 || PartnerEnded();
+  }));
+  ASSERT_EQ(RelayStatics::RoomPlayerCount(), 2) << "the partner never entered the room";
+  EXPECT_TRUE(shownWhileAlone);
+  EXPECT_FALSE(CancelButtonShown()) << "the buttons go once the partner is in";
+
+  const MeetingResult mine = PlayInBattleScene();
+  const auto theirs = AwaitPartner();
+  ASSERT_TRUE(theirs.has_value());
+  ExpectTheSameBattle(mine, *theirs);
+  EXPECT_TRUE(quickMatch.IsCompletedSuccessfully());
+  EXPECT_TRUE(theirs->countdownStopped) << "the joiner's countdown was not ended by the start event";
+  EXPECT_EQ(theirs->toasts, std::vector<std::string>{});
+  EXPECT_FALSE(theirs->disconnected);
+  EXPECT_EQ(mine.toasts, std::vector<std::string>{});
+  EXPECT_FALSE(mine.disconnected);
+}
+
+TEST_F(MeetingPartner, JoinsByTheQuickPlayButton) {
+  if (!PartnerRole()) GTEST_SKIP() << "run by Meeting.ByTheQuickPlayButton...";
+  UseStartersRelay();
+  ASSERT_TRUE(Connect("player-b"));
+  data_->local.SelectModeId = static_cast<std::int32_t>(data::EGameMode::EASY);
+  auto quickMatch = join_->QuickMatchingAsync();
+  MeetingResult seen = PlayInBattleScene();
+  const MatchingTimer* countdown = join_->CurrentMatchingTimer();
+  // A non-master's countdown never counts down: only the start event's stop
+  // ends it without the failure path's toast and disconnect.
+  seen.countdownStopped = quickMatch.IsCompletedSuccessfully() && countdown != nullptr && !countdown->IsRunning() &&
+                          !IsMaster() && seen.toasts.empty() && !seen.disconnected;
+  EXPECT_FALSE(IsMaster());
+  WriteResult(seen);
+  EXPECT_EQ(seen.failure, "");
 }
 
 }  // namespace
