@@ -191,6 +191,8 @@ void TemplateLinked::ThrowMissing(const std::string& key, const std::string& nod
   throw core::FormatException("Template field '" + key + "' names '" + node + "', which lacks the component it needs.");
 }
 
+void ReadPopupFields(BasePopup& popup, const core::Json& fields) { ReadPopup(popup, fields); }
+
 void RegisterShellPrefabComponents() {
   if (PrefabComponents::IsRegistered("Managers")) return;
   RegisterEngineWidgets();

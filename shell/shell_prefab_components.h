@@ -51,6 +51,12 @@ class TemplateLinked {
   std::vector<Pending> pending_;
 };
 
+class BasePopup;
+// Reads the fields every popup shares (close and background buttons, the
+// dim's use, the opening and closing animations) for popups registered
+// outside the shell.
+void ReadPopupFields(BasePopup& popup, const core::Json& fields);
+
 // Lets the template reader build the shell's managers, popups and the UI
 // widgets they are made of. The stand-ins of managers that other libraries
 // provide are registered only when no real one is, so a later registration
