@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "data/tables/record_enums.h"
 #include "match/matching_timer.h"
 #include "match/ports/game_service_ports.h"
 #include "platform/async/task.h"
+#include "platform/core/event.h"
 #include "platform/relay/relay_types.h"
 #include "shell/Manager/manager_ports.h"
 
@@ -60,7 +63,14 @@ class JoinGameManager : public shell::IJoinGameManager {
   void OnDestroy() override;
 
  private:
+  // Steps 3 to 13 of a quick match: everything the failure handler guards.
+  async::Task<void> MatchInRoom(data::EGameMode mode);
+  async::Task<void> OnQuickMatchFailed(std::exception_ptr error);
+  void SubscribeStartEvent();
+  void UnsubscribeStartEvent();
+
   std::shared_ptr<MatchingTimer> _matchingTimer;
+  std::optional<core::HandlerId> startEventHandler_;
 };
 
 }  // namespace bc::match

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "match/join_game_registration.h"
 #include "match/match_session_manager.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -31,6 +32,7 @@ void InstallMatchSession() {
   object.AddComponent<MatchSessionManager>();
   shell::MatchSessionPort::Set(std::make_shared<ManagerMatchSession>());
   shell::SessionShutdownPort::Set(std::make_shared<RunnerSessionShutdown>());
+  InstallJoinGame();
 }
 
 }  // namespace bc::match

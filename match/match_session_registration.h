@@ -3,7 +3,8 @@
 namespace bc::match {
 
 // Puts the match session manager on an object kept across scenes and hands
-// the shell's relay-session and session-shutdown ports the real ones.
+// the shell's relay-session and session-shutdown ports the real ones, then
+// installs the join manager and the matching popup (InstallJoinGame).
 // Run once at start-up, before the first scene.
 void InstallMatchSession();
 

@@ -56,13 +56,7 @@ void RegisterPlainIfAbsent(std::string type) {
   if (!PrefabComponents::IsRegistered(type)) RegisterPlain<T>(std::move(type));
 }
 
-void ReadPopup(BasePopup& popup, const core::Json& j) {
-  popup.LinkField(j, "hideButton", popup.hideButton);
-  popup.LinkField(j, "backGroundBtn", popup.backGroundBtn);
-  core::ReadField(j, "usePopupBack", popup.usePopupBack);
-  popup.LinkField(j, "onEnableTween", popup.onEnableTween);
-  popup.LinkField(j, "onDisableTween", popup.onDisableTween);
-}
+void ReadPopup(BasePopup& popup, const core::Json& j) { ReadBasePopupFields(popup, j); }
 
 template <typename T>
 void RegisterPopup(std::string type) {
@@ -193,7 +187,13 @@ void TemplateLinked::ThrowMissing(const std::string& key, const std::string& nod
   throw core::FormatException("Template field '" + key + "' names '" + node + "', which lacks the component it needs.");
 }
 
-void ReadPopupFields(BasePopup& popup, const core::Json& fields) { ReadPopup(popup, fields); }
+void ReadBasePopupFields(BasePopup& popup, const core::Json& j) {
+  popup.LinkField(j, "hideButton", popup.hideButton);
+  popup.LinkField(j, "backGroundBtn", popup.backGroundBtn);
+  core::ReadField(j, "usePopupBack", popup.usePopupBack);
+  popup.LinkField(j, "onEnableTween", popup.onEnableTween);
+  popup.LinkField(j, "onDisableTween", popup.onDisableTween);
+}
 
 void RegisterShellPrefabComponents() {
   if (PrefabComponents::IsRegistered("Managers")) return;

@@ -51,17 +51,17 @@ class TemplateLinked {
   std::vector<Pending> pending_;
 };
 
-class BasePopup;
-// Reads the fields every popup shares (close and background buttons, the
-// dim's use, the opening and closing animations) for popups registered
-// outside the shell.
-void ReadPopupFields(BasePopup& popup, const core::Json& fields);
-
 // Lets the template reader build the shell's managers, popups and the UI
 // widgets they are made of. The stand-ins of managers that other libraries
 // provide are registered only when no real one is, so a later registration
 // of the same type name replaces them whatever the order. Safe to call again.
 void RegisterShellPrefabComponents();
+
+class BasePopup;
+// Reads the fields every popup template may set (its close and background
+// buttons, whether the dim closes it, its animations), for registrations of
+// popups made elsewhere.
+void ReadBasePopupFields(BasePopup& popup, const core::Json& fields);
 
 // A free-standing copy of a template with its references bound.
 std::shared_ptr<engine::GameObject> InstantiateShellTemplate(const core::Json& node);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/async/cancellation_token.h"
+#include "platform/async/task.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text_label.h"
@@ -41,8 +43,13 @@ class MatchingPopup : public shell::BasePopup {
   void OnFrame(float unscaledDeltaTime);
 
  private:
+  // Feeds OnFrame each rendered frame while the popup is active.
+  async::Task<void> FrameLoop(async::CancellationToken destroyed);
+  void SetButtonsInteractable(bool interactable);
+
   float _matchingRuntime = 0;
   int prevSecond = -1;
+  bool frameLoopRunning_ = false;
 };
 
 }  // namespace bc::match

@@ -14,7 +14,7 @@ void RegisterRoomScreenComponents() {
   shell::RegisterShellPrefabComponents();
   PrefabComponents::Register("ModeSelectPopup", [](GameObject& o, const core::Json& j) {
     auto& popup = o.AddComponent<ModeSelectPopup>();
-    shell::ReadPopupFields(popup, j);
+    shell::ReadBasePopupFields(popup, j);
     core::ReadField(j, "slot", popup.slot);
     popup.LinkObject(j, "contents", popup.contents);
   });

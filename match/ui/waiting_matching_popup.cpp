@@ -347,7 +347,7 @@ async::Task<void> WaitingMatchingPopup::ShowMatchStartPopup() {
 void RegisterWaitingMatchingPopupComponent() {
   engine::PrefabComponents::Register("WaitingMatchingPopup", [](engine::GameObject& o, const core::Json& j) {
     auto& popup = o.AddComponent<WaitingMatchingPopup>();
-    shell::ReadPopupFields(popup, j);
+    shell::ReadBasePopupFields(popup, j);
     popup.LinkField(j, "textCode", popup.textCode);
     popup.LinkField(j, "cancelBtn", popup.cancelBtn);
     popup.LinkField(j, "copyBtn", popup.copyBtn);

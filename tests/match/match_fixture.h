@@ -72,10 +72,11 @@ class MatchFixture : public ::testing::Test {
 
     TimeWrapperPort::Set(time_);
     UserRecordsPort::Set(std::make_shared<testsupport::FixedUserRecords>("Tester"));
-    MatchingPopupPort::Set(popup_);
     RelayAuthTokenSource::Set(std::make_shared<testsupport::FixedTokenSource>("access-token"));
 
     InstallMatchSession();
+    // After the installation, which hands the port the popup manager's popup.
+    MatchingPopupPort::Set(popup_);
     manager_ = MatchSessionManager::Instance();
     partnerHook_ = engine_->AddPhaseHook(engine::Phase::Update, [this] {
       for (auto& partner : partners_) partner->client->Service();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/async/cancellation_token.h"
+#include "platform/async/cancellation_token_source.h"
 #include "platform/engine/scene/object.h"
 
 namespace bc::engine {
@@ -20,7 +24,13 @@ class Component : public Object {
   virtual void Start() {}
   virtual void OnDestroy() {}
 
+  // Fires once this component is destroyed, on its own or with its object,
+  // right after its OnDestroy; already fired when asked for too late.
+  async::CancellationToken GetCancellationTokenOnDestroy();
+
  private:
+  // Made on the first request: most components never ask.
+  std::unique_ptr<async::CancellationTokenSource> destroy_source_;
   friend class GameObject;
   friend class ObjectLifetime;
   GameObject* owner_ = nullptr;

@@ -10,6 +10,8 @@ namespace bc::engine {
 class ObjectLifetime {
  public:
   static void DestroyNow(Object& object);
+  // Fires the component's destroy token, if one was handed out.
+  static void FireDestroyToken(Component& component);
   static void MarkStarted(Component& component) { component.started_ = true; }
   static void SetStartQueued(Component& component, bool queued) { component.start_queued_ = queued; }
   static bool IsStartQueued(const Component& component) { return component.start_queued_; }

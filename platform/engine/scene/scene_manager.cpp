@@ -78,12 +78,23 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+void ObjectLifetime::FireDestroyToken(Component& component) {
+  if (!component.destroy_source_) return;
+  // A waiter's error must not stop the rest of the destroy.
+  try {
+    component.destroy_source_->Cancel();
+  } catch (...) {
+    async::ReportUnhandledError(std::current_exception());
+  }
+}
+
 void ObjectLifetime::DestroyNow(Object& object) {
   if (object.IsDestroyed()) return;
   auto& state = State();
   if (auto* component = dynamic_cast<Component*>(&object)) {
     component->destroyed_ = true;
     if (component->awoken_) component->OnDestroy();
+    FireDestroyToken(*component);
     auto& list = component->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
     if (it != list.end()) {
@@ -102,6 +113,7 @@ void ObjectLifetime::DestroyNow(Object& object) {
   for (GameObject* o : subtree) {
     for (const auto& c : o->components_) {
       if (c->awoken_) c->OnDestroy();
+      FireDestroyToken(*c);
     }
   }
   auto held = std::static_pointer_cast<GameObject>(root.shared_from_this());

@@ -107,6 +107,27 @@ TEST_F(SceneTest, DestroyingAComponentLeavesItsObject) {
   EXPECT_FALSE(a.IsDestroyed());
 }
 
+// A component's destroy token fires after its OnDestroy, whether the
+// component goes alone or with its object; asked for too late, it has fired.
+TEST_F(SceneTest, DestroyTokenFiresWhenTheComponentGoes) {
+  auto& scene = SceneManager::CreateScene("S");
+  auto& a = scene.CreateGameObject("a");
+  auto& alone = a.AddComponent<Probe>("alone");
+  auto& child = a.AddChild("child").AddComponent<Probe>("child");
+  const auto aloneToken = alone.GetCancellationTokenOnDestroy();
+  const auto childToken = child.GetCancellationTokenOnDestroy();
+  const auto registration = aloneToken.Register([] { g_journal.push_back("token alone"); });
+
+  SceneManager::DestroyImmediate(alone);
+  EXPECT_TRUE(aloneToken.IsCancellationRequested());
+  EXPECT_FALSE(childToken.IsCancellationRequested());
+  EXPECT_TRUE(alone.GetCancellationTokenOnDestroy().IsCancellationRequested());
+  SceneManager::DestroyImmediate(a);
+  EXPECT_TRUE(childToken.IsCancellationRequested());
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"awake alone", "awake child", "destroy alone", "token alone",
+                                                 "destroy child"}));
+}
+
 TEST_F(SceneTest, SingleLoadKeepsOnlyObjectsMarkedToSurvive) {
   std::vector<std::string> loaded;
   SceneManager::SceneLoaded().Add([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "platform/async/task.h"
+#include "platform/engine/preferences.h"
+#include "platform/relay/relay_client.h"
+#include "shell/Manager/manager_ports.h"
+
+namespace bc::testsupport {
+
+// The user manager's match calls, scripted: each call takes the next
+// scripted answer, then succeeds once the script is used up.
+class RecordingUserManager : public shell::IUserManager {
+ public:
+  std::deque<bool> staminaAnswers;
+  // The `shouldCheckServer` flag of each stamina check, in order.
+  std::vector<bool> staminaServerChecks;
+  // Error codes of the game-start calls' responses, in order.
+  std::deque<std::int32_t> startGameCodes;
+  int startGameCalls = 0;
+  // Whether each game-start call was given a relay client.
+  std::vector<bool> startGameHadClient;
+
+  async::Task<bool> CheckStamina(bool shouldCheckServer) override {
+    staminaServerChecks.push_back(shouldCheckServer);
+    co_return Next(staminaAnswers, true);
+  }
+  async::Task<shell::OriginResponse> StartGame(relay::RelayClient* client) override {
+    ++startGameCalls;
+    startGameHadClient.push_back(client != nullptr);
+    co_return shell::OriginResponse(Next(startGameCodes, 0));
+  }
+
+ private:
+  template <typename T>
+  static T Next(std::deque<T>& script, T otherwise) {
+    if (script.empty()) return otherwise;
+    T next = script.front();
+    script.pop_front();
+    return next;
+  }
+};
+
+// The player-data cache: local choices and user record the test sets, a
+// scripted record refresh, and the local choices kept in the engine's
+// preference store under their keys.
+class RecordingDataManager : public shell::IDataManager {
+ public:
+  shell::DBLocal local;
+  shell::DBUser user;
+  // Error codes of the refreshes' responses, in order; success once used up.
+  std::deque<std::int32_t> syncCodes;
+  // When set, the next refresh fails with this error instead of answering.
+  std::exception_ptr syncThrows;
+  // The `isNotice` flag of each refresh, in order.
+  std::vector<bool> syncNotices;
+  int refreshNoticeAllCalls = 0;
+
+  void RefreshNoticeAll() override { ++refreshNoticeAllCalls; }
+  shell::DBLocal& Local() override { return local; }
+  const shell::DBUser& User() override { return user; }
+  async::Task<shell::OriginResponse> SyncServerDataNoLoading(bool isNotice) override {
+    syncNotices.push_back(isNotice);
+    if (auto error = std::exchange(syncThrows, nullptr)) std::rethrow_exception(error);
+    std::int32_t code = 0;
+    if (!syncCodes.empty()) {
+      code = syncCodes.front();
+      syncCodes.pop_front();
+    }
+    co_return shell::OriginResponse(code);
+  }
+  void SaveCacheData() override {
+    engine::Preferences::SetInt("SelectWeaponId", local.SelectWeaponId);
+    engine::Preferences::SetInt("SelectModeId", local.SelectModeId);
+    engine::Preferences::SetInt("IsFirstOpenNormalMode", local.IsFirstOpenNormalMode);
+    engine::Preferences::Save();
+  }
+  void LoadCacheData() override {
+    local.SelectWeaponId = engine::Preferences::GetInt("SelectWeaponId", 8);
+    local.SelectModeId = engine::Preferences::GetInt("SelectModeId", 1);
+    local.IsFirstOpenNormalMode = engine::Preferences::GetInt("IsFirstOpenNormalMode", 0);
+  }
+};
+
+// The analytics funnel events sent, in order.
+class RecordingEventLogManager : public shell::IEventLogManager {
+ public:
+  struct Funnel {
+    std::int32_t type = 0;
+    std::int32_t id = 0;
+    bool operator==(const Funnel&) const = default;
+  };
+  std::vector<Funnel> funnels;
+
+  void SendEventFunnel(std::int32_t type, std::int32_t id) override { funnels.push_back({type, id}); }
+};
+
+}  // namespace bc::testsupport
