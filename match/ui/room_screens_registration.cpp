@@ -1,5 +1,6 @@
 #include "match/ui/room_screens_registration.h"
 
+#include "match/ui/join_room_popup.h"
 #include "match/ui/mode_select_popup.h"
 #include "match/ui/mode_slot.h"
 #include "platform/engine/scene/prefab.h"
@@ -12,6 +13,14 @@ using engine::PrefabComponents;
 
 void RegisterRoomScreenComponents() {
   shell::RegisterShellPrefabComponents();
+  PrefabComponents::Register("JoinRoomPopup", [](GameObject& o, const core::Json& j) {
+    auto& popup = o.AddComponent<JoinRoomPopup>();
+    shell::ReadBasePopupFields(popup, j);
+    popup.LinkField(j, "modeName", popup.modeName);
+    popup.LinkField(j, "tmpRoomNumber", popup.tmpRoomNumber);
+    popup.LinkField(j, "makeRoomBtn", popup.makeRoomBtn);
+    popup.LinkField(j, "joinRoomBtn", popup.joinRoomBtn);
+  });
   PrefabComponents::Register("ModeSelectPopup", [](GameObject& o, const core::Json& j) {
     auto& popup = o.AddComponent<ModeSelectPopup>();
     shell::ReadBasePopupFields(popup, j);

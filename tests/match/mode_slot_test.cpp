@@ -51,8 +51,8 @@ TEST_F(ModeSlotTest, LocksModesAboveTheHighestAndLetsOnlyAnotherUnlockedModeBePr
         EXPECT_EQ(data_->local.SelectModeId, modeBefore) << "a press that cannot be taken changed the mode";
       }
     }
-    EXPECT_EQ(slots[0]->modeName->text, "Easy");
-    EXPECT_EQ(slots[1]->modeName->text, "Normal");
+    EXPECT_EQ(slots[0]->modeName->text, Text("mode_easy"));
+    EXPECT_EQ(slots[1]->modeName->text, Text("mode_normal"));
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(ModeSlotTest, ChoosingAModeTurnsTheNewModeMarkOffForGood) {
   EXPECT_EQ(data_->local.IsFirstOpenNormalMode, 0);
   EXPECT_EQ(engine::Preferences::GetInt("IsFirstOpenNormalMode", -1), 0);
   EXPECT_EQ(engine::Preferences::GetInt("SelectModeId", -1), 2);
-  EXPECT_GE(data_->noticeRefreshes, 1) << "the lobby's new-mode red dot was not refreshed";
+  EXPECT_GE(data_->refreshNoticeAllCalls, 1) << "the lobby's new-mode red dot was not refreshed";
   EXPECT_EQ(root_->popup->GetOpenPopup<ModeSelectPopup>(), nullptr);
   EXPECT_EQ(lobby_->RefreshCount(), 1);
 
