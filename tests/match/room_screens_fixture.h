@@ -6,21 +6,17 @@
 
 #include "match/relay_statics.h"
 #include "match/room_keys.h"
-#include "match/ui/room_screens_registration.h"
-#include "match/ui/waiting_matching_popup.h"
 #include "platform/engine/scene/game_object.h"
 #include "shell/Scene/lobby_scene.h"
 #include "tests/match/join_game_fixture.h"
 
 namespace bc::match::test {
 
-// The join fixture with the private-room popup, the mode choice and the
-// waiting screen readable from their templates, and a lobby with its screen.
+// The join fixture (whose match session install makes the room screens
+// readable from their templates) with a lobby and its screen.
 class RoomScreensFixture : public JoinGameFixture {
  protected:
   RoomScreensFixture() {
-    RegisterRoomScreenComponents();
-    RegisterWaitingMatchingPopupComponent();
     auto lobbyObject = engine::GameObject::Create("Lobby");
     lobby_ = &lobbyObject->AddComponent<shell::LobbyUI>();
     lobbyObject->AddComponent<shell::LobbyScene>().lobby = engine::ObjectRef<shell::LobbyUI>(lobby_);
