@@ -58,6 +58,7 @@ void UseBattleTablesForMeeting() {
 
 core::Json MeetingResult::ToJson() const {
   core::Json json{{"scene", scene},
+                  {"room", room},
                   {"maxPlayerCount", maxPlayerCount},
                   {"countdownStopped", countdownStopped},
                   {"toasts", toasts},
@@ -70,6 +71,7 @@ core::Json MeetingResult::ToJson() const {
 MeetingResult MeetingResult::FromJson(const core::Json& json) {
   MeetingResult result;
   core::ReadField(json, "scene", result.scene);
+  core::ReadField(json, "room", result.room);
   core::ReadField(json, "maxPlayerCount", result.maxPlayerCount);
   core::ReadField(json, "countdownStopped", result.countdownStopped);
   core::ReadField(json, "toasts", result.toasts);

@@ -21,6 +21,8 @@ namespace bc::match::test {
 // compared by the test that started it.
 struct MeetingResult {
   std::string scene;
+  // The relay room the client was in when the battle began.
+  std::string room;
   std::int32_t maxPlayerCount = 0;
   // The checksum of verified frame 600; none when the run never got there.
   std::optional<std::uint64_t> checksumAt600;

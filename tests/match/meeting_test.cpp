@@ -6,6 +6,8 @@
 #include <string>
 
 #include "match/join_game_manager.h"
+#include "match/ui/join_room_popup.h"
+#include "match/ui/waiting_matching_popup.h"
 #include "match/match_session_manager.h"
 #include "match/relay_statics.h"
 #include "platform/async/cancellation_token_source.h"
@@ -65,6 +67,7 @@ class MeetingTest : public MeetingFixture {
     if (!Until([] { return engine::SceneManager::GetActiveScene()->name() == "GameScene"; })) {
       seen.failure = "the battle scene was never reached";
     } else {
+      if (const relay::Room* room = RelayStatics::Client->CurrentRoom()) seen.room = room->Name();
       seen.checksumAt600 = RunBattle(seen.failure);
     }
     seen.scene = engine::SceneManager::GetActiveScene()->name();
@@ -195,6 +198,54 @@ TEST_F(MeetingPartner, JoinsByTheQuickPlayButton) {
   seen.countdownStopped = quickMatch.IsCompletedSuccessfully() && countdown != nullptr && !countdown->IsRunning() &&
                           !IsMaster() && seen.toasts.empty() && !seen.disconnected;
   EXPECT_FALSE(IsMaster());
+  WriteResult(seen);
+  EXPECT_EQ(seen.failure, "");
+}
+
+// A private room: the host makes a room and gets the code "0427" from the
+// backend, waits on the waiting screen showing it; the guest types the code
+// carelessly and joins the host's room of the same mode. The host's
+// countdown starts when the guest enters, and its start event moves both
+// to the battle scene.
+TEST_F(Meeting, ByTheRoomCodeBothReachTheBattleSceneAndRunTheSameBattle) {
+  ListenOnLoopback();
+  ASSERT_TRUE(Connect("player-a"));
+  data_->local.SelectModeId = static_cast<std::int32_t>(data::EGameMode::NORMAL);
+  rpc_->Script(0, "backend-7", "0427");
+  auto* entry = root_->popup->ShowPopup<JoinRoomPopup>();
+  ASSERT_NE(entry, nullptr);
+  entry->makeRoomBtn->Click();
+  ASSERT_TRUE(Until([] { return RelayStatics::CurrentRoomCode == "0427"; })) << "the host's room never opened";
+  const auto* waiting = root_->popup->GetOpenPopup<WaitingMatchingPopup>();
+  ASSERT_NE(waiting, nullptr) << "the host waits on the waiting screen";
+  EXPECT_EQ(waiting->textCode->text, "0427");
+
+  StartPartner("JoinsByTypingTheRoomCode", "guest");
+  ASSERT_TRUE(Until([this] { return RelayStatics::RoomPlayerCount() == 2 || PartnerEnded(); }));
+  ASSERT_EQ(RelayStatics::RoomPlayerCount(), 2) << "the guest never entered the room";
+
+  const MeetingResult mine = PlayInBattleScene();
+  const auto theirs = AwaitPartner();
+  ASSERT_TRUE(theirs.has_value());
+  ExpectTheSameBattle(mine, *theirs);
+  EXPECT_EQ(mine.room, "20427");
+  EXPECT_EQ(theirs->room, "20427");
+  EXPECT_EQ(theirs->toasts, std::vector<std::string>{});
+  EXPECT_FALSE(theirs->disconnected);
+  EXPECT_EQ(mine.toasts, std::vector<std::string>{});
+  EXPECT_FALSE(mine.disconnected);
+}
+
+TEST_F(MeetingPartner, JoinsByTypingTheRoomCode) {
+  if (!PartnerRole()) GTEST_SKIP() << "run by Meeting.ByTheRoomCode...";
+  UseStartersRelay();
+  ASSERT_TRUE(Connect("player-b"));
+  data_->local.SelectModeId = static_cast<std::int32_t>(data::EGameMode::NORMAL);
+  auto* entry = root_->popup->ShowPopup<JoinRoomPopup>();
+  ASSERT_NE(entry, nullptr);
+  entry->tmpRoomNumber->Type("04a27x");
+  entry->joinRoomBtn->Click();
+  const MeetingResult seen = PlayInBattleScene();
   WriteResult(seen);
   EXPECT_EQ(seen.failure, "");
 }
