@@ -50,14 +50,7 @@ class MeetingTest : public MeetingFixture {
     const MeetingResult mine = PlayFromStartEvent();
     const auto theirs = AwaitPartner();
     ASSERT_TRUE(theirs.has_value());
-    EXPECT_EQ(mine.failure, "");
-    EXPECT_EQ(theirs->failure, "");
-    EXPECT_EQ(mine.maxPlayerCount, 2);
-    EXPECT_EQ(theirs->maxPlayerCount, 2);
-    ASSERT_TRUE(mine.checksumAt600.has_value() && theirs->checksumAt600.has_value());
-    EXPECT_EQ(*mine.checksumAt600, *theirs->checksumAt600);
-    EXPECT_FALSE(mine.disconnected);
-    EXPECT_FALSE(theirs->disconnected);
+    ExpectTheSameBattle(mine, *theirs);
   }
 
   // What the whole client shows once the start event moved it to the
@@ -77,12 +70,15 @@ class MeetingTest : public MeetingFixture {
     return seen;
   }
 
-  // Both clients' battles: the same run, verified alike at frame 600.
+  // Both clients' battles: the same run for two, verified alike at frame
+  // 600, with neither shown a toast nor disconnected.
   static void ExpectTheSameBattle(const MeetingResult& mine, const MeetingResult& theirs) {
+    for (const MeetingResult* seen : {&mine, &theirs}) {
+      EXPECT_EQ(seen->toasts, std::vector<std::string>{});
+      EXPECT_FALSE(seen->disconnected);
+    }
     EXPECT_EQ(mine.failure, "");
     EXPECT_EQ(theirs.failure, "");
-    EXPECT_EQ(mine.scene, "GameScene");
-    EXPECT_EQ(theirs.scene, "GameScene");
     EXPECT_EQ(mine.maxPlayerCount, 2);
     EXPECT_EQ(theirs.maxPlayerCount, 2);
     ASSERT_TRUE(mine.checksumAt600.has_value() && theirs.checksumAt600.has_value());
@@ -93,6 +89,13 @@ class MeetingTest : public MeetingFixture {
   static bool IsMaster() {
     const relay::Room* room = RelayStatics::Client ? RelayStatics::Client->CurrentRoom() : nullptr;
     return room != nullptr && room->MasterClientId() == RelayStatics::Client->LocalActorNumber();
+  }
+
+  // The partner's client, connected to the starting side's relay with `mode` selected.
+  void PartnerConnects(data::EGameMode mode) {
+    UseStartersRelay();
+    ASSERT_TRUE(Connect("player-b"));
+    data_->local.SelectModeId = static_cast<std::int32_t>(mode);
   }
 
   // The partner's half: reports what it saw, whatever happened.
@@ -119,8 +122,7 @@ TEST_F(Meeting, ByQuickMatchTheCreatorAndTheJoinerRunTheSameBattle) {
 
 TEST_F(MeetingPartner, JoinsByQuickMatch) {
   if (!PartnerRole()) GTEST_SKIP() << "run by Meeting.ByQuickMatch...";
-  UseStartersRelay();
-  ASSERT_TRUE(Connect("player-b"));
+  ASSERT_NO_FATAL_FAILURE(PartnerConnects(data::EGameMode::EASY));
   async::CancellationTokenSource cancel;
   auto matched = M::MatchMaking(data::EGameMode::EASY, cancel.Token());
   ASSERT_TRUE(UntilDone(matched));
@@ -140,8 +142,7 @@ TEST_F(Meeting, ByRoomCodeTheHostAndTheGuestRunTheSameBattle) {
 
 TEST_F(MeetingPartner, JoinsByRoomCode) {
   if (!PartnerRole()) GTEST_SKIP() << "run by Meeting.ByRoomCode...";
-  UseStartersRelay();
-  ASSERT_TRUE(Connect("player-b"));
+  ASSERT_NO_FATAL_FAILURE(PartnerConnects(data::EGameMode::NORMAL));
   auto joined = M::JoinRoomAsync(data::EGameMode::NORMAL, kRoomCode);
   ASSERT_TRUE(UntilDone(joined));
   ASSERT_TRUE(joined.Result().IsSuccess);
@@ -177,19 +178,15 @@ TEST_F(Meeting, ByTheQuickPlayButtonBothReachTheBattleSceneAndRunTheSameBattle) 
   const auto theirs = AwaitPartner();
   ASSERT_TRUE(theirs.has_value());
   ExpectTheSameBattle(mine, *theirs);
+  EXPECT_EQ(mine.scene, "GameScene");
+  EXPECT_EQ(theirs->scene, "GameScene");
   EXPECT_TRUE(quickMatch.IsCompletedSuccessfully());
   EXPECT_TRUE(theirs->countdownStopped) << "the joiner's countdown was not ended by the start event";
-  EXPECT_EQ(theirs->toasts, std::vector<std::string>{});
-  EXPECT_FALSE(theirs->disconnected);
-  EXPECT_EQ(mine.toasts, std::vector<std::string>{});
-  EXPECT_FALSE(mine.disconnected);
 }
 
 TEST_F(MeetingPartner, JoinsByTheQuickPlayButton) {
   if (!PartnerRole()) GTEST_SKIP() << "run by Meeting.ByTheQuickPlayButton...";
-  UseStartersRelay();
-  ASSERT_TRUE(Connect("player-b"));
-  data_->local.SelectModeId = static_cast<std::int32_t>(data::EGameMode::EASY);
+  ASSERT_NO_FATAL_FAILURE(PartnerConnects(data::EGameMode::EASY));
   auto quickMatch = join_->QuickMatchingAsync();
   MeetingResult seen = PlayInBattleScene();
   const MatchingTimer* countdown = join_->CurrentMatchingTimer();
@@ -228,19 +225,15 @@ TEST_F(Meeting, ByTheRoomCodeBothReachTheBattleSceneAndRunTheSameBattle) {
   const auto theirs = AwaitPartner();
   ASSERT_TRUE(theirs.has_value());
   ExpectTheSameBattle(mine, *theirs);
+  EXPECT_EQ(mine.scene, "GameScene");
+  EXPECT_EQ(theirs->scene, "GameScene");
   EXPECT_EQ(mine.room, "20427");
   EXPECT_EQ(theirs->room, "20427");
-  EXPECT_EQ(theirs->toasts, std::vector<std::string>{});
-  EXPECT_FALSE(theirs->disconnected);
-  EXPECT_EQ(mine.toasts, std::vector<std::string>{});
-  EXPECT_FALSE(mine.disconnected);
 }
 
 TEST_F(MeetingPartner, JoinsByTypingTheRoomCode) {
   if (!PartnerRole()) GTEST_SKIP() << "run by Meeting.ByTheRoomCode...";
-  UseStartersRelay();
-  ASSERT_TRUE(Connect("player-b"));
-  data_->local.SelectModeId = static_cast<std::int32_t>(data::EGameMode::NORMAL);
+  ASSERT_NO_FATAL_FAILURE(PartnerConnects(data::EGameMode::NORMAL));
   auto* entry = root_->popup->ShowPopup<JoinRoomPopup>();
   ASSERT_NE(entry, nullptr);
   entry->tmpRoomNumber->Type("04a27x");
