@@ -85,6 +85,12 @@ class MeetingTest : public MeetingFixture {
     EXPECT_EQ(*mine.checksumAt600, *theirs.checksumAt600);
   }
 
+  static void ExpectTheSameBattleInTheBattleScene(const MeetingResult& mine, const MeetingResult& theirs) {
+    ExpectTheSameBattle(mine, theirs);
+    EXPECT_EQ(mine.scene, "GameScene");
+    EXPECT_EQ(theirs.scene, "GameScene");
+  }
+
   bool CancelButtonShown() const { return Popup().btnBack->gameObject().activeSelf(); }
   static bool IsMaster() {
     const relay::Room* room = RelayStatics::Client ? RelayStatics::Client->CurrentRoom() : nullptr;
@@ -177,9 +183,7 @@ TEST_F(Meeting, ByTheQuickPlayButtonBothReachTheBattleSceneAndRunTheSameBattle) 
   const MeetingResult mine = PlayInBattleScene();
   const auto theirs = AwaitPartner();
   ASSERT_TRUE(theirs.has_value());
-  ExpectTheSameBattle(mine, *theirs);
-  EXPECT_EQ(mine.scene, "GameScene");
-  EXPECT_EQ(theirs->scene, "GameScene");
+  ExpectTheSameBattleInTheBattleScene(mine, *theirs);
   EXPECT_TRUE(quickMatch.IsCompletedSuccessfully());
   EXPECT_TRUE(theirs->countdownStopped) << "the joiner's countdown was not ended by the start event";
 }
@@ -224,9 +228,7 @@ TEST_F(Meeting, ByTheRoomCodeBothReachTheBattleSceneAndRunTheSameBattle) {
   const MeetingResult mine = PlayInBattleScene();
   const auto theirs = AwaitPartner();
   ASSERT_TRUE(theirs.has_value());
-  ExpectTheSameBattle(mine, *theirs);
-  EXPECT_EQ(mine.scene, "GameScene");
-  EXPECT_EQ(theirs->scene, "GameScene");
+  ExpectTheSameBattleInTheBattleScene(mine, *theirs);
   EXPECT_EQ(mine.room, "20427");
   EXPECT_EQ(theirs->room, "20427");
 }
