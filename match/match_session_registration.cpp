@@ -4,6 +4,7 @@
 
 #include "match/join_game_registration.h"
 #include "match/match_session_manager.h"
+#include "match/ui/room_screens_registration.h"
 #include "match/ui/waiting_matching_popup.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -34,6 +35,7 @@ void InstallMatchSession() {
   shell::MatchSessionPort::Set(std::make_shared<ManagerMatchSession>());
   shell::SessionShutdownPort::Set(std::make_shared<RunnerSessionShutdown>());
   InstallJoinGame();
+  RegisterRoomScreenComponents();
   RegisterWaitingMatchingPopupComponent();
 }
 

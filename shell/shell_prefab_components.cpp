@@ -7,6 +7,7 @@
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text_label.h"
 #include "shell/Etc/etc_prefab_components.h"
 #include "shell/Manager/managers.h"
@@ -75,6 +76,7 @@ void RegisterEngineWidgets() {
     });
   }
   RegisterPlainIfAbsent<engine::Image>("Image");
+  RegisterPlainIfAbsent<engine::InputField>("InputField");
   // The opening and closing animation; its own library registers the tweened form.
 }
 

@@ -19,11 +19,13 @@ class FakeCreateRoomRpc : public match::ICreateRoomRpc {
  public:
   std::vector<match::CreateRoomRequest> requests;
 
-  // Queues a response with this error code (and room id on success).
-  void Script(std::int32_t errorCode, std::string roomId = {}) {
+  // Queues a response with this error code (and room id and, for a private
+  // room, its code as the room name on success).
+  void Script(std::int32_t errorCode, std::string roomId = {}, std::string roomName = {}) {
     match::CreateRoomResponse response;
     response.errorCode = errorCode;
     response.roomId = std::move(roomId);
+    response.roomName = std::move(roomName);
     script_.push_back(std::move(response));
   }
 
