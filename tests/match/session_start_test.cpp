@@ -45,7 +45,7 @@ class SessionStartTest : public SnapshotFixture {
     EXPECT_TRUE(partner.client->OpJoinRoom(byName));
     EXPECT_TRUE(RunUntil([] { return RelayStatics::Client->CurrentRoom()->PlayerCount() == 2; }));
     partnerLink_ = std::make_unique<relay::RelayCommunicator>(*partner.client);
-    partnerLink_->RequestStart(2, false);
+    partnerLink_->RequestStart(2, std::nullopt);
     return partner;
   }
 
