@@ -98,8 +98,8 @@ struct RelayRun {
     ServiceUntil(hostClient, guestClient, [&] { return guestSeat.joined; }, "the join");
     hostLink = std::make_unique<RelayCommunicator>(hostClient);
     guestLink = std::make_unique<RelayCommunicator>(guestClient);
-    hostLink->RequestStart(2, false);
-    guestLink->RequestStart(2, false);
+    hostLink->RequestStart(2, std::nullopt);
+    guestLink->RequestStart(2, std::nullopt);
     ServiceUntil(hostClient, guestClient, [&] { return hostLink->IsStartConfirmed() && guestLink->IsStartConfirmed(); },
                  "the start");
   }

@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/sim_runner/session_runner.h"
 
 namespace bc::match {
 
@@ -70,6 +71,9 @@ void MatchSessionManager::Awake() {
 void MatchSessionManager::OnDestroy() {
   if (Shared().instance != this) return;
   Shared().instance = nullptr;
+  // A runner still holds the communicator; it must stop before that goes.
+  (void)fw::SessionRunner::ShutdownAll();
+  RelayStatics::Runner = nullptr;
   Shared().sessionCommunicator.reset();
   Shared().sessionClient.reset();
   auto hook = std::exchange(Hook(), {});

@@ -26,20 +26,27 @@ class LockstepPlugin final : public ServerPlugin {
  public:
   explicit LockstepPlugin(LockstepPluginSettings settings) : settings_(settings) {}
 
-  void OnActorJoined(PluginHost&, std::int32_t actor) override { order_.push_back(actor); }
+  void OnActorJoined(PluginHost&, std::int32_t actor) override {
+    order_.push_back(actor);
+    running_.erase(actor);
+  }
 
   // A rejoined actor is answered when it asks to start: only then does the
-  // plugin know whether it brings a verified frame of its own.
+  // plugin know whether it brings a verified frame of its own. Until then it
+  // runs nothing a joiner could be handed.
+  void OnActorRejoined(PluginHost&, std::int32_t actor) override { running_.erase(actor); }
 
   // An actor that stops playing may leave ticks waiting for it alone.
   void OnActorInactive(PluginHost& host, std::int32_t actor) override {
-    DropFromTransfer(actor);
+    running_.erase(actor);
+    DropFromTransfer(host, actor);
     CompleteWaitingTicks(host);
   }
   void OnActorLeft(PluginHost& host, std::int32_t actor) override {
     if (!started_) order_.erase(std::remove(order_.begin(), order_.end(), actor), order_.end());
     asked_.erase(actor);
-    DropFromTransfer(actor);
+    running_.erase(actor);
+    DropFromTransfer(host, actor);
     CompleteWaitingTicks(host);
     MaybeStart(host);
   }
@@ -86,25 +93,17 @@ class LockstepPlugin final : public ServerPlugin {
     const auto* bytes = std::get_if<std::vector<std::byte>>(&content);
     if (bytes == nullptr) return;
     std::int32_t count = 0;
-    bool bringsFrame = false;
+    std::optional<std::int32_t> resumeFrame;
     try {
       fw::ByteReader r(*bytes);
       count = r.ReadInt<std::int32_t>();
-      bringsFrame = r.ReadInt<std::uint8_t>() != 0;
+      if (r.ReadInt<std::uint8_t>() != 0) resumeFrame = r.ReadInt<std::int32_t>();
     } catch (const core::Exception&) {
       return;  // a malformed request asks nothing
     }
     if (count < 1 || count > fw::kMaxPlayers) return;
     if (started_) {
-      // A device without a frame of its own cannot replay the ticks already
-      // confirmed from tick 0; a playing partner hands it its verified frame.
-      if (!bringsFrame && IsPastTickZero() && SlotOf(sender) != kNoSlot) {
-        if (const auto source = FrameSourceFor(host, sender)) {
-          AskForFrame(host, *source, sender);
-          return;
-        }
-      }
-      SendStart(host, sender, false);
+      AnswerLateStart(host, sender, resumeFrame);
       return;
     }
     playerCount_ = count;
@@ -125,7 +124,39 @@ class LockstepPlugin final : public ServerPlugin {
     if (started_) return;
     started_ = true;
     timeout_.Cancel();
-    for (std::int32_t actor : host.ActiveActors()) SendStart(host, actor, false);
+    for (std::int32_t actor : host.ActiveActors()) {
+      SendStart(host, actor, false);
+      // An actor that never asked may have no run to receive the start; it
+      // is answered again when it asks.
+      if (asked_.contains(actor)) MarkRunning(actor);
+    }
+  }
+
+  // A start request once the run goes: a device resuming from its own frame
+  // needs the ticks after it; one without a frame needs a running partner's.
+  void AnswerLateStart(PluginHost& host, std::int32_t sender, std::optional<std::int32_t> resumeFrame) {
+    if (resumeFrame) {
+      if (std::int64_t{*resumeFrame} + 1 <= pruned_) {
+        Refuse(host, sender);  // the resend could not give it every tick after its frame
+        return;
+      }
+      SendStart(host, sender, false);
+      MarkRunning(sender);
+      return;
+    }
+    if (SlotOf(sender) == kNoSlot || !IsPastTickZero()) {
+      SendStart(host, sender, false);
+      MarkRunning(sender);
+      return;
+    }
+    // A device already running that asks again is handed nothing: a start
+    // at tick 0 would freeze it, and a frame would cost its partner an
+    // upload for nothing.
+    if (running_.contains(sender)) {
+      Refuse(host, sender);
+      return;
+    }
+    AddJoiner(host, sender);
   }
 
   void SendStart(PluginHost& host, std::int32_t actor, bool afterFrame) {
@@ -136,56 +167,104 @@ class LockstepPlugin final : public ServerPlugin {
     host.SendEvent(actor, lockstep_code::kStartConfirmed, w.Take());
   }
 
+  void MarkRunning(std::int32_t actor) {
+    if (SlotOf(actor) != kNoSlot) running_.insert(actor);
+  }
+
+  static void Refuse(PluginHost& host, std::int32_t actor) {
+    host.SendEvent(actor, lockstep_code::kStartRefused, std::int32_t{0});
+  }
+
   bool IsPastTickZero() const { return pruned_ > 0 || !ticks_.empty(); }
 
-  // The first active actor, other than the joiner, that plays a seat.
-  std::optional<std::int32_t> FrameSourceFor(PluginHost& host, std::int32_t joiner) const {
+  // The first active actor running the run since its last (re)join, so it
+  // has a verified frame; joiners never are.
+  std::optional<std::int32_t> FrameSource(PluginHost& host) const {
     for (std::int32_t actor : host.ActiveActors()) {
-      if (actor != joiner && SlotOf(actor) != kNoSlot) return actor;
+      if (running_.contains(actor)) return actor;
     }
     return std::nullopt;
   }
 
-  void AskForFrame(PluginHost& host, std::int32_t source, std::int32_t joiner) {
-    if (transfer_) {
-      // A joiner that asks while a frame is on its way gets it only if no
-      // chunk has passed yet; otherwise it stays unstarted and its wait for
-      // the start times out.
-      auto& joiners = transfer_->Joiners;
-      if (transfer_->NextChunk == 0 && std::find(joiners.begin(), joiners.end(), joiner) == joiners.end()) {
-        joiners.push_back(joiner);
-      }
+  bool IsJoiner(std::int32_t actor) const {
+    const auto waits = [actor](const std::vector<std::int32_t>& list) {
+      return std::find(list.begin(), list.end(), actor) != list.end();
+    };
+    return waits(queued_) || (transfer_ && waits(transfer_->Joiners));
+  }
+
+  // A joiner that asks while a frame is on its way gets it if no chunk has
+  // passed yet; otherwise it waits for a fresh frame once this one is done.
+  void AddJoiner(PluginHost& host, std::int32_t joiner) {
+    if (IsJoiner(joiner)) return;
+    if (!transfer_) {
+      BeginTransfer(host, {joiner});
+    } else if (transfer_->NextChunk == 0) {
+      transfer_->Joiners.push_back(joiner);
+    } else {
+      queued_.push_back(joiner);
+    }
+  }
+
+  void BeginTransfer(PluginHost& host, std::vector<std::int32_t> joiners) {
+    const auto source = FrameSource(host);
+    if (!source) {
+      for (std::int32_t joiner : joiners) Refuse(host, joiner);
       return;
     }
-    transfer_ = Transfer{source, {joiner}, 0};
-    host.SendEvent(source, lockstep_code::kFrameRequest, std::int32_t{0});
+    const std::uint64_t id = ++lastTransferId_;
+    transfer_ = Transfer{id, *source, std::move(joiners), 0, {}};
+    transfer_->Timeout = host.Schedule(settings_.FrameTransferTimeout, [this, &host, id] {
+      if (transfer_ && transfer_->Id == id) EndTransfer(host, false);
+    });
+    host.SendEvent(*source, lockstep_code::kFrameRequest, std::int32_t{0});
   }
 
   // Passes each chunk of the asked device on to the joiners; the start
-  // follows the last one. A chunk out of order ends the transfer (the
-  // joiners see it too and log it), and the joiners stay unstarted.
+  // follows the last one. No frame, or a chunk out of order, ends the
+  // transfer (the joiners see a broken chunk too and log it) and refuses
+  // the joiners.
   void OnFrameChunk(PluginHost& host, std::int32_t sender, const PropertyValue& content) {
     const auto* bytes = std::get_if<std::vector<std::byte>>(&content);
     if (!transfer_ || sender != transfer_->Source || bytes == nullptr) return;
+    if (bytes->empty()) {
+      EndTransfer(host, false);
+      return;
+    }
     for (std::int32_t joiner : transfer_->Joiners) host.SendEvent(joiner, lockstep_code::kFrameChunk, *bytes);
     const auto header = DecodeFrameChunkHeader(*bytes);
     if (!header || header->Index != transfer_->NextChunk) {
-      transfer_.reset();
+      EndTransfer(host, false);
       return;
     }
     if (++transfer_->NextChunk < header->Count) return;
-    for (std::int32_t joiner : transfer_->Joiners) SendStart(host, joiner, true);
-    transfer_.reset();
+    EndTransfer(host, true);
   }
 
-  void DropFromTransfer(std::int32_t actor) {
-    if (!transfer_) return;
-    if (actor == transfer_->Source) {
-      transfer_.reset();  // the joiners' start waits time out
-      return;
+  // Starts or refuses the transfer's joiners, then serves those that asked
+  // while it ran with a fresh frame.
+  void EndTransfer(PluginHost& host, bool handedOver) {
+    Transfer done = std::move(*transfer_);
+    transfer_.reset();
+    done.Timeout.Cancel();
+    for (std::int32_t joiner : done.Joiners) {
+      if (handedOver) {
+        SendStart(host, joiner, true);
+        MarkRunning(joiner);
+      } else {
+        Refuse(host, joiner);
+      }
     }
+    if (!queued_.empty()) BeginTransfer(host, std::exchange(queued_, {}));
+  }
+
+  // A joiner that goes is forgotten; the transfer runs on, so that its
+  // source's remaining chunks are not taken for those of a later one.
+  void DropFromTransfer(PluginHost& host, std::int32_t actor) {
+    std::erase(queued_, actor);
+    if (!transfer_) return;
     std::erase(transfer_->Joiners, actor);
-    if (transfer_->Joiners.empty()) transfer_.reset();
+    if (actor == transfer_->Source) EndTransfer(host, false);
   }
 
   void OnTickData(PluginHost& host, std::int32_t sender, fw::TickDataMessage message) {
@@ -245,6 +324,8 @@ class LockstepPlugin final : public ServerPlugin {
     }
   }
 
+  // A device resuming from a frame older than the held ticks is refused at
+  // its start, so the resend is never asked for what is gone.
   void AnswerResend(PluginHost& host, std::int32_t sender, std::int32_t fromTick) {
     for (auto it = ticks_.lower_bound(fromTick); it != ticks_.end(); ++it) {
       for (int slot = 0; slot < playerCount_; ++slot) {
@@ -268,6 +349,8 @@ class LockstepPlugin final : public ServerPlugin {
   LockstepPluginSettings settings_;
   std::vector<std::int32_t> order_;  // actors by first join
   std::set<std::int32_t> asked_;
+  // Actors started in the run since their last join or rejoin.
+  std::set<std::int32_t> running_;
   std::int32_t playerCount_ = 0;
   bool started_ = false;
   async::Timer timeout_;
@@ -277,11 +360,16 @@ class LockstepPlugin final : public ServerPlugin {
 
   // A verified frame on its way from a playing device to joining ones.
   struct Transfer {
+    std::uint64_t Id = 0;
     std::int32_t Source = 0;
     std::vector<std::int32_t> Joiners;
     std::uint32_t NextChunk = 0;
+    async::Timer Timeout;
   };
   std::optional<Transfer> transfer_;
+  std::uint64_t lastTransferId_ = 0;
+  // Joiners that asked once a chunk had passed, for the next transfer.
+  std::vector<std::int32_t> queued_;
 };
 
 }  // namespace

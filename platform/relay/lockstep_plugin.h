@@ -18,7 +18,8 @@ namespace lockstep_code {
 // forwards tick data and answers resend requests.
 inline constexpr std::uint8_t kSessionMessage = 200;
 // From a client: it asks to start a run; bytes: int32 player count, uint8 1
-// when it resumes from a verified frame of its own, else 0.
+// when it resumes from a verified frame of its own, else 0; when 1, int32
+// the number of that frame.
 inline constexpr std::uint8_t kStartRequest = 201;
 // From the plugin: the run started; bytes: int32 player count, int32 the
 // receiver's slot, int32 1 when a verified frame was handed over just
@@ -28,8 +29,13 @@ inline constexpr std::uint8_t kStartConfirmed = 202;
 // for a device that joins the run in progress.
 inline constexpr std::uint8_t kFrameRequest = 203;
 // A chunk of that frame (bytes, see frame_transfer.h): from the playing
-// device to the plugin, which passes it on to the joining device.
+// device to the plugin, which passes it on to the joining device. Empty
+// bytes: the playing device has no frame to hand over.
 inline constexpr std::uint8_t kFrameChunk = 204;
+// From the plugin: this device cannot start in the run (nobody can hand it
+// a frame, the handover failed, or its own frame is older than the ticks
+// still held); its start fails.
+inline constexpr std::uint8_t kStartRefused = 205;
 }  // namespace lockstep_code
 
 struct LockstepPluginSettings {
@@ -40,6 +46,10 @@ struct LockstepPluginSettings {
   // far past the oldest unconfirmed tick a record may be (beyond it is
   // refused), so it must exceed the sessions' prediction window.
   std::int32_t HistoryTicks = 3600;
+  // A frame handover not done within this is given up and its joiners are
+  // refused; it stays within the devices' own wait for the start, so they
+  // hear why.
+  async::Duration FrameTransferTimeout = std::chrono::seconds(4);
 };
 
 // Registers the plugin under kLockstepPluginName.

@@ -38,10 +38,12 @@ int RelayCommunicator::LocalSlot() const {
   return 0;
 }
 
-void RelayCommunicator::RequestStart(int playerCount, bool bringsFrame) {
+void RelayCommunicator::RequestStart(int playerCount, std::optional<fw::ResumeFrame> resume) {
+  startRefused_ = false;
   fw::ByteWriter w;
   w.WriteInt<std::int32_t>(playerCount);
-  w.WriteInt<std::uint8_t>(bringsFrame ? 1 : 0);
+  w.WriteInt<std::uint8_t>(resume ? 1 : 0);
+  if (resume) w.WriteInt<std::int32_t>(resume->Number);
   client_.OpRaiseEvent(lockstep_code::kStartRequest, w.Take(), RaiseEventOptions{ReceiverGroup::Others}, SendOptions{true});
 }
 
@@ -54,6 +56,10 @@ void RelayCommunicator::OnEvent(const EventData& event) {
   if (event.Sender != 0) return;
   if (event.Code == lockstep_code::kFrameRequest) {
     SendVerifiedFrame();
+    return;
+  }
+  if (event.Code == lockstep_code::kStartRefused) {
+    if (!startConfirmed_) Refused("the run refused to start this device");
     return;
   }
   const auto* bytes = std::get_if<std::vector<std::byte>>(&event.Content);
@@ -80,7 +86,7 @@ void RelayCommunicator::OnStartConfirmed(const std::vector<std::byte>& bytes) {
       // Without the whole frame this device cannot join the run in step.
       auto frame = joinAssembler_.Take();
       if (!frame) {
-        engine::LogConsole::LogWarning("late join start without a whole verified frame; not starting");
+        Refused("late join start without a whole verified frame; not starting");
         return;
       }
       joinFrame_ = std::move(frame);
@@ -93,17 +99,26 @@ void RelayCommunicator::OnStartConfirmed(const std::vector<std::byte>& bytes) {
   }
 }
 
+void RelayCommunicator::Refused(const char* why) {
+  engine::LogConsole::LogWarning(why);
+  startRefused_ = true;
+}
+
+// Always answers, so the plugin never waits on a device with nothing to give.
 void RelayCommunicator::SendVerifiedFrame() {
-  if (!frameSource_) return;  // no run here to hand over
-  const std::vector<std::byte> frame = frameSource_();
-  if (frame.empty()) return;
-  try {
-    for (auto& chunk : EncodeFrameChunks(frame)) {
-      client_.OpRaiseEvent(lockstep_code::kFrameChunk, std::move(chunk), RaiseEventOptions{ReceiverGroup::Others},
-                           SendOptions{true});
+  std::vector<std::vector<std::byte>> chunks;
+  const std::vector<std::byte> frame = frameSource_ ? frameSource_() : std::vector<std::byte>{};
+  if (!frame.empty()) {
+    try {
+      chunks = EncodeFrameChunks(frame);
+    } catch (const core::Exception& error) {
+      engine::LogConsole::LogException(error);  // a frame over the cap is not handed over
     }
-  } catch (const core::Exception& error) {
-    engine::LogConsole::LogException(error);  // a frame over the cap is not handed over
+  }
+  if (chunks.empty()) chunks.emplace_back();  // the empty chunk: no frame here
+  for (auto& chunk : chunks) {
+    client_.OpRaiseEvent(lockstep_code::kFrameChunk, std::move(chunk), RaiseEventOptions{ReceiverGroup::Others},
+                         SendOptions{true});
   }
 }
 

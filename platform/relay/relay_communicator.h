@@ -40,8 +40,9 @@ class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCa
   // The slot the plugin gave this device with the start; before that, the
   // local actor's rank among the room's actors by actor number.
   int LocalSlot() const override;
-  void RequestStart(int playerCount, bool bringsFrame) override;
+  void RequestStart(int playerCount, std::optional<fw::ResumeFrame> resume) override;
   bool IsStartConfirmed() const override { return startConfirmed_; }
+  bool IsStartRefused() const override { return startRefused_; }
   void OnShutdown() override;
   void SetFrameSource(std::function<std::vector<std::byte>()> source) override { frameSource_ = std::move(source); }
   std::optional<std::vector<std::byte>> TakeJoinFrame() override { return std::exchange(joinFrame_, std::nullopt); }
@@ -53,11 +54,13 @@ class RelayCommunicator final : public fw::NetworkCommunicator, private IRelayCa
   void OnEvent(const EventData& event) override;
   void OnStartConfirmed(const std::vector<std::byte>& bytes);
   void SendVerifiedFrame();
+  void Refused(const char* why);
 
   RelayClient& client_;
   Options options_;
   std::deque<std::vector<std::byte>> inbox_;
   bool startConfirmed_ = false;
+  bool startRefused_ = false;
   int playerCount_ = 0;
   std::optional<int> slot_;
   std::function<std::vector<std::byte>()> frameSource_;

@@ -21,7 +21,7 @@ InProcessRunnerCommunicator::InProcessRunnerCommunicator(InProcessNetwork::Endpo
                                                          int localSlot)
     : endpoint_(&endpoint), gate_(std::move(gate)), member_(gate_->Join()), localSlot_(localSlot) {}
 
-void InProcessRunnerCommunicator::RequestStart(int /*playerCount*/, bool /*bringsFrame*/) {
+void InProcessRunnerCommunicator::RequestStart(int /*playerCount*/, std::optional<ResumeFrame> /*resume*/) {
   ++startRequests_;
   gate_->Ask(member_);
 }

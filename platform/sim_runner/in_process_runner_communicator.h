@@ -35,7 +35,7 @@ class InProcessRunnerCommunicator : public NetworkCommunicator {
   void Service() override { endpoint_->Service(); }
 
   int LocalSlot() const override { return localSlot_; }
-  void RequestStart(int playerCount, bool bringsFrame) override;
+  void RequestStart(int playerCount, std::optional<ResumeFrame> resume) override;
   bool IsStartConfirmed() const override { return gate_->IsOpen(); }
   void OnShutdown() override { ++shutdowns_; }
 

@@ -106,6 +106,9 @@ struct SessionRunner::Impl {
   // Starts the run once the host confirmed it; throws when the start fails.
   void TryStart() {
     if (started || failed) return;
+    if (Network() != nullptr && Network()->IsStartRefused()) {
+      throw core::InvalidOperationException("the host refused to start this device in the run");
+    }
     if (Network() != nullptr && !Network()->IsStartConfirmed()) return;
     MakeSession();
     // A device joining a run in progress starts from the frame the host
@@ -267,7 +270,11 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     impl->maxUpdateMicros = static_cast<std::int64_t>(config.MaxTicksPerUpdate) * (1000000 / config.Run.TickRate);
     impl->args = std::move(args);
     impl->engine = engine;
-    if (impl->Network() != nullptr) impl->Network()->RequestStart(impl->args.PlayerCount, impl->args.FrameData.has_value());
+    if (impl->Network() != nullptr) {
+      std::optional<ResumeFrame> resume;
+      if (impl->args.FrameData) resume.emplace(impl->args.InitialTick);
+      impl->Network()->RequestStart(impl->args.PlayerCount, resume);
+    }
 
     auto& registry = Runners();
     const RunnerId id = ++registry.lastId;

@@ -14,6 +14,7 @@
 #include "match/run_simulation.h"
 #include "match/simulation_snapshot_utils.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/relay/relay_communicator.h"
 #include "platform/sim_runner/session_runner.h"
 #include "tests/match/snapshot_fixture.h"
@@ -45,7 +46,7 @@ class SessionStartTest : public SnapshotFixture {
     EXPECT_TRUE(partner.client->OpJoinRoom(byName));
     EXPECT_TRUE(RunUntil([] { return RelayStatics::Client->CurrentRoom()->PlayerCount() == 2; }));
     partnerLink_ = std::make_unique<relay::RelayCommunicator>(*partner.client);
-    partnerLink_->RequestStart(2, false);
+    partnerLink_->RequestStart(2, std::nullopt);
     return partner;
   }
 
@@ -87,6 +88,19 @@ TEST_F(SessionStartTest, AStartWhileARunGoesIsRefused) {
   EXPECT_EQ(RelayStatics::Runner, running);
   RunFrames(5);
   EXPECT_TRUE(running->IsRunning());
+}
+
+// The manager going shuts the runners down before it frees the relay link
+// they send through.
+TEST_F(SessionStartTest, TheManagerGoingShutsTheRunDownFirst) {
+  ASSERT_NO_FATAL_FAILURE(EnterCodeRoom());
+  PartnerJoinsAndAsksToStart();
+  ASSERT_TRUE(StartRunOfTwo().IsCompletedSuccessfully());
+  ASSERT_NE(fw::SessionRunner::Default(), nullptr);
+  engine::SceneManager::DestroyImmediate(manager_->gameObject());
+  EXPECT_EQ(fw::SessionRunner::Default(), nullptr);
+  EXPECT_EQ(RelayStatics::Runner, nullptr);
+  RunFrames(5);  // no runner steps over the freed link
 }
 
 // The run's configuration comes from the room alone, and with the partner

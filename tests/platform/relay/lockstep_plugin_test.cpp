@@ -53,8 +53,8 @@ class LockstepPluginTest : public RelayTest {
     Meet(args);
   }
   bool StartBoth(RelayCommunicator& a, RelayCommunicator& b) {
-    a.RequestStart(2, false);
-    b.RequestStart(2, false);
+    a.RequestStart(2, std::nullopt);
+    b.RequestStart(2, std::nullopt);
     return ServiceUntil([&] { return a.IsStartConfirmed() && b.IsStartConfirmed(); });
   }
   // Services the clients and steps the devices until `done` holds.
@@ -93,8 +93,8 @@ TEST_P(LockstepPluginTest, TwoSessionsConfirmEveryTick) {
   RelayCommunicator probeA(host_->client), probeB(guest_->client);
   ASSERT_TRUE(StartBoth(probeA, probeB));
   Device a(sim_, host_->client, 2), b(sim_, guest_->client, 2);
-  a.communicator.RequestStart(2, false);  // late requests are answered with the start
-  b.communicator.RequestStart(2, false);
+  a.communicator.RequestStart(2, std::nullopt);  // late requests are answered with the start
+  b.communicator.RequestStart(2, std::nullopt);
   ASSERT_TRUE(ServiceUntil([&] { return a.communicator.IsStartConfirmed() && b.communicator.IsStartConfirmed(); }));
   EXPECT_EQ(a.communicator.LocalSlot(), 0);
   EXPECT_EQ(b.communicator.LocalSlot(), 1);
@@ -127,7 +127,7 @@ TEST_P(LockstepPluginTest, FarFutureTickIsRefused) {
 TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
   ASSERT_NO_FATAL_FAILURE(MeetInRun());
   RelayCommunicator a(host_->client), b(guest_->client);
-  a.RequestStart(2, false);
+  a.RequestStart(2, std::nullopt);
   Settle();
   EXPECT_FALSE(a.IsStartConfirmed());
   Clock().Advance(std::chrono::seconds(14));
@@ -142,8 +142,8 @@ TEST_P(LockstepPluginTest, StartWaitsForEveryActorOrTheTimeout) {
 TEST_P(LockstepPluginTest, StartWithoutASeatIsNoStart) {
   ASSERT_NO_FATAL_FAILURE(MeetInRun());
   RelayCommunicator a(host_->client), b(guest_->client);
-  a.RequestStart(1, false);
-  b.RequestStart(1, false);
+  a.RequestStart(1, std::nullopt);
+  b.RequestStart(1, std::nullopt);
   ASSERT_TRUE(ServiceUntil([&] { return a.IsStartConfirmed(); }));
   Settle();
   EXPECT_EQ(a.LocalSlot(), 0);
@@ -183,7 +183,7 @@ TEST_P(LockstepPluginTest, RejoinedDeviceCatchesUpThroughTheResend) {
   const auto snapshot = a->session.SerializeVerified();
   const std::int32_t resumedAt = a->session.VerifiedTick();
   Device back(sim_, guest_->client, 2, &snapshot);
-  back.communicator.RequestStart(2, true);
+  back.communicator.RequestStart(2, fw::ResumeFrame{resumedAt});
   ASSERT_TRUE(ServiceUntil([&] { return back.communicator.IsStartConfirmed(); }));
   EXPECT_EQ(back.communicator.LocalSlot(), 1);
 
@@ -229,12 +229,73 @@ TEST_P(LockstepPluginTest, PluginAnswersResendRequests) {
   EXPECT_FALSE(a.communicator.Receive().has_value());
 }
 
+// A room whose run went past tick 0 with its host playing alone, and a
+// joiner in it that asked to start without a frame of its own. With
+// `hostAnswers` the host's link stays to answer the frame request; without,
+// the test speaks for the host.
+struct LateJoin {
+  TestClient* host = nullptr;
+  TestClient* joiner = nullptr;
+  std::unique_ptr<RelayCommunicator> playing;
+  std::unique_ptr<RelayCommunicator> joining;
+  int FrameRequests() const {
+    return static_cast<int>(std::count_if(host->recorder.Events.begin(), host->recorder.Events.end(),
+                                          [](const EventData& e) { return e.Code == lockstep_code::kFrameRequest; }));
+  }
+};
+
+class LateJoinTest : public LockstepPluginTest {
+ protected:
+  EnterRoomArgs LateRoom(const std::string& name, std::int32_t seats = 2) const {
+    EnterRoomArgs args = MatchRoom(1, 0, "late-" + name);
+    args.Options.Plugins = {kLockstepPluginName};
+    args.Options.MaxPlayers = seats;
+    return args;
+  }
+  void StartHostAlone(LateJoin& run, const EnterRoomArgs& args, const std::string& name, bool hostAnswers) {
+    run.host = &Connected("host-" + name);
+    ASSERT_TRUE(CreateRoom(*run.host, args));
+    run.playing = std::make_unique<RelayCommunicator>(run.host->client);
+    run.playing->RequestStart(args.Options.MaxPlayers, std::nullopt);  // alone in the room: the run starts at once
+    ASSERT_TRUE(ServiceUntil([&] { return run.playing->IsStartConfirmed(); }));
+    run.playing->Send(fw::EncodeTickData(1, 0, fw::PlayerTick{}));
+    if (!hostAnswers) run.playing.reset();
+  }
+  void Join(LateJoin& run, const EnterRoomArgs& args, const std::string& name) {
+    run.joiner = &Connected("joiner-" + name);
+    ASSERT_TRUE(run.joiner->client.OpJoinRoom(args));
+    ASSERT_TRUE(ServiceUntil([&] { return run.joiner->recorder.Joined; }));
+    run.joining = std::make_unique<RelayCommunicator>(run.joiner->client);
+    run.joining->RequestStart(args.Options.MaxPlayers, std::nullopt);
+  }
+  void Begin(LateJoin& run, const std::string& name, bool hostAnswers) {
+    const EnterRoomArgs args = LateRoom(name);
+    ASSERT_NO_FATAL_FAILURE(StartHostAlone(run, args, name, hostAnswers));
+    ASSERT_NO_FATAL_FAILURE(Join(run, args, name));
+  }
+  void Raise(TestClient& from, const std::vector<std::vector<std::byte>>& chunks) {
+    for (const auto& chunk : chunks) {
+      from.client.OpRaiseEvent(lockstep_code::kFrameChunk, chunk, RaiseEventOptions{ReceiverGroup::Others}, SendOptions{true});
+    }
+  }
+  void PassTransferTimeout() {
+    Clock().Advance(LockstepPluginSettings{}.FrameTransferTimeout);
+    Settle();
+  }
+};
+
+std::vector<std::byte> PatternFrame(std::size_t size) {
+  std::vector<std::byte> frame(size);
+  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::byte>(i % 251);
+  return frame;
+}
+
 // A device that joins a run past tick 0 without a frame of its own is
 // started only with the whole verified frame the playing device hands over,
-// through the plugin; a broken chunk sequence leaves it unstarted.
-TEST_P(LockstepPluginTest, LateJoinerStartsOnlyWithTheWholeHandedFrame) {
-  std::vector<std::byte> frame(3 * kFrameChunkBytes + 100);
-  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::byte>(i % 251);
+// through the plugin; a broken chunk sequence, or none within the transfer
+// time-out, refuses its start.
+TEST_P(LateJoinTest, JoinerStartsOnlyWithTheWholeHandedFrame) {
+  const auto frame = PatternFrame(3 * kFrameChunkBytes + 100);
   const auto chunks = EncodeFrameChunks(frame);
   auto oversize = chunks[0];
   oversize[10] = std::byte{0x7f};  // announces far more than the cap
@@ -242,57 +303,167 @@ TEST_P(LockstepPluginTest, LateJoinerStartsOnlyWithTheWholeHandedFrame) {
     const char* name;
     std::vector<std::vector<std::byte>> sequence;
     bool starts;
-    bool logged;  // a sequence cut off at its end is only left waiting
+    bool logged;       // a sequence cut off at its end is only left waiting
+    bool onTimeout;    // refused only once the transfer times out
   } cases[] = {
-      {"whole", chunks, true, false},
-      {"out of order", {chunks[0], chunks[2], chunks[1], chunks[3]}, false, true},
-      {"missing chunk", {chunks[0], chunks[1], chunks[3]}, false, true},
-      {"missing last", {chunks[0], chunks[1], chunks[2]}, false, false},
-      {"oversize announced", {oversize}, false, true},
+      {"whole", chunks, true, false, false},
+      {"out of order", {chunks[0], chunks[2], chunks[1], chunks[3]}, false, true, false},
+      {"missing chunk", {chunks[0], chunks[1], chunks[3]}, false, true, false},
+      {"missing last", {chunks[0], chunks[1], chunks[2]}, false, false, true},
+      {"oversize announced", {oversize}, false, true, false},
+      {"no answer", {}, false, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EnterRoomArgs args = MatchRoom(1, 0, std::string("late-") + c.name);
-    args.Options.Plugins = {kLockstepPluginName};
-    TestClient& host = Connected(std::string("host-") + c.name);
-    ASSERT_TRUE(CreateRoom(host, args));
-    RelayCommunicator playing(host.client);
-    playing.RequestStart(2, false);  // alone in the room: the run starts at once
-    ASSERT_TRUE(ServiceUntil([&] { return playing.IsStartConfirmed(); }));
-    playing.Send(fw::EncodeTickData(1, 0, fw::PlayerTick{}));
-
-    TestClient& joiner = Connected(std::string("joiner-") + c.name);
-    ASSERT_TRUE(joiner.client.OpJoinRoom(args));
-    ASSERT_TRUE(ServiceUntil([&] { return joiner.recorder.Joined; }));
     engine::LogCapture console;
-    RelayCommunicator joining(joiner.client);
-    joining.RequestStart(2, false);
-    const auto asked = [&] {
-      return std::any_of(host.recorder.Events.begin(), host.recorder.Events.end(),
-                         [](const EventData& e) { return e.Code == lockstep_code::kFrameRequest; });
-    };
-    ASSERT_TRUE(ServiceUntil(asked));
-    for (const auto& chunk : c.sequence) {
-      host.client.OpRaiseEvent(lockstep_code::kFrameChunk, chunk, RaiseEventOptions{ReceiverGroup::Others}, SendOptions{true});
-    }
+    LateJoin run;
+    ASSERT_NO_FATAL_FAILURE(Begin(run, c.name, false));
+    ASSERT_TRUE(ServiceUntil([&] { return run.FrameRequests() == 1; }));
+    Raise(*run.host, c.sequence);
     if (c.starts) {
-      ASSERT_TRUE(ServiceUntil([&] { return joining.IsStartConfirmed(); }));
-      EXPECT_EQ(joining.LocalSlot(), 1);
-      EXPECT_EQ(joining.TakeJoinFrame(), frame);
+      ASSERT_TRUE(ServiceUntil([&] { return run.joining->IsStartConfirmed(); }));
+      EXPECT_EQ(run.joining->LocalSlot(), 1);
+      EXPECT_EQ(run.joining->TakeJoinFrame(), frame);
     } else {
       Settle();
-      EXPECT_FALSE(joining.IsStartConfirmed());
-      EXPECT_FALSE(joining.TakeJoinFrame().has_value());
+      EXPECT_EQ(run.joining->IsStartRefused(), !c.onTimeout);
+      if (c.onTimeout) PassTransferTimeout();
+      EXPECT_TRUE(run.joining->IsStartRefused());
+      EXPECT_FALSE(run.joining->IsStartConfirmed());
+      EXPECT_FALSE(run.joining->TakeJoinFrame().has_value());
       EXPECT_EQ(console.Contains("frame abandoned"), c.logged);
     }
     // The other device never hears the chunks.
-    EXPECT_TRUE(std::none_of(joiner.recorder.Events.begin(), joiner.recorder.Events.end(),
+    EXPECT_TRUE(std::none_of(run.joiner->recorder.Events.begin(), run.joiner->recorder.Events.end(),
                              [](const EventData& e) { return e.Code == lockstep_code::kFrameChunk && e.Sender != 0; }));
   }
 }
 
+// A playing device with nothing to hand over says so at once, and the
+// joiner's start is refused without waiting for the transfer time-out.
+TEST_P(LateJoinTest, APartnerWithoutAFrameRefusesTheJoinerAtOnce) {
+  const struct {
+    const char* name;
+    std::function<std::vector<std::byte>()> source;
+  } cases[] = {
+      {"no frame source", nullptr},
+      {"empty frame", [] { return std::vector<std::byte>{}; }},
+      {"over the cap", [] { return PatternFrame(kMaxTransferFrameBytes + 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LateJoin run;
+    ASSERT_NO_FATAL_FAILURE(Begin(run, c.name, true));
+    run.playing->SetFrameSource(c.source);
+    ASSERT_TRUE(ServiceUntil([&] { return run.joining->IsStartRefused(); }));
+    EXPECT_FALSE(run.joining->IsStartConfirmed());
+    EXPECT_EQ(run.FrameRequests(), 1);
+  }
+}
+
+// A joiner that asks once a chunk has passed waits for the transfer in
+// progress to end, then gets a frame of its own.
+TEST_P(LateJoinTest, AJoinerAskingMidTransferIsServedNext) {
+  const EnterRoomArgs args = LateRoom("queued", 3);
+  LateJoin first;
+  ASSERT_NO_FATAL_FAILURE(StartHostAlone(first, args, "queued", false));
+  ASSERT_NO_FATAL_FAILURE(Join(first, args, "first"));
+  ASSERT_TRUE(ServiceUntil([&] { return first.FrameRequests() == 1; }));
+  const auto frame = PatternFrame(kFrameChunkBytes + 10);
+  const auto chunks = EncodeFrameChunks(frame);
+  Raise(*first.host, {chunks[0]});
+  Settle();
+
+  LateJoin second;
+  second.host = first.host;
+  ASSERT_NO_FATAL_FAILURE(Join(second, args, "second"));
+  Settle();
+  EXPECT_EQ(first.FrameRequests(), 1);  // not asked again while a frame is on its way
+  Raise(*first.host, {chunks[1]});
+  ASSERT_TRUE(ServiceUntil([&] { return first.joining->IsStartConfirmed() && first.FrameRequests() == 2; }));
+  EXPECT_FALSE(second.joining->IsStartConfirmed());
+  Raise(*first.host, chunks);
+  ASSERT_TRUE(ServiceUntil([&] { return second.joining->IsStartConfirmed(); }));
+  EXPECT_EQ(second.joining->LocalSlot(), 2);
+  EXPECT_EQ(second.joining->TakeJoinFrame(), frame);
+  EXPECT_FALSE(first.joining->IsStartRefused());
+}
+
+// Only a device started in the run since its last (re)join hands over a
+// frame: a running device that asks again, or devices that both restarted
+// and would each wait on the other, are refused and nobody is asked for a
+// frame.
+TEST_P(LockstepPluginTest, WithoutARunningPartnerTheStartIsRefused) {
+  const struct {
+    const char* name;
+    bool bothRestart;
+  } cases[] = {{"a running device asks again", false}, {"both restarted", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomArgs args = MatchRoom(1, 0, std::string("run-") + c.name);
+    args.Options.Plugins = {kLockstepPluginName};
+    TestClient& host = Connected(std::string("host-") + c.name);
+    ASSERT_TRUE(CreateRoom(host, args));
+    TestClient& guest = Connected(std::string("guest-") + c.name);
+    ASSERT_TRUE(guest.client.OpJoinRoom(args));
+    ASSERT_TRUE(ServiceUntil([&] { return guest.recorder.Joined && host.recorder.Saw("entered 2"); }));
+    {
+      Device a(sim_, host.client, 2), b(sim_, guest.client, 2);
+      ASSERT_TRUE(StartBoth(a.communicator, b.communicator));
+      ASSERT_TRUE(Run({&a, &b}, [&] { return b.session.VerifiedTick() >= 20; }));
+      if (!c.bothRestart) {
+        RelayCommunicator again(guest.client);
+        again.RequestStart(2, std::nullopt);
+        ASSERT_TRUE(ServiceUntil([&] { return again.IsStartRefused(); }));
+      }
+    }
+    if (c.bothRestart) {
+      for (TestClient* device : {&host, &guest}) Server().DropUser(device->client.UserId(), DisconnectCause::ClientTimeout);
+      ASSERT_TRUE(ServiceUntil([&] { return !host.recorder.Connected && !guest.recorder.Connected; }));
+      for (TestClient* device : {&host, &guest}) {
+        ASSERT_TRUE(device->client.Reconnect());
+        ASSERT_TRUE(ServiceUntil([&] { return device->recorder.Connected; }));
+        ASSERT_TRUE(device->client.OpRejoinRoom(args.RoomName));
+        ASSERT_TRUE(ServiceUntil([&] { return device->recorder.Joined; }));
+      }
+      RelayCommunicator a(host.client), b(guest.client);
+      a.RequestStart(2, std::nullopt);
+      b.RequestStart(2, std::nullopt);
+      ASSERT_TRUE(ServiceUntil([&] { return a.IsStartRefused() && b.IsStartRefused(); }));
+    }
+    Settle();
+    for (TestClient* device : {&host, &guest}) {
+      EXPECT_TRUE(std::none_of(device->recorder.Events.begin(), device->recorder.Events.end(),
+                               [](const EventData& e) { return e.Code == lockstep_code::kFrameRequest; }));
+    }
+  }
+}
+
+// A device resuming from a frame older than the ticks the plugin still
+// holds cannot catch up through the resend: its start is refused.
+TEST_P(LockstepPluginTest, AResumeFromAFrameBeforeTheHeldTicksIsRefused) {
+  LockstepPluginSettings shortHistory;
+  shortHistory.HistoryTicks = 40;
+  RegisterLockstepPlugin(Server(), shortHistory);
+  std::unique_ptr<Device> a;
+  ASSERT_NO_FATAL_FAILURE(RunThenDropGuest(a));
+  const auto stale = a->session.SerializeVerified();
+  const std::int32_t staleAt = a->session.VerifiedTick();
+  ASSERT_TRUE(Run({a.get()}, [&] { return a->session.VerifiedTick() >= staleAt + 100; }));
+
+  ASSERT_TRUE(guest_->client.Reconnect());
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Connected; }));
+  ASSERT_TRUE(guest_->client.OpRejoinRoom("run"));
+  ASSERT_TRUE(ServiceUntil([&] { return guest_->recorder.Joined; }));
+  RelayCommunicator back(guest_->client);
+  back.RequestStart(2, fw::ResumeFrame{staleAt});
+  ASSERT_TRUE(ServiceUntil([&] { return back.IsStartRefused(); }));
+  EXPECT_FALSE(back.IsStartConfirmed());
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, LockstepPluginTest, ::testing::Values(Transport::InProcess, Transport::Tcp),
                          TransportName);
+INSTANTIATE_TEST_SUITE_P(Transports, LateJoinTest, ::testing::Values(Transport::InProcess, Transport::Tcp), TransportName);
 
 }  // namespace
 }  // namespace bc::relay::testing

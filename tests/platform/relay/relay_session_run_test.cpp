@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/core/errors.h"
 #include "platform/relay/lockstep_plugin.h"
 #include "platform/relay/relay_communicator.h"
 #include "tests/platform/relay/relay_fixture.h"
@@ -108,6 +109,30 @@ TEST_P(RelaySessionRun, ALateJoinerStartsFromThePartnersFrameAndAgreesTickByTick
     EXPECT_EQ(sumsA[tick], sumsB[tick]) << tick;
   }
   EXPECT_EQ(b->GetGame()->GetSession().RejectedMessages(), 0);
+}
+
+// A device joining past tick 0 with nobody running to hand it a frame (the
+// host dropped out) fails its start at once, never starting at tick 0.
+TEST_P(RelaySessionRun, AJoinerNobodyCanHandAFrameFailsItsStartAtOnce) {
+  TestClient& host = Connected("host");
+  ASSERT_TRUE(CreateRoom(host, RunRoom()));
+  fw::SessionRunner* a = fw::Started(fw::SessionRunner::StartAsync(Args(&Link(host.client))));
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return Verified(a) >= 30; }));
+  Server().DropUser("host", DisconnectCause::ClientTimeout);
+  ASSERT_TRUE(FramesUntil([&] { return !host.recorder.Disconnects.empty(); }));
+
+  TestClient& guest = Connected("guest");
+  ASSERT_TRUE(guest.client.OpJoinRoom(RunRoom()));
+  ASSERT_TRUE(FramesUntil([&] { return guest.recorder.Joined; }));
+  fw::SessionRunner* b = fw::Started(fw::SessionRunner::StartAsync(Args(&Link(guest.client))));
+  ASSERT_NE(b, nullptr);
+  auto wait = b->WaitForStartAsync(std::chrono::seconds(5));
+  ASSERT_TRUE(FramesUntil([&] { return wait.IsCompleted(); }));
+  ASSERT_TRUE(wait.IsFaulted());
+  EXPECT_THROW(std::rethrow_exception(wait.Error()), core::InvalidOperationException);
+  EXPECT_EQ(b->GetGame(), nullptr);
+  EXPECT_TRUE(LogOfSlot(1).empty());
 }
 
 // The tutorial's local run: every tick is stepped on the engine's frame
