@@ -102,7 +102,11 @@ void JoinRoomPopup::OnClickMakeRoomBtn() { async::Forget(MakeRoomAsync(), LogFlo
 async::Task<void> JoinRoomPopup::JoinRoomAsync() {
   if (_isProcessing) co_return;
   _isProcessing = true;
-  if (!co_await Root().user->CheckStamina(true)) {
+  // The popup may go with its scene while a step waits; it is not touched then.
+  const engine::ObjectRef<JoinRoomPopup> self(this);
+  const bool staminaOk = co_await Root().user->CheckStamina(true);
+  if (!self) co_return;
+  if (!staminaOk) {
     _isProcessing = false;
     co_return;
   }
@@ -131,12 +135,14 @@ async::Task<void> JoinRoomPopup::JoinRoomAsync() {
   }
   co_await async::NextFrame();
   HideLoading();
+  if (!self) co_return;
   _isProcessing = false;
   Hide();
 }
 
 async::Task<void> JoinRoomPopup::MakeRoomAsync() {
-  // Only the cached entry item: the backend checks the stamina again when the game starts.
+  const engine::ObjectRef<JoinRoomPopup> self(this);
+  // Only the cached entry item, unlike the join, which asks the backend too.
   if (!co_await Root().user->CheckStamina(false)) co_return;
   const auto mode = PlayableMode();
   if (!mode) co_return;
@@ -173,7 +179,7 @@ async::Task<void> JoinRoomPopup::MakeRoomAsync() {
   }
   co_await async::NextFrame();
   HideLoading();
-  Hide();
+  if (self) Hide();
 }
 
 }  // namespace bc::match

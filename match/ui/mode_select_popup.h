@@ -18,12 +18,15 @@ class ModeSelectPopup : public shell::BasePopup {
   static constexpr std::string_view kPopupName = "ModeSelectPopup";
 
   std::string slot;                            // resource path of one mode's slot
-  engine::ObjectRef<engine::GameObject> contents;  // where the slots go; the popup itself when none
+  engine::ObjectRef<engine::GameObject> contents;  // holds the slots and nothing else
 
   void Show() override;
   void RefreshUI() override;
 
  private:
+  // One slot per mode row under `contents`, in table order.
+  void RebuildSlots();
+
   std::optional<core::Json> slotJson_;
 };
 

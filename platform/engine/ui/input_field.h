@@ -16,7 +16,10 @@ class InputField : public Component {
  public:
   // The on-screen keyboard the device opens for the field.
   enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress };
-  // What the field accepts before any handler of its own sees the text.
+  // The kind of text the field is meant for. A headless device has no
+  // keyboard to shape, so both settings are kept for the input layer and
+  // filter nothing here: a screen that must refuse characters does it in
+  // its value-changed handler.
   enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, Password, Pin };
 
   KeyboardType keyboardType = KeyboardType::Default;
