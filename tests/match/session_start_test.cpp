@@ -98,6 +98,7 @@ TEST_F(SessionStartTest, TheManagerGoingShutsTheRunDownFirst) {
   ASSERT_TRUE(StartRunOfTwo().IsCompletedSuccessfully());
   ASSERT_NE(fw::SessionRunner::Default(), nullptr);
   engine::SceneManager::DestroyImmediate(manager_->gameObject());
+  manager_ = nullptr;  // gone: the fixture must not look at it again
   EXPECT_EQ(fw::SessionRunner::Default(), nullptr);
   EXPECT_EQ(RelayStatics::Runner, nullptr);
   RunFrames(5);  // no runner steps over the freed link
