@@ -78,10 +78,6 @@ void SendMatchingSuccess(EGameMode mode) {
   if (mode == EGameMode::NORMAL) SendFunnelOnce(EFunnelType::IsFirstNormalModeMatchingSuccess);
 }
 
-std::int32_t PlayerCountOf(const relay::EventData& event) {
-  if (const auto* count = std::get_if<std::int32_t>(&event.Content)) return *count;
-  throw core::FormatException("The game-start event carries no 32-bit player count.");
-}
 
 }  // namespace
 
@@ -102,6 +98,9 @@ async::Task<void> JoinGameManager::QuickMatchingAsync() {
   }
   root.popup->ShowPopup<shell::LoadingPopup>();
 
+  // The root (and this manager with it) may be rebuilt while a step waits;
+  // a run whose manager has gone touches none of its fields again.
+  const engine::ObjectRef<JoinGameManager> self(this);
   std::exception_ptr failure;
   try {
     co_await MatchInRoom(static_cast<EGameMode>(selected));
@@ -109,7 +108,9 @@ async::Task<void> JoinGameManager::QuickMatchingAsync() {
     failure = std::current_exception();
   }
   std::exception_ptr handlerFailure;
-  if (failure) {
+  if (failure && !self) {
+    engine::LogConsole::LogException(failure);
+  } else if (failure) {
     try {
       co_await OnQuickMatchFailed(failure);
     } catch (...) {
@@ -129,10 +130,16 @@ async::Task<void> JoinGameManager::MatchInRoom(EGameMode mode) {
     if (auto source = std::exchange(*matchMakingSource, nullptr)) source->Cancel();
   };
 
-  if (!co_await Root().user->CheckStamina(true)) co_return;
+  const engine::ObjectRef<JoinGameManager> self(this);
+  if (!co_await Root().user->CheckStamina(true) || !self) co_return;
   SendMatchingTry(mode);
   SubscribeStartEvent();
-  if (!co_await MatchSessionManager::ReconnectedCheck("")) {
+  const bool connected = co_await MatchSessionManager::ReconnectedCheck("");
+  if (!self) co_return;
+  if (!connected) {
+    // Nothing of this run is left to start, so the start event must not
+    // stay subscribed: a later private room's start would run twice.
+    UnsubscribeStartEvent();
     HideLoading();
     co_return;
   }
@@ -153,10 +160,12 @@ async::Task<void> JoinGameManager::MatchInRoom(EGameMode mode) {
   HideLoading();
 
   const JoinRoomResult joined = co_await MatchSessionManager::MatchMaking(mode, matchMakingToken);
-  if (!co_await shell::ErrorSystem::JoinRoomErrorHandle(joined)) {
+  const bool inRoom = co_await shell::ErrorSystem::JoinRoomErrorHandle(joined);
+  if (!self) co_return;
+  if (!inRoom) {
     HideMatchingPopup();
     co_await MatchSessionManager::DisconnectAsync();
-    ResetEvents();
+    if (self) ResetEvents();
     co_return;
   }
 
@@ -169,8 +178,10 @@ async::Task<void> JoinGameManager::MatchInRoom(EGameMode mode) {
     shown->SetCancelButton(joined.IsCreate);
   }
   RelayStatics::CancellationTokenSource = timer->CancellationTokenSource();
+  SubscribeDisconnect();
 
   const MatchingTimer::MatchingResult result = co_await timer->StartMatchTimer();
+  if (!self) co_return;
   if (result.IsSuccess) {
     SendMatchingSuccess(mode);
     if (MatchingPopup* shown = popupRef.Get()) shown->SetCancelButton(false);
@@ -182,6 +193,7 @@ async::Task<void> JoinGameManager::MatchInRoom(EGameMode mode) {
   ResetEvents();
   MatchSessionManager::CloseRoom();
   co_await MatchSessionManager::DisconnectAsync();
+  if (!self) co_return;
   HideMatchingPopup();
   if (result.resultCode == Code::Canceled) ShowToast("GameCancelMatchingMsg");
   if (result.resultCode == Code::NotEnoughUser) ShowToast("CanceledNotEnoughUser");
@@ -197,9 +209,16 @@ async::Task<void> JoinGameManager::OnQuickMatchFailed(std::exception_ptr error) 
 }
 
 void JoinGameManager::OnCustomEventCallbackEvent(const relay::EventData& event) {
+  // A peer's event without a count is dropped before it changes anything:
+  // throwing here would unwind through the relay client's event dispatch.
+  const auto* playerCount = std::get_if<std::int32_t>(&event.Content);
+  if (playerCount == nullptr) {
+    engine::LogConsole::LogError("The game-start event carries no 32-bit player count; ignored.");
+    return;
+  }
   MatchingTimer::TryStopTimer();
   RelayStatics::CancellationTokenSource.reset();
-  RelayStatics::MaxPlayerCount = PlayerCountOf(event);
+  RelayStatics::MaxPlayerCount = *playerCount;
   async::Forget(StartLoopStartCheck());
   async::Forget(shell::SceneChanger::MoveScene("GameScene", false));
   GameStart();
@@ -265,7 +284,11 @@ async::Task<void> JoinGameManager::DeleteRoomCode(std::string code) {
   co_await RoomCodeRpcsPort::Get()->DeleteRoomCode(std::move(request), std::move(ignore));
 }
 
-void JoinGameManager::OnDestroy() { UnsubscribeStartEvent(); }
+void JoinGameManager::OnDestroy() {
+  UnsubscribeStartEvent();
+  // Its run would otherwise wait in its countdown with nobody to end it.
+  if (_matchingTimer) _matchingTimer->Cancel();
+}
 
 void JoinGameManager::SubscribeStartEvent() {
   UnsubscribeStartEvent();
@@ -275,6 +298,23 @@ void JoinGameManager::SubscribeStartEvent() {
 
 void JoinGameManager::UnsubscribeStartEvent() {
   if (auto id = std::exchange(startEventHandler_, std::nullopt)) MatchSessionManager::OnCustomEventCallback().Remove(*id);
+  if (auto id = std::exchange(disconnectHandler_, std::nullopt)) MatchSessionManager::OnDisconnectEvent().Remove(*id);
+}
+
+// The relay manager cancels the shared source only for some causes; any
+// lost connection ends a run that waits in its room, or a non-master's
+// countdown (which ticks no time of its own) would wait for ever.
+void JoinGameManager::SubscribeDisconnect() {
+  if (auto id = std::exchange(disconnectHandler_, std::nullopt)) MatchSessionManager::OnDisconnectEvent().Remove(*id);
+  disconnectHandler_ = MatchSessionManager::OnDisconnectEvent().Add([this](relay::DisconnectCause) {
+    if (_matchingTimer && _matchingTimer->IsRunning()) {
+      _matchingTimer->Cancel();
+      return;
+    }
+    // A master whose countdown succeeded waits for a start that cannot come.
+    UnsubscribeStartEvent();
+    HideMatchingPopup();
+  });
 }
 
 }  // namespace bc::match

@@ -67,10 +67,13 @@ class JoinGameManager : public shell::IJoinGameManager {
   async::Task<void> MatchInRoom(data::EGameMode mode);
   async::Task<void> OnQuickMatchFailed(std::exception_ptr error);
   void SubscribeStartEvent();
+  // Also drops the lost-connection watch of a run in its room.
   void UnsubscribeStartEvent();
+  void SubscribeDisconnect();
 
   std::shared_ptr<MatchingTimer> _matchingTimer;
   std::optional<core::HandlerId> startEventHandler_;
+  std::optional<core::HandlerId> disconnectHandler_;
 };
 
 }  // namespace bc::match

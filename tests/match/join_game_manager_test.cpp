@@ -223,6 +223,63 @@ TEST_F(JoinGameManagerTest, AGuestStartsFromTheMastersEventAndRepeatsARefusedSta
   EXPECT_EQ(M::OnCustomEventCallback().Count(), 0u);
 }
 
+// A run that cannot reach the relay leaves no start handler behind: a later
+// private room's start, forwarded by its waiting screen, must start once.
+TEST_F(JoinGameManagerTest, AFailedRelayCheckLeavesNoStartHandler) {
+  data_->local.SelectModeId = 1;
+  M::RegisterRelayClient("player-1");
+  server_->RefuseAuthentication(true);
+  auto run = join_->QuickMatchingAsync();
+  RunToEnd(run);
+  EXPECT_EQ(M::OnCustomEventCallback().Count(), 0u);
+  EXPECT_FALSE(LoadingOpen());
+  EXPECT_FALSE(MatchingPopupOpen());
+}
+
+// A start event without a player count changes nothing and does not throw
+// through the relay client's dispatch.
+TEST_F(JoinGameManagerTest, AStartEventWithoutACountIsIgnored) {
+  RelayStatics::MaxPlayerCount = 0;
+  relay::EventData event;
+  event.Code = RelayEventCode::GameStart;
+  event.Content = relay::PropertyValue{std::string("two")};
+  EXPECT_NO_THROW(join_->OnCustomEventCallbackEvent(event));
+  RunFrames(3);
+  EXPECT_EQ(RelayStatics::MaxPlayerCount, 0);
+  EXPECT_EQ(user_->startGameCalls, 0);
+  EXPECT_NE(shell::SceneChanger::CurrentScene(), "GameScene");
+}
+
+// A guest's countdown ticks no time of its own, so any lost connection (not
+// only those the relay manager cancels the shared source for) ends it.
+TEST_F(JoinGameManagerTest, AGuestWhoseConnectionDropsEndsItsCountdown) {
+  for (const auto cause : {relay::DisconnectCause::ServerLogic, relay::DisconnectCause::ClientTimeout}) {
+    SCOPED_TRACE(core::EnumToString(cause));
+    PartnerHostsRoom();
+    const std::size_t disconnectHandlers = M::OnDisconnectEvent().Count();
+    auto run = StartQuickMatch();
+    ASSERT_TRUE(RunUntilCountdown());
+    server_->DropUser("player-1", cause);
+    RunToEnd(run);
+    EXPECT_EQ(Toast(), Text("GameCancelMatchingMsg"));
+    EXPECT_FALSE(MatchingPopupOpen());
+    EXPECT_EQ(M::OnCustomEventCallback().Count(), 0u);
+    EXPECT_EQ(M::OnDisconnectEvent().Count(), disconnectHandlers);
+    partners_.clear();
+  }
+}
+
+// The manager going while a run waits: the run ends without touching it.
+TEST_F(JoinGameManagerTest, ARunOutlivingItsManagerEndsQuietly) {
+  PartnerHostsRoom();
+  auto run = StartQuickMatch();
+  ASSERT_TRUE(RunUntilCountdown());
+  engine::SceneManager::DestroyImmediate(*join_);
+  ASSERT_TRUE(RunUntilDone(run, 900));
+  EXPECT_TRUE(run.IsCompletedSuccessfully());
+  EXPECT_EQ(M::OnCustomEventCallback().Count(), 0u);
+}
+
 // A start the backend keeps refusing is asked for again every time until
 // the manager goes.
 TEST_F(JoinGameManagerTest, TheRefusedStartLoopEndsWithTheManager) {
