@@ -166,12 +166,14 @@ async::Task<void> JoinRoomPopup::MakeRoomAsync() {
   BOOST_SCOPE_EXIT_ALL(&) { CloseAttempt(self); };
   const std::string roomCode = response.roomName;
   bool failed = false;
+  bool inRoom = false;
   try {
     co_await MatchSessionManager::ReconnectedCheck(std::string());
     const std::function<void(relay::PropertyTable&)> addRoomId = [roomId = response.roomId](relay::PropertyTable& table) {
       table.Set(PropertyId::RoomId, roomId);
     };
     const JoinRoomResult result = co_await MatchSessionManager::JoinOrCreateRoomAsync(*mode, roomCode, addRoomId);
+    inRoom = result.IsSuccess;
     if (co_await shell::ErrorSystem::JoinRoomErrorHandle(result)) {
       ShowHostWaitingScreen(roomCode);
       RelayStatics::CurrentRoomCode = roomCode;
@@ -183,6 +185,11 @@ async::Task<void> JoinRoomPopup::MakeRoomAsync() {
     failed = true;
   }
   if (failed) {
+    // No waiting screen took the room, so nothing else would ever leave it.
+    if (inRoom) {
+      MatchSessionManager::CloseRoom();
+      co_await MatchSessionManager::DisconnectAsync();
+    }
     // The code has not become the current one yet, so it is named here:
     // otherwise it would stay reserved on the backend.
     co_await join->DeleteRoomCode(roomCode);

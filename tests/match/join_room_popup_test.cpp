@@ -169,7 +169,7 @@ TEST_F(JoinRoomPopupTest, AHostsCodeRoomIsFoundByAGuestOfTheSameModeOnly) {
   EXPECT_EQ(wrongMode.heard.joinedRoom, 0);
 }
 
-TEST_F(JoinRoomPopupTest, AFailedOpenDeletesTheCodeJustMadeAndAsksToTryAgain) {
+TEST_F(JoinRoomPopupTest, AFailedOpenLeavesAnyRoomDeletesTheCodeJustMadeAndAsksToTryAgain) {
   struct Case {
     const char* name;
     const char* code;
@@ -179,8 +179,10 @@ TEST_F(JoinRoomPopupTest, AFailedOpenDeletesTheCodeJustMadeAndAsksToTryAgain) {
   Partner& squatter = AddPartner("squatter");
   PartnerOpensCodeRoom(squatter, data::EGameMode::NORMAL, "0427", /*open=*/false);
   data_->local.SelectModeId = 2;
-  // A throwing deletion leaves the refusal's toast: the retry prompt is not reached.
+  // A short code opens the relay room, then the waiting screen refuses it. A
+  // throwing deletion leaves the refusal's toast: the retry prompt is not reached.
   for (const Case c : {Case{"room taken", "0427", false, "TryAgain text"},
+                       Case{"code too short", "042", false, "TryAgain text"},
                        Case{"deletion throws", "0427", true, "GameStartFriendNone"}}) {
     SCOPED_TRACE(c.name);
     if (!RelayStatics::Client->IsConnected()) {
