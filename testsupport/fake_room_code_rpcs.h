@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "match/ports/game_service_ports.h"
@@ -15,6 +16,8 @@ class FakeRoomCodeRpcs : public match::IRoomCodeRpcs {
   std::vector<match::RefreshRoomCodeSessionTimeRequest> refreshes;
   std::vector<match::DeleteRoomCodeRequest> deletes;
   std::exception_ptr failWith;
+  // Thrown out of the next deletion, past the call wrapper.
+  std::exception_ptr deleteThrows;
 
   async::Task<shell::OriginResponse> RefreshRoomCodeSessionTime(match::RefreshRoomCodeSessionTimeRequest request,
                                                                 match::RpcExceptionCallback onException) override {
@@ -24,6 +27,7 @@ class FakeRoomCodeRpcs : public match::IRoomCodeRpcs {
   async::Task<shell::OriginResponse> DeleteRoomCode(match::DeleteRoomCodeRequest request,
                                                     match::RpcExceptionCallback onException) override {
     deletes.push_back(request);
+    if (auto error = std::exchange(deleteThrows, nullptr)) std::rethrow_exception(error);
     co_return Answer(onException);
   }
 

@@ -19,6 +19,8 @@ namespace bc::testsupport {
 class RecordingUserManager : public shell::IUserManager {
  public:
   std::deque<bool> staminaAnswers;
+  // Thrown by the next stamina check instead of an answer.
+  std::exception_ptr staminaThrows;
   // The `shouldCheckServer` flag of each stamina check, in order.
   std::vector<bool> staminaServerChecks;
   // Error codes of the game-start calls' responses, in order.
@@ -31,6 +33,7 @@ class RecordingUserManager : public shell::IUserManager {
 
   async::Task<bool> CheckStamina(bool shouldCheckServer) override {
     staminaServerChecks.push_back(shouldCheckServer);
+    if (auto error = std::exchange(staminaThrows, nullptr)) std::rethrow_exception(error);
     co_return Next(staminaAnswers, true);
   }
   async::Task<shell::OriginResponse> StartGame(relay::RelayClient* client) override {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include <boost/scope_exit.hpp>
+
 #include "data/tables/record_enums.h"
 #include "data/tables/table_loader.h"
 #include "match/join_game_manager.h"
@@ -63,6 +65,17 @@ void ShowHostWaitingScreen(const std::string& roomCode) {
 
 void LogFlowError(const std::exception_ptr& error) { engine::LogConsole::LogException(error); }
 
+// The end of an attempt that got as far as the loading popup. It also runs
+// while a throw unwinds the flow, so it throws nothing itself.
+void CloseAttempt(const engine::ObjectRef<JoinRoomPopup>& self) noexcept {
+  try {
+    if (shell::Managers::I() != nullptr) HideLoading();
+    if (self) self->Hide();
+  } catch (...) {
+    LogFlowError(std::current_exception());
+  }
+}
+
 }  // namespace
 
 void JoinRoomPopup::OnPopupCreated() {
@@ -104,20 +117,20 @@ async::Task<void> JoinRoomPopup::JoinRoomAsync() {
   _isProcessing = true;
   // The popup may go with its scene while a step waits; it is not touched then.
   const engine::ObjectRef<JoinRoomPopup> self(this);
+  // However the attempt ends, a throw included, the next press is a new one.
+  BOOST_SCOPE_EXIT_ALL(&) {
+    if (self) _isProcessing = false;
+  };
   const bool staminaOk = co_await Root().user->CheckStamina(true);
-  if (!self) co_return;
-  if (!staminaOk) {
-    _isProcessing = false;
-    co_return;
-  }
+  if (!self || !staminaOk) co_return;
   const std::string typed = tmpRoomNumber ? tmpRoomNumber->text() : std::string();
   if (typed.size() < MaxRoomCodeLength) {
     Root().toast->ShowToast(shell::LocalizationText::GetLocalText("GamestartFriendExplain"));
-    _isProcessing = false;
     co_return;
   }
   const std::string code = typed.substr(0, MaxRoomCodeLength);
   ShowLoading();
+  BOOST_SCOPE_EXIT_ALL(&) { CloseAttempt(self); };
   std::exception_ptr failure;
   try {
     co_await MatchSessionManager::ReconnectedCheck(std::string());
@@ -134,10 +147,6 @@ async::Task<void> JoinRoomPopup::JoinRoomAsync() {
     co_await shell::ErrorSystem::Throw(GameErrorCode::TryAgain);
   }
   co_await async::NextFrame();
-  HideLoading();
-  if (!self) co_return;
-  _isProcessing = false;
-  Hide();
 }
 
 async::Task<void> JoinRoomPopup::MakeRoomAsync() {
@@ -154,14 +163,17 @@ async::Task<void> JoinRoomPopup::MakeRoomAsync() {
     co_return;
   }
   ShowLoading();
+  BOOST_SCOPE_EXIT_ALL(&) { CloseAttempt(self); };
   const std::string roomCode = response.roomName;
   bool failed = false;
+  bool inRoom = false;
   try {
     co_await MatchSessionManager::ReconnectedCheck(std::string());
     const std::function<void(relay::PropertyTable&)> addRoomId = [roomId = response.roomId](relay::PropertyTable& table) {
       table.Set(PropertyId::RoomId, roomId);
     };
     const JoinRoomResult result = co_await MatchSessionManager::JoinOrCreateRoomAsync(*mode, roomCode, addRoomId);
+    inRoom = result.IsSuccess;
     if (co_await shell::ErrorSystem::JoinRoomErrorHandle(result)) {
       ShowHostWaitingScreen(roomCode);
       RelayStatics::CurrentRoomCode = roomCode;
@@ -169,17 +181,21 @@ async::Task<void> JoinRoomPopup::MakeRoomAsync() {
       failed = true;
     }
   } catch (...) {
+    LogFlowError(std::current_exception());
     failed = true;
   }
   if (failed) {
+    // No waiting screen took the room, so nothing else would ever leave it.
+    if (inRoom) {
+      MatchSessionManager::CloseRoom();
+      co_await MatchSessionManager::DisconnectAsync();
+    }
     // The code has not become the current one yet, so it is named here:
     // otherwise it would stay reserved on the backend.
     co_await join->DeleteRoomCode(roomCode);
     co_await shell::ErrorSystem::Throw(GameErrorCode::TryAgain);
   }
   co_await async::NextFrame();
-  HideLoading();
-  if (self) Hide();
 }
 
 }  // namespace bc::match

@@ -270,9 +270,13 @@ async::Task<void> WaitingMatchingPopup::LeaveRoom() {
 void WaitingMatchingPopup::OnPlayerEnteredRoomEvent(const relay::RelayPlayer& player) {
   const auto client = RelayStatics::Client;
   if (relay::Room* room = CurrentRoom(); room != nullptr && room->MasterClientId() == client->LocalActorNumber()) {
-    // The room's creator came back: it takes the master role again.
+    // The room's creator came back: it takes the master role again. A
+    // creator holding the role itself keeps it, even for a guest that
+    // shares its nickname.
     const auto creator = room->CustomProperties().Get<std::string>(PropertyId::MasterClientName);
-    if (creator && *creator == player.NickName) room->SetMasterClient(player.ActorNumber);
+    if (creator && *creator != client->NickName() && *creator == player.NickName) {
+      room->SetMasterClient(player.ActorNumber);
+    }
   }
   if (RelayStatics::RoomPlayerCount() > 1) {
     MatchSessionManager::SetRoomPublic();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,17 +68,32 @@ TEST_F(JoinRoomPopupTest, ShowsTheSelectedModesNameOrTheFirstModesWhenTheSelecti
   }
 }
 
-TEST_F(JoinRoomPopupTest, ACodeOfThreeDigitsToastsAndKeepsThePopup) {
-  JoinRoomPopup& popup = OpenAndType("123");
-  popup.joinRoomBtn->Click();
-  RunFrames(3);
-  EXPECT_EQ(Toast(), "GamestartFriendExplain");
-  EXPECT_TRUE(PopupOpen());
-  EXPECT_EQ(CurrentRoomName(), "");
-  // The attempt is over, so the next press is a new one.
-  popup.joinRoomBtn->Click();
-  RunFrames(3);
-  EXPECT_EQ(user_->staminaServerChecks.size(), 2u);
+TEST_F(JoinRoomPopupTest, AJoinEndedBeforeLoadingKeepsThePopupAndFreesTheButton) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool staminaCheckThrows;
+    const char* toast;
+  };
+  for (const Case c : {Case{"three digits", "123", false, "GamestartFriendExplain"},
+                       Case{"stamina check throws", "0427", true, ""}}) {
+    SCOPED_TRACE(c.name);
+    root_->toast->toast->text->text.clear();
+    user_->staminaServerChecks.clear();
+    if (c.staminaCheckThrows) user_->staminaThrows = std::make_exception_ptr(std::runtime_error("stamina"));
+    JoinRoomPopup& popup = OpenAndType(c.typed);
+    popup.joinRoomBtn->Click();
+    RunFrames(3);
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(CurrentRoomName(), "");
+    // The attempt is over, so the next press is a new one.
+    popup.tmpRoomNumber->Type("123");
+    popup.joinRoomBtn->Click();
+    RunFrames(3);
+    EXPECT_EQ(user_->staminaServerChecks.size(), 2u);
+    popup.Hide();
+  }
 }
 
 TEST_F(JoinRoomPopupTest, AGuestFindsTheHostsCodeRoomOnlyInTheSameMode) {
@@ -152,21 +169,41 @@ TEST_F(JoinRoomPopupTest, AHostsCodeRoomIsFoundByAGuestOfTheSameModeOnly) {
   EXPECT_EQ(wrongMode.heard.joinedRoom, 0);
 }
 
-TEST_F(JoinRoomPopupTest, AFailedOpenDeletesTheCodeJustMadeAndAsksToTryAgain) {
+TEST_F(JoinRoomPopupTest, AFailedOpenLeavesAnyRoomDeletesTheCodeJustMadeAndAsksToTryAgain) {
+  struct Case {
+    const char* name;
+    const char* code;
+    bool deletionThrows;
+    const char* toast;  // the last one shown
+  };
   Partner& squatter = AddPartner("squatter");
   PartnerOpensCodeRoom(squatter, data::EGameMode::NORMAL, "0427", /*open=*/false);
   data_->local.SelectModeId = 2;
-  RelayStatics::CurrentRoomCode = "9999";  // an earlier room's code, not to be touched
-  rpc_->Script(0, "backend-7", "0427");
-  JoinRoomPopup& popup = OpenAndType("");
-  ASSERT_TRUE(PressUntilClosed(popup.makeRoomBtn));
-  RunFrames(1);
+  // A short code opens the relay room, then the waiting screen refuses it. A
+  // throwing deletion leaves the refusal's toast: the retry prompt is not reached.
+  for (const Case c : {Case{"room taken", "0427", false, "TryAgain text"},
+                       Case{"code too short", "042", false, "TryAgain text"},
+                       Case{"deletion throws", "0427", true, "GameStartFriendNone"}}) {
+    SCOPED_TRACE(c.name);
+    if (!RelayStatics::Client->IsConnected()) {
+      ASSERT_EQ(RegisterAndConnect("player-a"), relay::DisconnectCause::None);
+    }
+    root_->toast->toast->text->text.clear();
+    codes_->deletes.clear();
+    if (c.deletionThrows) codes_->deleteThrows = std::make_exception_ptr(std::runtime_error("delete"));
+    RelayStatics::CurrentRoomCode = "9999";  // an earlier room's code, not to be touched
+    rpc_->Script(0, "backend-7", c.code);
+    JoinRoomPopup& popup = OpenAndType("");
+    ASSERT_TRUE(PressUntilClosed(popup.makeRoomBtn));
+    RunFrames(1);
 
-  ASSERT_EQ(codes_->deletes.size(), 1u);
-  EXPECT_EQ(codes_->deletes[0].code, "0427");
-  EXPECT_EQ(Toast(), Text("TryAgain"));
-  EXPECT_EQ(root_->popup->GetOpenPopup<WaitingMatchingPopup>(), nullptr);
-  EXPECT_FALSE(LoadingOpen());
+    ASSERT_EQ(codes_->deletes.size(), 1u);
+    EXPECT_EQ(codes_->deletes[0].code, c.code);
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(CurrentRoomName(), "");
+    EXPECT_EQ(root_->popup->GetOpenPopup<WaitingMatchingPopup>(), nullptr);
+    EXPECT_FALSE(LoadingOpen());
+  }
 }
 
 TEST_F(JoinRoomPopupTest, RefusedStaminaBlocksJoinAndMake) {

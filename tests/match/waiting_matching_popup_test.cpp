@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the room's events do to a visit in progress.
-enum class Act { PartnerEnters, CreatorReturns, PartnerGoesInactive, PartnerLeavesForGood, ConnectionLost, MasterDrops };
+enum class Act { PartnerEnters, NamesakeEnters, CreatorReturns, PartnerGoesInactive, PartnerLeavesForGood, ConnectionLost, MasterDrops };
 
 struct EventCase {
   const char* name;
@@ -102,6 +102,7 @@ class RoomEventTest : public WaitingPopupFixture, public ::testing::WithParamInt
       case Act::PartnerEnters:
         PartnerEnters("p2");
         return;
+      case Act::NamesakeEnters:
       case Act::CreatorReturns:
         PartnerEnters("p2");
         return;
@@ -133,6 +134,9 @@ TEST_P(RoomEventTest, ReactsAsTheTableSays) {
   const EventCase& c = GetParam();
   if (c.act == Act::CreatorReturns) {
     HostRoom("Partner p2");
+  } else if (c.act == Act::NamesakeEnters) {
+    RelayStatics::Client->SetNickName("Partner p2");
+    HostRoom();
   } else if (c.host) {
     HostRoom();
   } else {
@@ -171,6 +175,8 @@ TEST_P(RoomEventTest, ReactsAsTheTableSays) {
 INSTANTIATE_TEST_SUITE_P(
     Events, RoomEventTest,
     ::testing::Values(EventCase{"PartnerEnters", true, Act::PartnerEnters, true, true, false, "", ""},
+                      // The guest shares the creator's nickname; the creator is still here.
+                      EventCase{"NamesakeEnters", true, Act::NamesakeEnters, true, true, false, "", ""},
                       // The room names the partner as its creator.
                       EventCase{"CreatorReturns", true, Act::CreatorReturns, true, true, true, "", ""},
                       EventCase{"PartnerGoesInactive", true, Act::PartnerGoesInactive, true, true, false, "", ""},
