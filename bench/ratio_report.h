@@ -47,7 +47,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (s == entry.end() || r == entry.end() || r->second <= 0) continue;
       auto aim = aims.find(op);
       std::printf("  %-28s %7.2fx", op.c_str(), s->second / r->second);
-      if (aim != aims.end()) std::printf("  (aim %.0fx)", aim->second);
+      if (aim != aims.end()) std::printf("  (aim %gx)", aim->second);
       std::printf("\n");
     }
     for (const auto& [op, budget] : budgetsNs) {
@@ -62,7 +62,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (it == counters_.end()) continue;
       auto c = it->second.find(aim.Counter);
       if (c == it->second.end()) continue;
-      std::printf("  %-28s %7.2fx%s  (aim %.0fx%s)\n", aim.Benchmark.c_str(), c->second, aim.Unit.c_str(), aim.Aim,
+      std::printf("  %-28s %7.2fx%s  (aim %gx%s)\n", aim.Benchmark.c_str(), c->second, aim.Unit.c_str(), aim.Aim,
                   aim.Unit.c_str());
     }
   }
