@@ -21,7 +21,7 @@ void TransformTweener::SaveResetParam() {
 void TransformTweener::RestoreResetParam() {
   engine::GameObject& object = RequireTarget();
   if (saved_ == SavedValue::WorldPosition) {
-    engine::tween::SetWorldPosition(object, resetParam);
+    object.set_position(resetParam);
   } else {
     object.transform().localScale = resetParam;
   }

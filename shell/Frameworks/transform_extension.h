@@ -7,7 +7,7 @@ namespace bc::shell::TransformExtension {
 // Back to the parent's origin: no offset, no rotation, unit scale.
 inline void Reset(engine::Transform& e) {
   e.localPosition = {};
-  e.localRotation = 0;
+  e.localRotation = engine::Quaternion::identity();
   e.localScale = {1, 1, 1};
 }
 

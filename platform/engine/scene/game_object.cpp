@@ -1,8 +1,6 @@
 #include "platform/engine/scene/game_object.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "platform/core/errors.h"
 #include "platform/engine/scene/object_lifetime.h"
@@ -10,27 +8,6 @@
 #include "platform/engine/scene/scene_manager.h"
 
 namespace bc::engine {
-
-namespace {
-
-Vector3 Rotate(const Vector3& p, float degrees) {
-  const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
-  return {static_cast<float>(p.x * c - p.y * s), static_cast<float>(p.x * s + p.y * c), p.z};
-}
-
-// Maps a point of `object`'s local space to world space.
-Vector3 TransformPoint(const GameObject& object, const Vector3& p) {
-  const Transform& t = object.transform();
-  const Vector3 scaled{p.x * t.localScale.x, p.y * t.localScale.y, p.z * t.localScale.z};
-  const Vector3 turned = Rotate(scaled, t.localRotation);
-  const Vector3 q{t.localPosition.x + turned.x, t.localPosition.y + turned.y,
-                  t.localPosition.z + turned.z};
-  return object.parent() != nullptr ? TransformPoint(*object.parent(), q) : q;
-}
-
-}  // namespace
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name) {
   return std::shared_ptr<GameObject>(new GameObject(std::move(name)));
@@ -57,7 +34,7 @@ GameObject& GameObject::AddChild(std::string name) {
   return *child;
 }
 
-void GameObject::SetParent(GameObject* parent) {
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   for (const GameObject* p = parent; p != nullptr; p = p->parent_) {
     if (p == this) throw core::ArgumentException("An object cannot become a child of itself or of its descendants.");
   }
@@ -66,6 +43,9 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent == nullptr && owner_scene == nullptr) {
     throw core::InvalidOperationException("An object outside any scene needs a parent.");
   }
+  const Vector3 world_position = position();
+  const Quaternion world_rotation = rotation();
+  const Vector3 world_scale = WorldScale();
   auto self = std::static_pointer_cast<GameObject>(shared_from_this());
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
@@ -77,26 +57,18 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent != nullptr) {
     parent_ = parent;
     parent->children_.push_back(self);
-    WakeSubtree();
   } else {
     owner_scene->AddRootGameObject(self);
   }
+  // Placed before any Awake it causes, so the hook sees where it will be.
+  if (worldPositionStays) KeepWorldPlacement(world_position, world_rotation, world_scale);
+  if (parent != nullptr) WakeSubtree();
 }
 
 Scene* GameObject::scene() const {
   const GameObject* root = this;
   while (root->parent_ != nullptr) root = root->parent_;
   return root->scene_;
-}
-
-Vector3 GameObject::position() const {
-  return parent_ != nullptr ? TransformPoint(*parent_, transform_.localPosition) : transform_.localPosition;
-}
-
-float GameObject::rotation() const {
-  float total = 0;
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) total += o->transform_.localRotation;
-  return total;
 }
 
 void GameObject::VisitHierarchy(bool includeInactive,

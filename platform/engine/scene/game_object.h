@@ -9,19 +9,13 @@
 
 #include "platform/engine/scene/component.h"
 #include "platform/engine/scene/object.h"
+#include "platform/engine/scene/quaternion.h"
+#include "platform/engine/scene/transform.h"
 #include "platform/engine/scene/vector3.h"
 
 namespace bc::engine {
 
 class Scene;
-
-// Local placement of an object relative to its parent. The game is drawn in
-// a plane, so rotation is one angle (degrees) about the view axis.
-struct Transform {
-  Vector3 localPosition;
-  float localRotation = 0;
-  Vector3 localScale{1, 1, 1};
-};
 
 // A named node of the scene hierarchy with an active flag, children and
 // components. Hierarchy order is depth-first: an object, its components in
@@ -46,15 +40,23 @@ class GameObject final : public Object {
   // Creates a child at the end of this object's children.
   GameObject& AddChild(std::string name);
   // Moves the object under `parent`, or to the roots of its scene when null.
-  void SetParent(GameObject* parent);
+  // The local placement is kept (as when a template is made under a parent)
+  // unless worldPositionStays, which keeps the world placement instead.
+  void SetParent(GameObject* parent, bool worldPositionStays = false);
 
   // The scene whose hierarchy holds the object; none for a free-standing tree.
   Scene* scene() const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
-  Vector3 position() const;  // world position
-  float rotation() const;    // world rotation in degrees
+  // World placement, through the parents' placements.
+  Vector3 position() const;
+  void set_position(const Vector3& world);
+  Quaternion rotation() const;
+  void set_rotation(const Quaternion& world);
+  // Maps a point of this object's local space to world space and back.
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
 
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
@@ -109,6 +111,11 @@ class GameObject final : public Object {
  private:
   explicit GameObject(std::string name) : name_(std::move(name)) {}
   void Attach(std::shared_ptr<Component> component);
+  // The product of the scales down to this object (turns left out).
+  Vector3 WorldScale() const;
+  // Sets the local placement that puts the object at the given world one
+  // under its present parent.
+  void KeepWorldPlacement(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
   // Runs Awake for the components that have just become part of an active
   // object in a scene and queues their Start.
   void WakeSubtree();

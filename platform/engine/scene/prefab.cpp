@@ -28,12 +28,21 @@ Vector3 ReadVector(const core::Json& value, const std::string& where) {
   return v;
 }
 
+// A plain number turns about the view axis; a list gives Euler x, y, z.
+Quaternion ReadRotation(const core::Json& value, const std::string& where) {
+  if (value.is_number()) return Quaternion::Euler(0, 0, value.get<float>());
+  if (!value.is_array() || value.size() != 3) {
+    throw core::FormatException("Template node '" + where + "': a rotation is a number or three numbers.");
+  }
+  return Quaternion::Euler(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+}
+
 void Fill(GameObject& object, const core::Json& node, int depth) {
   const std::string& name = object.name();
   if (depth > kMaxDepth) throw core::FormatException("Template node '" + name + "' is nested too deeply.");
   Transform& t = object.transform();
   if (auto it = node.find("position"); it != node.end()) t.localPosition = ReadVector(*it, name);
-  if (auto it = node.find("rotation"); it != node.end()) t.localRotation = it->get<float>();
+  if (auto it = node.find("rotation"); it != node.end()) t.localRotation = ReadRotation(*it, name);
   if (auto it = node.find("scale"); it != node.end()) t.localScale = ReadVector(*it, name);
   if (auto it = node.find("components"); it != node.end()) {
     if (!it->is_array()) throw core::FormatException("Template node '" + name + "': components must be a list.");

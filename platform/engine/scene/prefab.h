@@ -11,7 +11,8 @@
 namespace bc::engine {
 
 // Object templates stored as JSON trees:
-//   {"name": "...", "active": true, "position": [x, y, z], "rotation": deg,
+//   {"name": "...", "active": true, "position": [x, y, z],
+//    "rotation": z degrees or [x, y, z] Euler degrees,
 //    "scale": [x, y, z], "components": [{"type": "...", ...fields}],
 //    "children": [ ...nodes ]}
 // Every key but "name" is optional. A component type must be registered

@@ -30,25 +30,6 @@ Vector3 PunchOffset(const Vector3& punch, double p, int vibrato, double elastici
 
 Vector3 Snapped(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
-Vector3 Rotated(const Vector3& p, double degrees) {
-  const double radians = degrees * std::numbers::pi / 180.0;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
-  return {static_cast<float>(p.x * c - p.y * s), static_cast<float>(p.x * s + p.y * c), p.z};
-}
-
-float Divided(float value, float scale) { return scale == 0 ? 0 : value / scale; }
-
-// A world point in the local space of `object` (the inverse of its placement chain).
-Vector3 ToLocalSpace(const GameObject& object, const Vector3& world) {
-  const Vector3 in_parent = object.parent() != nullptr ? ToLocalSpace(*object.parent(), world) : world;
-  const Transform& t = object.transform();
-  const Vector3 moved{in_parent.x - t.localPosition.x, in_parent.y - t.localPosition.y,
-                      in_parent.z - t.localPosition.z};
-  const Vector3 turned = Rotated(moved, -static_cast<double>(t.localRotation));
-  return {Divided(turned.x, t.localScale.x), Divided(turned.y, t.localScale.y), Divided(turned.z, t.localScale.z)};
-}
-
 // A value moved from its start to `end`. The shortcuts hand their accessors
 // in as plain lambdas, and the start lives in the channel itself: a frame of
 // many tweens feels every extra call and pointer chased.
@@ -137,7 +118,7 @@ std::shared_ptr<Tween> ScaleTo(GameObject& object, Vector3 end, double duration)
 
 std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration) {
   GameObject* o = &object;
-  return MakeTo<Vector3>([o] { return o->position(); }, [o](Vector3 v) { SetWorldPosition(*o, v); }, end, duration,
+  return MakeTo<Vector3>([o] { return o->position(); }, [o](Vector3 v) { o->set_position(v); }, end, duration,
                          o);
 }
 
@@ -165,9 +146,5 @@ std::shared_ptr<Tween> PunchScale(GameObject& object, Vector3 punch, double dura
 }
 
 std::shared_ptr<Sequence> NewSequence() { return Sequence::Make(); }
-
-void SetWorldPosition(GameObject& object, Vector3 world) {
-  object.transform().localPosition = object.parent() != nullptr ? ToLocalSpace(*object.parent(), world) : world;
-}
 
 }  // namespace bc::engine::tween

@@ -47,7 +47,4 @@ std::shared_ptr<Tween> PunchScale(GameObject& object, Vector3 punch, double dura
 
 std::shared_ptr<Sequence> NewSequence();
 
-// The object's world position made so: its local position in its parent's space.
-void SetWorldPosition(GameObject& object, Vector3 world);
-
 }  // namespace bc::engine::tween

@@ -59,7 +59,7 @@ TEST(SpawnPattern, GroupsCollectTheirWholeActiveSubtreeInHierarchyOrder) {
   const auto& p2 = groups[1]->spawnPoints[0]->gameObject();
   EXPECT_NEAR(p2.position().x, 1.0f, 1e-5);
   EXPECT_NEAR(p2.position().y, 2.0f, 1e-5);
-  EXPECT_FLOAT_EQ(p2.rotation(), 90.0f);
+  EXPECT_NEAR(p2.rotation().eulerAngles().z, 90.0f, 1e-4);
 
   groups[0]->SetProjectilePatternInfo();
   ASSERT_EQ(groups[0]->projectileSpawnPoints.size(), 1u);

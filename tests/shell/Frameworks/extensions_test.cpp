@@ -66,10 +66,10 @@ TEST(SmallExtensions, JsonTextEmptinessAndTransformReset) {
   EXPECT_TRUE(StringExtensions::IsEmpty(""));
   EXPECT_FALSE(StringExtensions::IsEmpty(" "));
 
-  engine::Transform t{{1, 2, 3}, 45, {2, 2, 2}};
+  engine::Transform t{{1, 2, 3}, engine::Quaternion::Euler(0, 0, 45), {2, 2, 2}};
   TransformExtension::Reset(t);
   EXPECT_EQ(t.localPosition, (Vector3{0, 0, 0}));
-  EXPECT_EQ(t.localRotation, 0);
+  EXPECT_EQ(t.localRotation, engine::Quaternion::identity());
   EXPECT_EQ(t.localScale, (Vector3{1, 1, 1}));
 }
 

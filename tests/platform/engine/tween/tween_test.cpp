@@ -145,7 +145,7 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweenWithoutTouchingIt) {
 TEST_F(TweenTest, ShortcutsMoveScaleAndResizeTheirTargets) {
   GameObject& parent = scene.CreateGameObject("parent");
   parent.transform().localPosition = {10, 0, 0};
-  parent.transform().localRotation = 90;
+  parent.transform().localRotation = Quaternion::Euler(0, 0, 90);
   parent.transform().localScale = {2, 2, 1};
   GameObject& child = parent.AddChild("child");
   GameObject& camera_object = scene.CreateGameObject("camera");
