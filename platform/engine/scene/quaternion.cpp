@@ -100,10 +100,10 @@ Vector3 Quaternion::eulerAngles() const {
 Quaternion operator*(const Quaternion& a, const Quaternion& b) {
   const double ax = a.x, ay = a.y, az = a.z, aw = a.w;
   const double bx = b.x, by = b.y, bz = b.z, bw = b.w;
-  return {static_cast<float>(aw * bx + ax * bw + ay * bz - az * by),
-          static_cast<float>(aw * by - ax * bz + ay * bw + az * bx),
-          static_cast<float>(aw * bz + ax * by - ay * bx + az * bw),
-          static_cast<float>(aw * bw - ax * bx - ay * by - az * bz)};
+  // Renormalised, so a turn applied every frame does not drift off unit
+  // length (the inverse and the vector turn rely on it).
+  return Normalised(aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+                    aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz);
 }
 
 Vector3 operator*(const Quaternion& q, const Vector3& v) {

@@ -6,17 +6,14 @@
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "tests/platform/engine/scene/vector_near.h"
 
 namespace bc::engine {
 namespace {
 
 constexpr float kTolerance = 1e-4f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-  EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+void ExpectNear(const Vector3& actual, const Vector3& expected) { engine::ExpectNear(actual, expected, kTolerance); }
 
 class PlacementTest : public testing::Test {
  protected:

@@ -4,16 +4,14 @@
 
 #include <cmath>
 
+#include "tests/platform/engine/scene/vector_near.h"
+
 namespace bc::engine {
 namespace {
 
 constexpr float kTolerance = 1e-3f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-  EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+void ExpectNear(const Vector3& actual, const Vector3& expected) { engine::ExpectNear(actual, expected, kTolerance); }
 
 TEST(QuaternionTest, FromUpToAPlaneDirectionIsAZTurn) {
   struct Case {
