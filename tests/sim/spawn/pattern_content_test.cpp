@@ -31,7 +31,7 @@ PatternTemplate ReadTemplate(int number) {
     g.randomEnemyList = group->randomEnemyList;
     for (const auto* point : group->spawnPoints) {
       const auto position = point->gameObject().position();
-      g.spawnPoints.push_back({{position.x, position.y, position.z}, point->gameObject().rotation(), point->mEnemyId, point->mProjectileType});
+      g.spawnPoints.push_back({{position.x, position.y, position.z}, point->gameObject().rotation().eulerAngles().z, point->mEnemyId, point->mProjectileType});
     }
     t.groups.push_back(std::move(g));
   }
