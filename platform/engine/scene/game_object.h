@@ -109,9 +109,13 @@ class GameObject final : public Object {
  private:
   explicit GameObject(std::string name) : name_(std::move(name)) {}
   void Attach(std::shared_ptr<Component> component);
-  // Runs Awake for the components that have just become part of an active
-  // object in a scene and queues their Start.
-  void WakeSubtree();
+  // Active in the hierarchy of a scene, and not destroyed.
+  bool IsLiveInScene() const;
+  // Brings the subtree's components in line with where the objects now are:
+  // those that just became live get Awake (the first time), OnEnable and a
+  // queued Start; those that just stopped being live get OnDisable.
+  void SyncLiveness();
+  static void Disable(Component& component);
 
   friend class Scene;
   friend class ObjectLifetime;
