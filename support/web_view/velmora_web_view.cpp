@@ -25,21 +25,12 @@ constexpr const char* kCloseWindow = "closeWindow";
 }  // namespace
 
 void VelmoraWebView::Awake() {
-  engine_ = engine::Engine::Current();
-  if (engine_ != nullptr) {
-    engine::ObjectRef<VelmoraWebView> self(this);
-    update_hook_ = engine_->AddPhaseHook(engine::Phase::Update, [self] {
-      if (auto* view = self.Get()) view->Update();
-    });
-  }
   // Hidden until opened.
   if (auto* object = background.Get()) object->SetActive(false);
   if (auto* area = WebViewArea.Get()) area->gameObject().SetActive(false);
 }
 
 void VelmoraWebView::OnDestroy() {
-  if (engine_ != nullptr && engine::Engine::Current() == engine_) engine_->RemovePhaseHook(update_hook_);
-  engine_ = nullptr;
   if (layer_) layer_->Dispose();
   layer_.reset();
   handler_.reset();

@@ -76,7 +76,7 @@ class VelmoraWebView : public engine::Component {
   // The application's pause and focus, and the frame: forwarded to the layer.
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focus);
-  void Update();
+  void Update() override;
 
   NativeWebViewBase* NativeLayer() const { return layer_.get(); }
   const std::string& CurrentURL() const { return currentURL_; }
@@ -106,8 +106,6 @@ class VelmoraWebView : public engine::Component {
   engine::ObjectRef<engine::RectTransform> area_rect_;
   std::string currentURL_;
   std::string current_origin_;
-  engine::Engine* engine_ = nullptr;
-  engine::HookId update_hook_ = 0;
 };
 
 }  // namespace bc::support::web_view

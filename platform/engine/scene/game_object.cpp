@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/errors.h"
+#include "platform/engine/scene/component_updates.h"
 #include "platform/engine/scene/object_lifetime.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -23,14 +24,14 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  if (active) WakeSubtree();
+  SyncLiveness();
 }
 
 GameObject& GameObject::AddChild(std::string name) {
   auto child = Create(std::move(name));
   child->parent_ = this;
   children_.push_back(child);
-  child->WakeSubtree();
+  child->SyncLiveness();
   return *child;
 }
 
@@ -62,7 +63,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   // Placed before any Awake it causes, so the hook sees where it will be.
   if (worldPositionStays) KeepWorldPlacement(world_position, world_rotation, world_scale);
-  if (parent != nullptr) WakeSubtree();
+  if (parent != nullptr) SyncLiveness();
 }
 
 Scene* GameObject::scene() const {
@@ -85,26 +86,49 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   if (IsDestroyed()) throw core::InvalidOperationException("Cannot add a component to a destroyed object.");
   component->owner_ = this;
   components_.push_back(component);
-  if (activeInHierarchy() && scene() != nullptr) WakeSubtree();
+  ComponentUpdates::Register(*component);
+  SyncLiveness();
 }
 
-void GameObject::WakeSubtree() {
-  if (IsDestroyed() || !activeInHierarchy() || scene() == nullptr) return;
-  // Hooks may add components or children; walk by index and hold what we visit.
+bool GameObject::IsLiveInScene() const { return !IsDestroyed() && activeInHierarchy() && scene() != nullptr; }
+
+void GameObject::Disable(Component& component) {
+  component.live_ = false;
+  component.OnEngineDisable();
+  component.OnDisable();
+}
+
+void GameObject::SyncLiveness() {
+  // Hooks may add components or children, or move or switch this object
+  // again; walk by index, hold what we visit, and leave the rest to the
+  // nested sync once the object's state has flipped under us.
+  const bool live = IsLiveInScene();
   for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (IsLiveInScene() != live) return;
     auto component = components_[i];
     if (component->IsDestroyed()) continue;
+    if (!live) {
+      if (component->live_) Disable(*component);
+      continue;
+    }
     if (!component->awoken_) {
       component->awoken_ = true;
       component->Awake();
+      if (component->IsDestroyed() || IsLiveInScene() != live) continue;
     }
-    if (!component->started_ && !component->start_queued_ && !component->IsDestroyed()) {
+    if (!component->live_) {
+      component->live_ = true;
+      component->OnEnable();
+    }
+    if (!component->started_ && !component->start_queued_ && !component->IsDestroyed() && component->live_) {
       SceneManager::QueueStart(*component);
     }
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (IsLiveInScene() != live) return;
     auto child = children_[i];
-    if (child->active_) child->WakeSubtree();
+    // An inactive child was not live before and is not now.
+    if (child->active_) child->SyncLiveness();
   }
 }
 

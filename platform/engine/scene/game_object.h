@@ -116,9 +116,13 @@ class GameObject final : public Object {
   // Sets the local placement that puts the object at the given world one
   // under its present parent.
   void KeepWorldPlacement(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
-  // Runs Awake for the components that have just become part of an active
-  // object in a scene and queues their Start.
-  void WakeSubtree();
+  // Active in the hierarchy of a scene, and not destroyed.
+  bool IsLiveInScene() const;
+  // Brings the subtree's components in line with where the objects now are:
+  // those that just became live get Awake (the first time), OnEnable and a
+  // queued Start; those that just stopped being live get OnDisable.
+  void SyncLiveness();
+  static void Disable(Component& component);
 
   friend class Scene;
   friend class ObjectLifetime;

@@ -23,7 +23,8 @@ struct RoutineHandle {
 // the later steps run once per frame in the routines phase (StepAll),
 // starting with the frame after. A routine ends when its step returns false
 // or raises (the error goes to the unhandled-error handler), when it is
-// stopped, or for good once its host is destroyed or its object inactive.
+// stopped, or for good once its host is destroyed or stops being live (its
+// object deactivated), at that moment.
 class RoutineHost : public Component {
  public:
   // Starting on an object inactive in the hierarchy is an invalid operation.
@@ -35,6 +36,9 @@ class RoutineHost : public Component {
 
   // One step of every routine running when the call begins, in start order.
   static void StepAll();
+
+ private:
+  void OnEngineDisable() final { StopAllRoutines(); }
 };
 
 }  // namespace bc::engine

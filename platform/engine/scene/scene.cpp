@@ -26,7 +26,7 @@ void Scene::AddRootGameObject(std::shared_ptr<GameObject> object) {
   }
   object->scene_ = this;
   roots_.push_back(object);
-  object->WakeSubtree();
+  object->SyncLiveness();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

@@ -93,6 +93,7 @@ void ObjectLifetime::DestroyNow(Object& object) {
   auto& state = State();
   if (auto* component = dynamic_cast<Component*>(&object)) {
     component->destroyed_ = true;
+    if (component->live_) GameObject::Disable(*component);
     if (component->awoken_) component->OnDestroy();
     FireDestroyToken(*component);
     auto& list = component->owner_->components_;
@@ -112,6 +113,7 @@ void ObjectLifetime::DestroyNow(Object& object) {
   }
   for (GameObject* o : subtree) {
     for (const auto& c : o->components_) {
+      if (c->live_) GameObject::Disable(*c);
       if (c->awoken_) c->OnDestroy();
       FireDestroyToken(*c);
     }
