@@ -11,6 +11,7 @@
 #include "platform/async/main_thread_context.h"
 #include "platform/async/timer_service.h"
 #include "platform/engine/frame_phase.h"
+#include "platform/engine/journal/journal.h"
 #include "platform/engine/time.h"
 
 namespace bc::engine {
@@ -58,6 +59,7 @@ class Engine {
   async::FrameScheduler& Frames() noexcept { return frames_; }
   async::MainThreadContext& MainThread() noexcept { return main_thread_; }
   async::TimerService& Clock() noexcept { return clock_; }
+  Journal& GetJournal() noexcept { return journal_; }
 
   // The phase running now; none between frames.
   std::optional<Phase> CurrentPhase() const noexcept { return current_phase_; }
@@ -75,6 +77,7 @@ class Engine {
   async::TimerService& clock_;
   async::MainThreadContext& main_thread_;
   EngineTime time_;
+  Journal journal_;
   async::FrameScheduler frames_;
   std::array<std::vector<std::shared_ptr<Hook>>, kPhaseOrder.size()> hooks_;
   HookId last_hook_id_ = 0;

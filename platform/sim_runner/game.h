@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/json.h"
 #include "platform/sim_framework/ecs/command.h"
@@ -25,6 +26,9 @@ class Game {
   void AddPlayer(const core::Json& runtimePlayer);
   // The local slot's player; in a local run every player of the run.
   bool PlayerIsLocal(PlayerRef player) const;
+  // The players this device plays, in slot order: the local slot's player
+  // once added; every player in a local run.
+  std::vector<PlayerRef> GetLocalPlayers() const;
   // Paused while the session waits for a resend or for its peers' start.
   bool IsPaused() const;
   int LocalSlot() const { return localSlot_; }

@@ -5,7 +5,7 @@
 namespace bc::engine {
 namespace {
 
-std::vector<AudioJournal::Entry>& Journal() {
+std::vector<AudioJournal::Entry>& AudioEntries() {
   static std::vector<AudioJournal::Entry> entries;
   return entries;
 }
@@ -16,11 +16,11 @@ void AudioJournal::Record(std::string_view source, std::string_view operation, s
                           float volume) {
   const Engine* engine = Engine::Current();
   const std::int64_t frame = engine != nullptr ? engine->Time().FrameCount() : 0;
-  Journal().push_back({frame, std::string(source), std::string(operation), std::string(clip), volume});
+  AudioEntries().push_back({frame, std::string(source), std::string(operation), std::string(clip), volume});
 }
 
-const std::vector<AudioJournal::Entry>& AudioJournal::Entries() { return Journal(); }
+const std::vector<AudioJournal::Entry>& AudioJournal::Entries() { return AudioEntries(); }
 
-void AudioJournal::Clear() { Journal().clear(); }
+void AudioJournal::Clear() { AudioEntries().clear(); }
 
 }  // namespace bc::engine

@@ -25,6 +25,13 @@ class Component : public Object {
   bool IsStarted() const { return started_; }
   // Between an OnEnable and its OnDisable.
   bool IsLive() const { return live_; }
+  // A disabled component stays on its object but gets no OnEnable, Update
+  // or LateUpdate; switching it while its object is active in the hierarchy
+  // runs OnEnable or OnDisable at once.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool value);
+  // Enabled, on an object active in its scene's hierarchy.
+  bool isActiveAndEnabled() const { return live_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -58,6 +65,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   bool live_ = false;
+  bool enabled_ = true;
   bool started_ = false;
   bool start_queued_ = false;
 };
