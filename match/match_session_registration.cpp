@@ -36,7 +36,6 @@ void InstallMatchSession() {
   shell::SessionShutdownPort::Set(std::make_shared<RunnerSessionShutdown>());
   InstallJoinGame();
   RegisterRoomScreenComponents();
-  RegisterWaitingMatchingPopupComponent();
 }
 
 }  // namespace bc::match

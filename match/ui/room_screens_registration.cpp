@@ -3,6 +3,7 @@
 #include "match/ui/join_room_popup.h"
 #include "match/ui/mode_select_popup.h"
 #include "match/ui/mode_slot.h"
+#include "match/ui/waiting_matching_popup.h"
 #include "platform/engine/scene/prefab.h"
 #include "shell/shell_prefab_components.h"
 
@@ -34,6 +35,17 @@ void RegisterRoomScreenComponents() {
     slot.LinkField(j, "button", slot.button);
     slot.LinkField(j, "image", slot.image);
     slot.LinkObject(j, "lockIcon", slot.lockIcon);
+  });
+  PrefabComponents::Register("WaitingMatchingPopup", [](GameObject& o, const core::Json& j) {
+    auto& popup = o.AddComponent<WaitingMatchingPopup>();
+    shell::ReadBasePopupFields(popup, j);
+    popup.LinkField(j, "textCode", popup.textCode);
+    popup.LinkField(j, "cancelBtn", popup.cancelBtn);
+    popup.LinkField(j, "copyBtn", popup.copyBtn);
+    popup.LinkObject(j, "waitingNotice", popup.waitingNotice);
+    popup.LinkObject(j, "matchedNotice", popup.matchedNotice);
+    popup.LinkObject(j, "waiting", popup.waiting);
+    popup.LinkObject(j, "matched", popup.matched);
   });
 }
 

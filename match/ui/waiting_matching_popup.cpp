@@ -18,14 +18,12 @@
 #include "platform/core/errors.h"
 #include "platform/engine/clipboard.h"
 #include "platform/engine/log_console.h"
-#include "platform/engine/scene/prefab.h"
 #include "shell/Common/game_error_code.h"
 #include "shell/Manager/managers.h"
 #include "shell/System/error_system.h"
 #include "shell/UI/localization_text.h"
 #include "shell/UI/Popup/loading_popup.h"
 #include "shell/UI/Popup/system_popup.h"
-#include "shell/shell_prefab_components.h"
 
 namespace bc::match {
 
@@ -346,20 +344,6 @@ async::Task<void> WaitingMatchingPopup::ShowMatchStartPopup() {
   if (result.resultCode == MatchingTimer::MatchingResultCode::NotEnoughUser) {
     co_await shell::ErrorSystem::Throw(shell::GameErrorCode::CanceledNotEnoughUser);
   }
-}
-
-void RegisterWaitingMatchingPopupComponent() {
-  engine::PrefabComponents::Register("WaitingMatchingPopup", [](engine::GameObject& o, const core::Json& j) {
-    auto& popup = o.AddComponent<WaitingMatchingPopup>();
-    shell::ReadBasePopupFields(popup, j);
-    popup.LinkField(j, "textCode", popup.textCode);
-    popup.LinkField(j, "cancelBtn", popup.cancelBtn);
-    popup.LinkField(j, "copyBtn", popup.copyBtn);
-    popup.LinkObject(j, "waitingNotice", popup.waitingNotice);
-    popup.LinkObject(j, "matchedNotice", popup.matchedNotice);
-    popup.LinkObject(j, "waiting", popup.waiting);
-    popup.LinkObject(j, "matched", popup.matched);
-  });
 }
 
 }  // namespace bc::match

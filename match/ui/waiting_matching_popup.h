@@ -107,7 +107,4 @@ class WaitingMatchingPopup : public shell::BasePopup {
   async::Task<void> LeaveAfterPartnerLeft();
 };
 
-// Lets the template reader build the waiting screen. Safe to call again.
-void RegisterWaitingMatchingPopupComponent();
-
 }  // namespace bc::match

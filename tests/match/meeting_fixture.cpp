@@ -85,13 +85,10 @@ MeetingResult MeetingResult::FromJson(const core::Json& json) {
 
 MeetingFixture::MeetingFixture() {
   // Each side assembles the battle before meeting, so neither keeps the
-  // other waiting at the run's start. The assembly is made once per
-  // process, and the statics reset between tests takes its tables and rules
-  // away, so they are put back for every test: a battle of a later test
-  // would otherwise run on other rules than the partner's.
+  // other waiting at the run's start; the meeting's tables then replace the
+  // battle's own.
   RunSimulation::Get();
   UseBattleTablesForMeeting();
-  sim::BattleSetup::InstallRules();
   relay::RegisterLockstepPlugin(*server_);
 
   startEventHandler_ = MatchSessionManager::OnCustomEventCallback().Add([this](const relay::EventData& event) {
