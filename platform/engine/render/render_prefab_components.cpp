@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/core/enum_names.h"
-#include "platform/core/errors.h"
 #include "platform/engine/render/line_renderer.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/render/text_mesh.h"
 #include "platform/engine/scene/prefab.h"
+#include "platform/engine/scene/prefab_fields.h"
 #include "platform/engine/tween/tween_fields.h"
 #include "platform/engine/ui/widget_fields.h"
 
@@ -17,9 +17,9 @@ namespace bc::engine {
 namespace {
 
 void ReadRendererFields(Renderer& renderer, const core::Json& j) {
-  if (auto it = j.find("material"); it != j.end() && !it->is_null()) {
-    if (!it->is_string()) throw core::FormatException("The field 'material' must be a material's name.");
-    renderer.set_sharedMaterial(Material::Named(it->get<std::string>()));
+  if (const core::Json* name = FindPrefabField(j, "material")) {
+    if (!name->is_string()) ThrowMalformedPrefabField("material", "a material's name");
+    renderer.set_sharedMaterial(Material::Named(name->get<std::string>()));
   }
   core::ReadField(j, "sortingOrder", renderer.sortingOrder);
   bool enabled = true;
@@ -28,11 +28,11 @@ void ReadRendererFields(Renderer& renderer, const core::Json& j) {
 }
 
 void ReadPositions(LineRenderer& line, const core::Json& j) {
-  auto it = j.find("positions");
-  if (it == j.end() || it->is_null()) return;
-  if (!it->is_array()) throw core::FormatException("The field 'positions' must be a list of points.");
+  const core::Json* list = FindPrefabField(j, "positions");
+  if (list == nullptr) return;
+  if (!list->is_array()) ThrowMalformedPrefabField("positions", "a list of points");
   std::vector<Vector3> points;
-  for (const auto& point : *it) {
+  for (const auto& point : *list) {
     Vector3 read;
     tween::ReadVectorField(core::Json{{"positions", point}}, "positions", read);
     points.push_back(read);
@@ -41,10 +41,10 @@ void ReadPositions(LineRenderer& line, const core::Json& j) {
 }
 
 void ReadAnchor(TextMesh& text, const core::Json& j) {
-  auto it = j.find("anchor");
-  if (it == j.end() || it->is_null()) return;
-  const auto anchor = it->is_string() ? core::EnumFromName<TextAnchor>(it->get<std::string>()) : std::nullopt;
-  if (!anchor) throw core::FormatException("The field 'anchor' must name a text anchor.");
+  const core::Json* name = FindPrefabField(j, "anchor");
+  if (name == nullptr) return;
+  const auto anchor = name->is_string() ? core::EnumFromName<TextAnchor>(name->get<std::string>()) : std::nullopt;
+  if (!anchor) ThrowMalformedPrefabField("anchor", "a text anchor's name");
   text.anchor = *anchor;
 }
 

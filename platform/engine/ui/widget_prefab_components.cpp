@@ -1,6 +1,7 @@
 #include "platform/engine/ui/widget_prefab_components.h"
 
 #include "platform/engine/scene/prefab.h"
+#include "platform/engine/scene/prefab_fields.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/slider.h"
@@ -13,10 +14,9 @@ namespace {
 // Reads an optional float and hands it to a setter (which clamps).
 template <typename Set>
 void ReadClamped(const core::Json& j, const char* key, Set set) {
-  if (auto it = j.find(key); it != j.end() && !it->is_null()) {
-    float value = 0;
-    core::ReadField(j, key, value);
-    set(value);
+  if (const core::Json* value = FindPrefabField(j, key)) {
+    if (!value->is_number()) ThrowMalformedPrefabField(key, "a number");
+    set(value->get<float>());
   }
 }
 

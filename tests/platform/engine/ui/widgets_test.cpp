@@ -85,9 +85,10 @@ TEST(Widgets, TemplatesAuthorWidgetFieldsAndCopiesKeepThem) {
   EXPECT_EQ(copied->minValue(), 10);
   EXPECT_EQ(copied->value(), 20);
 
-  EXPECT_THROW(InstantiatePrefab(core::Json::parse(R"({"name": "Bad", "components": [
-      {"type": "Image", "color": [1, 0]}]})")),
-               core::FormatException);
+  for (const char* component : {R"({"type": "Image", "color": [1, 0]})", R"({"type": "CanvasGroup", "alpha": "half"})"}) {
+    const auto node = core::Json{{"name", "Bad"}, {"components", core::Json::array({core::Json::parse(component)})}};
+    EXPECT_THROW(InstantiatePrefab(node), core::FormatException) << component;
+  }
 }
 
 }  // namespace
