@@ -4,7 +4,15 @@
 #include "platform/sim_framework/ecs/frame.h"
 #include "sim/state/events.h"
 
+namespace bc::shell {
+class SoundManager;
+}
+
 namespace bc::battle {
+
+// The manager root's sound manager; none without a root or when the root
+// holds a stand-in.
+shell::SoundManager* BattleSoundManager();
 
 // Plays the effects and music that the battle asks for. Each event carries
 // a sound enumeration value whose member name is the clip to play; nothing
