@@ -52,6 +52,7 @@ class CameraController : public BaseView {
   void PlayMapShow(bool isZoom);
   void PlayBossClear(bool isZoom, const engine::Vector2& target);
 
+ private:
   // The event reactions, in the order EnRollEvent subscribes them.
   void PlayAttackMovement(const fw::Frame& frame, const sim::EventCharacterAttackSuccess& event);
   void PlayBigAttackMovement(const fw::Frame& frame, const sim::EventCharacterBigAttackSuccess& event);
@@ -64,7 +65,6 @@ class CameraController : public BaseView {
   void MapShowCamera(const fw::Frame& frame, const sim::EventMapShowCamera& event);
   void CameraBossClear(const fw::Frame& frame, const sim::EventCameraBossClear& event);
 
- private:
   void Play(const std::string& container, const std::string& movement, bool isRewind = false);
   void MoveToPoint(const engine::Vector3& point);
   // Points the weapon's shake along the attack, keeping its strength, and plays it.

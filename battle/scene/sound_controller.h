@@ -24,6 +24,7 @@ class SoundController : public BaseView {
 
   void EnRollEvent() override;
 
+ private:
   void PlayEffect(const fw::Frame& frame, const sim::EventPlayEffect& event);
   void PlayBgm(const fw::Frame& frame, const sim::EventPlayBgm& event);
   void CrossFadeBgm(const fw::Frame& frame, const sim::EventCrossFadeBgm& event);

@@ -14,6 +14,8 @@
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/tween/object_target.h"
 #include "platform/sim_framework/ecs/schema.h"
+#include "platform/sim_framework/ecs/type_id.h"
+#include "platform/sim_runner/session_event_delivery.h"
 #include "shell/Etc/etc_prefab_components.h"
 #include "tests/platform/engine/tween/tween_fixture.h"
 
@@ -63,6 +65,7 @@ class CameraControllerTest : public engine::tween::TweenFixture {
     auto camera = engine::InstantiatePrefab(rig);
     scene.AddRootGameObject(camera);
     controller = camera->GetComponent<CameraController>();
+    controller->EnRollEvent();
     eye = engine::tween::FindByPath(*camera, "eye");
     shaker = engine::tween::FindByPath(*camera, "shaker");
     hero = &scene.CreateGameObject("hero");
@@ -77,6 +80,12 @@ class CameraControllerTest : public engine::tween::TweenFixture {
     data::TableLoader::SetGameDataCenter(center);
   }
   ~CameraControllerTest() override { data::TableLoader::SetGameDataCenter(nullptr); }
+
+  // Hands the event to the battle's subscribers, as a running battle does.
+  template <typename E>
+  void Raise(const E& event) {
+    fw::detail::DeliverEventToSubscribers(frame, fw::TypeSeq<E>(), &event);
+  }
 
   // The movements waiting in a container, in the order they will start.
   std::vector<std::string> Queued(const std::string& container) const {
@@ -98,7 +107,7 @@ class CameraControllerTest : public engine::tween::TweenFixture {
   GameObject* hero = nullptr;
 };
 
-TEST_F(CameraControllerTest, TheCallsQueueTheirMovesWithTheirEnds) {
+TEST_F(CameraControllerTest, TheEventsAndCallsQueueTheirMovesWithTheirEnds) {
   struct Case {
     const char* call;
     std::function<void(CameraController&)> play;
@@ -108,21 +117,21 @@ TEST_F(CameraControllerTest, TheCallsQueueTheirMovesWithTheirEnds) {
   };
   const std::vector<Case> cases{
       {"position, not clamped",
-       [this](CameraController& c) { c.OnEventMoveCameraToPosition(frame, {FpVector(15, -12)}); },
+       [this](CameraController&) { Raise(sim::EventMoveCameraToPosition{FpVector(15, -12)}); },
        {"MovePoint"}, {"ZoomOutTarget"}, {15, -12, 0}},
       {"drag", [](CameraController& c) { c.PlayDrag(0.3f, true); }, {}, {"DragStart"}},
       {"drag cancel", [](CameraController& c) { c.PlayDrag(1, false); }, {}, {"DragCancel"}},
       {"zoom in", [](CameraController& c) { c.PlayZoom(true); }, {}, {"ZoomInTarget"}},
       {"zoom out", [](CameraController& c) { c.PlayZoom(false); }, {}, {"ZoomOutTarget"}},
-      {"spawn pattern", [this](CameraController& c) { c.EnemyPatternSpawnCamera(frame, {true}); }, {"MovePoint"},
+      {"spawn pattern", [this](CameraController&) { Raise(sim::EventEnemyPatternSpawnCamera{true}); }, {"MovePoint"},
        {"DragStart"}, {0, 0, 0}},
-      {"spawn pattern end", [this](CameraController& c) { c.EnemyPatternSpawnCamera(frame, {false}); }, {},
+      {"spawn pattern end", [this](CameraController&) { Raise(sim::EventEnemyPatternSpawnCamera{false}); }, {},
        {"DragCancel"}},
-      {"ability", [this](CameraController& c) { c.AbilityShowCamera(frame, {true}); }, {}, {"AbilityStart"}},
-      {"ability end", [this](CameraController& c) { c.AbilityShowCamera(frame, {false}); }, {}, {"AbilityEnd"}},
-      {"map", [this](CameraController& c) { c.MapShowCamera(frame, {true}); }, {"MovePoint"}, {"MapStart"}, {0, 0, 0}},
-      {"map end", [this](CameraController& c) { c.MapShowCamera(frame, {false}); }, {}, {"MapEnd"}},
-      {"slow mode", [this](CameraController& c) { c.SetSlowMode(frame, {true}); }, {}, {}},
+      {"ability", [this](CameraController&) { Raise(sim::EventAbilityShowCamera{true}); }, {}, {"AbilityStart"}},
+      {"ability end", [this](CameraController&) { Raise(sim::EventAbilityShowCamera{false}); }, {}, {"AbilityEnd"}},
+      {"map", [this](CameraController&) { Raise(sim::EventMapShowCamera{true}); }, {"MovePoint"}, {"MapStart"}, {0, 0, 0}},
+      {"map end", [this](CameraController&) { Raise(sim::EventMapShowCamera{false}); }, {}, {"MapEnd"}},
+      {"slow mode", [this](CameraController&) { Raise(sim::EventSetSlowMode{true}); }, {}, {}},
   };
   for (const auto& c : cases) {
     First("Move", "MovePoint").endValue = {7, 7, 7};
@@ -163,9 +172,9 @@ TEST_F(CameraControllerTest, AWeaponShakePointsAlongTheAttackKeepingItsStrengthA
     const char* name = c.big ? "Shake_Plum_Big" : "Shake_Plum";
     First("ShakePunch", name).endValue = c.configured;
     if (c.big) {
-      controller->PlayBigAttackMovement(frame, {{}, c.direction, 1});
+      Raise(sim::EventCharacterBigAttackSuccess{{}, c.direction, 1});
     } else {
-      controller->PlayAttackMovement(frame, {{}, c.direction, 1});
+      Raise(sim::EventCharacterAttackSuccess{{}, c.direction, 1});
     }
     EXPECT_EQ(First("ShakePunch", name).endValue, c.end) << name;
     EXPECT_EQ(Queued("ShakePunch"), std::vector<std::string>{c.movement});
@@ -175,9 +184,9 @@ TEST_F(CameraControllerTest, AWeaponShakePointsAlongTheAttackKeepingItsStrengthA
     EXPECT_EQ(shaker->transform().localPosition, Vector3{}) << name << " returns to its start";
   }
 
-  controller->PlayAttackMovement(frame, {{}, FpVector(0, 1), 9});
+  Raise(sim::EventCharacterAttackSuccess{{}, FpVector(0, 1), 9});
   EXPECT_TRUE(Queued("ShakePunch").empty()) << "a weapon without a row shakes nothing";
-  controller->CharacterHit(frame, {});
+  Raise(sim::EventCharacterHit{});
   EXPECT_EQ(Queued("ShakePunch"), std::vector<std::string>{"CharacterHit (rewind)"});
 }
 
@@ -203,14 +212,14 @@ TEST_F(CameraControllerTest, ABossClearStopsFollowingAndItsEndDoesNotResumeIt) {
   hero->set_position({3, 4, 0});
   controller->PlayFollow(hero);
   RunFrames(1);
-  controller->CameraBossClear(frame, {true, FpVector(2, -1.5f)});
+  Raise(sim::EventCameraBossClear{true, FpVector(2, -1.5f)});
   EXPECT_EQ(Queued("ZoomInOut"), std::vector<std::string>{"BossClearStart"});
   EXPECT_EQ(Queued("Move"), std::vector<std::string>{"MovePoint"});
   EXPECT_EQ(First("Move", "MovePoint").endValue, (Vector3{2, -1.5f, 0}));
   RunFrames(30);
   EXPECT_EQ(eye->position(), (Vector3{2, -1.5f, 0})) << "the follow no longer pulls the camera back";
 
-  controller->CameraBossClear(frame, {false, FpVector(5, 5)});
+  Raise(sim::EventCameraBossClear{false, FpVector(5, 5)});
   EXPECT_EQ(Queued("ZoomInOut"), std::vector<std::string>{"BossClearEnd"});
   EXPECT_TRUE(Queued("Move").empty());
   RunFrames(30);

@@ -11,6 +11,8 @@
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/sim_framework/ecs/schema.h"
+#include "platform/sim_framework/ecs/type_id.h"
+#include "platform/sim_runner/session_event_delivery.h"
 #include "shell/Manager/sound_manager.h"
 #include "tests/shell/Manager/shell_root_fixture.h"
 
@@ -21,7 +23,16 @@ using engine::AudioJournal;
 
 class ControllersTest : public shell::test::ShellRootFixture {
  protected:
-  ControllersTest() { controller = &scene_->CreateGameObject("Sound").AddComponent<SoundController>(); }
+  ControllersTest() {
+    controller = &scene_->CreateGameObject("Sound").AddComponent<SoundController>();
+    controller->EnRollEvent();
+  }
+
+  // Hands the event to the battle's subscribers, as a running battle does.
+  template <typename E>
+  void Raise(const E& event) {
+    fw::detail::DeliverEventToSubscribers(frame, fw::TypeSeq<E>(), &event);
+  }
 
   // The root's sound manager once its start-up has run (it waits a second).
   shell::SoundManager& StartSound() {
@@ -50,20 +61,20 @@ class ControllersTest : public shell::test::ShellRootFixture {
 
 TEST_F(ControllersTest, TheEventsPlayTheirEnumerationMembersClip) {
   shell::SoundManager& sound = StartSound();
-  controller->PlayEffect(frame, {3});
-  controller->PlayBgm(frame, {1});
+  Raise(sim::EventPlayEffect{3});
+  Raise(sim::EventPlayBgm{1});
   EXPECT_EQ(Played(), (std::vector<std::string>{"ingame_frog_appear", "bgm_tovik_ingame_boss"}));
   EXPECT_TRUE(sound.IsPlayingBgm("bgm_tovik_ingame_boss"));
 
   AudioJournal::Clear();
-  controller->PlayEffect(frame, {19});
-  controller->PlayBgm(frame, {-1});
+  Raise(sim::EventPlayEffect{19});
+  Raise(sim::EventPlayBgm{-1});
   EXPECT_TRUE(AudioJournal::Entries().empty()) << "values outside the enumerations name no clip";
 }
 
 TEST_F(ControllersTest, TheMusicCrossFadeTakesTwoSeconds) {
   shell::SoundManager& sound = StartSound();
-  controller->CrossFadeBgm(frame, {0});
+  Raise(sim::EventCrossFadeBgm{0});
   EXPECT_EQ(Played(), std::vector<std::string>{"bgm_tovik_ingame"});
   RunFrames(59);
   EXPECT_NEAR(sound._currentBgmSource->volume, 0.5f, 1e-3);
@@ -73,9 +84,9 @@ TEST_F(ControllersTest, TheMusicCrossFadeTakesTwoSeconds) {
 
 TEST_F(ControllersTest, NothingPlaysWithoutASoundManager) {
   AudioJournal::Clear();
-  controller->PlayEffect(frame, {0});
-  controller->PlayBgm(frame, {0});
-  controller->CrossFadeBgm(frame, {1});
+  Raise(sim::EventPlayEffect{0});
+  Raise(sim::EventPlayBgm{0});
+  Raise(sim::EventCrossFadeBgm{1});
   EXPECT_TRUE(AudioJournal::Entries().empty());
 }
 
