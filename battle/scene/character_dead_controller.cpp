@@ -13,6 +13,7 @@ void CharacterDeadController::Awake() {
 }
 
 void CharacterDeadController::OnEnable() {
+  if (Pool == nullptr) return;  // being copied from its template into the pool
   if (shell::SoundManager* sound = BattleSoundManager()) sound->PlayEffect(kDeathSound);
   // From the start: a figure reused from the pool has played it before.
   if (engine::Animator* played = animator.Get()) played->Play(kDeadState, -1, 0);

@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/effects/ps_object.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/render/sprite_renderer.h"
-#include "platform/engine/scene/component.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/tween/object_target.h"
-#include "platform/engine/ui/cloneable.h"
 
 namespace bc::battle {
 
@@ -22,8 +21,9 @@ engine::ObjectRef<T> ComponentAtPath(engine::GameObject& from, std::string_view 
 }
 
 // The pooled figure left where a character dies: each time it is taken from
-// its pool it plays the death sound and the "Dead" state from the start.
-class CharacterDeadController : public engine::Component, public engine::ICloneableComponent {
+// its pool it plays the death sound and the "Dead" state from the start
+// (not while its pool makes it).
+class CharacterDeadController : public PSObject {
  public:
   static constexpr const char* kDeathSound = "ingame_tovik_die";
   static constexpr const char* kDeadState = "Dead";

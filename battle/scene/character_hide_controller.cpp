@@ -14,6 +14,7 @@ void CharacterHideController::Awake() {
 }
 
 void CharacterHideController::OnEnable() {
+  if (Pool == nullptr) return;  // being copied from its template into the pool
   // From the start: a figure reused from the pool has played it before.
   if (engine::Animator* played = animator.Get()) played->Play(kHideState, -1, 0);
 }

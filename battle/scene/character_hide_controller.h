@@ -3,21 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "battle/effects/ps_object.h"
 #include "battle/scene/character_dead_controller.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/sprite_renderer.h"
-#include "platform/engine/scene/component.h"
 #include "platform/engine/scene/object.h"
-#include "platform/engine/ui/cloneable.h"
 
 namespace bc::battle {
 
 // The pooled figure a character turns into while hidden: each time it is
-// taken from its pool it plays the "Hide" state from the start; its weapon
-// glows while the active skill is charged.
-class CharacterHideController : public engine::Component, public engine::ICloneableComponent {
+// taken from its pool (not while its pool makes it) it plays the "Hide"
+// state from the start; its weapon glows while the active skill is charged.
+class CharacterHideController : public PSObject {
  public:
   static constexpr const char* kHideState = "Hide";
 

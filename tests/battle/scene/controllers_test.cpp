@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/effects/ps_object.h"
+#include "battle/effects/ps_object_pool.h"
 #include "battle/scene/character_dead_controller.h"
 #include "battle/scene/character_hide_controller.h"
 #include "battle/scene/sound_controller.h"
@@ -90,44 +93,51 @@ TEST_F(ControllersTest, NothingPlaysWithoutASoundManager) {
   EXPECT_TRUE(AudioJournal::Entries().empty());
 }
 
-// A pooled figure: an animator on its object, the weapon picture on a child.
-// It is built inactive, as a pool keeps it, so that its configuration is in
-// place before it wakes.
+// A pool of one figure: an animator on its object, the weapon picture on a
+// child, the weapon path given by the template.
 template <typename Figure>
-Figure& MakeFigure(engine::Scene& scene, const std::string& name) {
-  engine::GameObject& object = scene.CreateGameObject(name);
-  object.SetActive(false);
-  object.AddComponent<engine::Animator>();
-  object.AddChild("weapon").AddComponent<engine::SpriteRenderer>();
-  auto& figure = object.AddComponent<Figure>();
-  figure.weaponPath = "weapon";
-  return figure;
+std::unique_ptr<PSObjectPool> FigurePool(engine::Scene& scene, const std::string& key) {
+  auto figure = engine::GameObject::Create(key);
+  figure->AddComponent<engine::Animator>();
+  figure->AddChild("weapon").AddComponent<engine::SpriteRenderer>();
+  figure->AddComponent<Figure>().weaponPath = "weapon";
+  return std::make_unique<PSObjectPool>(key, figure, 1, &scene.CreateGameObject("Pools"));
+}
+
+// Takes the figure from its pool and shows it, as the pool manager does.
+template <typename Figure>
+Figure& Take(PSObjectPool& pool) {
+  PSObject* taken = pool.SpawnObject({}, kNoRotation, nullptr);
+  taken->gameObject().SetActive(true);
+  return dynamic_cast<Figure&>(*taken);
 }
 
 TEST_F(ControllersTest, TheDeadFigurePlaysItsStateAndSoundFromTheStartEachTimeItIsTaken) {
   StartSound();
-  auto& dead = MakeFigure<CharacterDeadController>(*scene_, "Character_dead");
+  const auto pool = FigurePool<CharacterDeadController>(*scene_, "Character_dead");
+  EXPECT_TRUE(AudioJournal::Entries().empty()) << "making the pool plays nothing";
   for (int taken = 1; taken <= 2; ++taken) {
     AudioJournal::Clear();
-    dead.gameObject().SetActive(true);
+    auto& dead = Take<CharacterDeadController>(*pool);
     const auto state = dead.animator->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(state.IsName("Dead")) << taken;
     EXPECT_EQ(state.normalizedTime, 0) << taken;
     EXPECT_EQ(Played(), std::vector<std::string>{"ingame_tovik_die"}) << taken;
     RunFrames(30);
-    dead.gameObject().SetActive(false);
+    pool->ReturnObject(dead);
   }
-  ASSERT_TRUE(dead.weapon);
+  EXPECT_EQ(pool->Count(), 1);
 }
 
 TEST_F(ControllersTest, TheHiddenFigurePlaysHideAndItsWeaponGlowsWhileCharged) {
   AudioJournal::Clear();
-  auto& hide = MakeFigure<CharacterHideController>(*scene_, "Character_hide");
+  const auto pool = FigurePool<CharacterHideController>(*scene_, "Character_hide");
+  auto& hide = Take<CharacterHideController>(*pool);
   hide.defaultMaterial = engine::Material::Named("WeaponDefault");
   hide.manaFullMaterial = engine::Material::Named("WeaponManaFull");
-  hide.gameObject().SetActive(true);
   EXPECT_TRUE(hide.animator->GetCurrentAnimatorStateInfo(0).IsName("Hide"));
   ASSERT_TRUE(hide.weapon);
+  EXPECT_EQ(&hide.weapon->gameObject(), hide.gameObject().children().front().get()) << "the copy's own weapon";
   for (const bool charged : {true, false, true}) {
     hide.SetManaFullMaterial(charged);
     EXPECT_EQ(hide.weapon->sharedMaterial(), charged ? hide.manaFullMaterial : hide.defaultMaterial) << charged;
