@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "battle/scene/follow_camera.h"
+#include "battle/scene/game_scene.h"
 #include "data/tables/game_data_center.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/core/json.h"
 #include "platform/engine/scene/prefab.h"
+#include "platform/engine/stored_objects.h"
 #include "platform/engine/tween/object_target.h"
 #include "platform/sim_framework/ecs/schema.h"
+#include "platform/sim_framework/ecs/simulation.h"
+#include "platform/sim_framework/physics2d/transform2d.h"
 #include "platform/sim_framework/ecs/type_id.h"
 #include "platform/sim_runner/session_event_delivery.h"
+#include "platform/sim_runner/session_runner.h"
+#include "platform/sim_view/entity_view_updater.h"
 #include "shell/Etc/etc_prefab_components.h"
 #include "tests/platform/engine/tween/tween_fixture.h"
 
@@ -234,6 +240,88 @@ TEST_F(CameraControllerTest, WithoutAFollowCameraTheFollowCallsDoNothing) {
   alone.PlayZoom(true);  // and without containers nothing plays
   EXPECT_FALSE(alone.follow);
   EXPECT_TRUE(controller->follow);
+}
+
+// A run of its own whose first tick places one entity per point; each shows
+// through the battle scene's entity views.
+class CameraToEntityTest : public CameraControllerTest {
+ protected:
+  struct NoInput {
+    std::int32_t Unused = 0;
+    void Serialize(fw::Serializer& s) { s.Serialize(Unused); }
+  };
+  class PlaceSystem : public fw::SystemBase {
+   public:
+    explicit PlaceSystem(std::vector<fw::FPVector2> points) : points_(std::move(points)) {}
+    std::string_view Name() const override { return "PlaceSystem"; }
+    void Update(fw::Frame& f) override {
+      if (f.Number != 1) return;
+      for (const auto& point : points_) f.Add(f.Create(), fw::Transform2D::Create(point));
+    }
+
+   private:
+    std::vector<fw::FPVector2> points_;
+  };
+
+  CameraToEntityTest() {
+    engine::StoredObjects::Register("Views/Marker", [] { return engine::GameObject::Create("Marker"); });
+    scene.CreateGameObject("EntityViews").AddComponent<fw::EntityViewUpdater>().SetResolver(
+        [](const fw::Frame&, fw::EntityRef) { return std::string("Views/Marker"); });
+    // Woken for its views, not started: the start sequence needs a room.
+    GameObject& holder = scene.CreateGameObject("GameScene");
+    holder.SetActive(false);
+    holder.AddComponent<GameScene>().set_enabled(false);
+    holder.SetActive(true);
+  }
+  ~CameraToEntityTest() override { EXPECT_TRUE(fw::SessionRunner::ShutdownAll().IsCompletedSuccessfully()); }
+
+  // The entities placed at `points`, in order, once their views show.
+  std::vector<fw::EntityRef> Place(const std::vector<fw::FPVector2>& points) {
+    auto schema = std::make_shared<fw::Schema>();
+    schema->AddComponent<fw::Transform2D>("Transform2D");
+    schema->SetInput<NoInput>();
+    auto systems = std::make_shared<fw::SystemList>();
+    systems->Add(std::make_unique<PlaceSystem>(points));
+    auto simulation = std::make_shared<const fw::Simulation>(schema, systems);
+    fw::StartArgs args;
+    args.Mode = fw::GameMode::Local;
+    args.PlayerCount = 1;
+    args.Factory = [simulation] { return simulation; };
+    auto start = fw::SessionRunner::StartAsync(std::move(args));
+    EXPECT_TRUE(start.IsCompletedSuccessfully());
+    RunFrames(2);
+    const fw::Frame& frame = *start.Result()->GetGame()->PredictedFrame();
+    std::vector<fw::EntityRef> placed;
+    for (std::int32_t index = 0; placed.size() < points.size() && index < 64; ++index) {
+      const fw::EntityRef entity = frame.EntityAt(index);
+      if (!entity.IsNone()) placed.push_back(entity);
+    }
+    return placed;
+  }
+};
+
+TEST_F(CameraToEntityTest, AMoveToAnEntityStopsAtTheFieldsBounds) {
+  struct Case {
+    fw::FPVector2 at;
+    Vector3 end;
+  };
+  const std::vector<Case> cases{{FpVector(15, -12), {10, -10, 0}}, {FpVector(-3, 4.5f), {-3, 4.5f, 0}},
+                                {FpVector(-10.5f, 10), {-10, 10, 0}}};
+  std::vector<fw::FPVector2> points;
+  for (const auto& c : cases) points.push_back(c.at);
+  const auto entities = Place(points);
+  ASSERT_EQ(entities.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    ASSERT_NE(GameScene::Instance()->GetView(entities[i]), nullptr) << i;
+    Raise(sim::EventMoveCameraToEntity{entities[i]});
+    EXPECT_EQ(First("Move", "MovePoint").endValue, cases[i].end) << i;
+    EXPECT_EQ(Queued("ZoomInOut"), std::vector<std::string>{"ZoomOutTarget"}) << i;
+    RunFrames(30);
+  }
+  First("Move", "MovePoint").endValue = {7, 7, 7};
+  Raise(sim::EventMoveCameraToEntity{fw::EntityRef::None()});
+  EXPECT_TRUE(Queued("Move").empty()) << "an entity without a view gives no point";
+  EXPECT_EQ(First("Move", "MovePoint").endValue, (Vector3{7, 7, 7}));
 }
 
 }  // namespace
