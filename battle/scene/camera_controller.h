@@ -67,6 +67,8 @@ class CameraController : public BaseView {
 
   void Play(const std::string& container, const std::string& movement, bool isRewind = false);
   void MoveToPoint(const engine::Vector3& point);
+  // Zooming in first goes to the field's centre; zooming out stays.
+  void ZoomOverCentre(bool isZoom, const char* start, const char* end);
   // Points the weapon's shake along the attack, keeping its strength, and plays it.
   void PlayWeaponShake(std::int32_t weaponId, const fw::FPVector2& direction, bool big);
 };
