@@ -1,5 +1,9 @@
 #include "battle/scene/sound_controller.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "data/tables/sound_enums.h"
 #include "platform/engine/scene/prefab.h"
 #include "platform/sim_runner/session_events.h"
