@@ -9,6 +9,7 @@
 #include "match/simulation_helper.h"
 #include "match/simulation_snapshot_utils.h"
 #include "platform/engine/preferences.h"
+#include "platform/relay/relay_communicator.h"
 #include "shell/System/error_system.h"
 #include "shell/UI/Popup/loading_scene_popup.h"
 #include "tests/battle/scene/game_scene_fixture.h"
@@ -73,6 +74,36 @@ TEST_F(GameSceneStartTest, TheTutorialStartSetsEveryViewUpBeforeAnySubscribes) {
   EXPECT_EQ(root_->popup->GetOpenPopup<shell::LoadingScenePopup>(), nullptr);
   EXPECT_EQ(M::Shared().errorPresenterDisconnectHandler, 0u);
   EXPECT_EQ(M::OnDisconnectEvent().Count(), 1u);
+}
+
+// A room whose mode is unset plays the mode the player selected.
+TEST_F(GameSceneStartTest, ARoomWithoutAModeTakesTheSelectedOne) {
+  ASSERT_EQ(RegisterAndConnect("player-a"), relay::DisconnectCause::None);
+  auto joined = M::JoinOrCreateRoomAsync(data::EGameMode::EASY, "0427", [](relay::PropertyTable& table) {
+    table.Set(match::PropertyId::GameMode, std::int32_t{0});
+  });
+  ASSERT_TRUE(RunUntilDone(joined));
+  ASSERT_TRUE(joined.Result().IsSuccess);
+  match::test::Partner& partner = AddPartner("player-b");
+  relay::EnterRoomArgs byName;
+  byName.RoomName = "10427";
+  ASSERT_TRUE(partner.client->OpJoinRoom(byName));
+  ASSERT_TRUE(RunUntil([] { return match::RelayStatics::Client->CurrentRoom()->PlayerCount() == 2; }));
+  relay::RelayCommunicator partnerLink(*partner.client);
+  partnerLink.RequestStart(2, std::nullopt);
+  data_->local.SelectModeId = 2;
+
+  async::Forget(shell::SceneChanger::MoveScene("GameScene", true));
+  // Once the run has started the partner steps away, so the run goes on alone.
+  ASSERT_TRUE(RunUntil([] { return fw::SessionRunner::Default() != nullptr && fw::SessionRunner::Default()->GetGame(); }));
+  auto leave = partner.client->LeaveRoomAsync(/*becomeInactive=*/true);
+  ASSERT_TRUE(RunUntilDone(leave));
+  ASSERT_TRUE(RunUntil([this] { return scene_ != nullptr && scene_->PlayerRef.Value().IsValid(); }, 20 * 60));
+  EXPECT_FALSE(scene_->IsRunningTutorial);
+  EXPECT_EQ(scene_->GameModeId, 2);
+  EXPECT_EQ(user_->runtimePlayerModes, std::vector<std::int32_t>{0});
+  auto shutdown = fw::SessionRunner::ShutdownAll();
+  ASSERT_TRUE(RunUntilDone(shutdown));
 }
 
 struct Rejoin {
