@@ -130,6 +130,22 @@ TEST_F(GameSceneExitTest, TheTutorialsLobbyExitLeavesTheRunAlone) {
   EXPECT_NE(fw::SessionRunner::Default(), nullptr);
 }
 
+// Only the local player's backup request is sent, and never in the tutorial.
+TEST_F(GameSceneExitTest, TheRoomIsBackedUpForTheLocalPlayerOutsideTheTutorial) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  const auto askBackUp = [this](int slot) {
+    stage_.next.push_back([slot](sim::BattleFrame& f) { f.RaiseEvent(sim::EventBackUpRoomInfo{fw::PlayerRef::FromSlot(slot)}); });
+    RunFrames(3);
+  };
+  askBackUp(0);
+  EXPECT_EQ(user_->backUpRoomInfoCalls, 0);
+  scene_->IsRunningTutorial = false;
+  askBackUp(1);
+  EXPECT_EQ(user_->backUpRoomInfoCalls, 0);
+  askBackUp(0);
+  EXPECT_EQ(user_->backUpRoomInfoCalls, 1);
+}
+
 // A relay drop reported from the relay's own thread is handled on the main
 // thread: the run stops, the backend connection closes, and the player is
 // told and sent to the title.

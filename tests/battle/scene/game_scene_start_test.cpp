@@ -106,6 +106,34 @@ TEST_F(GameSceneStartTest, ARoomWithoutAModeTakesTheSelectedOne) {
   ASSERT_TRUE(RunUntilDone(shutdown));
 }
 
+struct Repair {
+  const char* name;
+  sim::EGameTurnSection section;
+  bool dead;
+  bool reopened;
+  bool lobbyButton;
+};
+
+class GameSceneRepairTest : public GameSceneFixture, public ::testing::WithParamInterface<Repair> {};
+
+// A confirmation repairs the screens from the verified frame: a pending
+// ability choice reopens for a living player, a dead one gets the lobby button.
+TEST_P(GameSceneRepairTest, TheConfirmationRepairsTheScreensFromTheVerifiedFrame) {
+  stage_.section = GetParam().section;
+  stage_.playData[0].IsDead = GetParam().dead;
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  const auto called = [this](const char* call) { return std::find(calls_.begin(), calls_.end(), call) != calls_.end(); };
+  EXPECT_EQ(called("ability.ShowRejoin"), GetParam().reopened);
+  EXPECT_EQ(called("hud.ShowLobbyBtn"), GetParam().lobbyButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameSceneRepairTest,
+    ::testing::Values(Repair{"ChoosingAlive", sim::EGameTurnSection::SelectAbilitySection, false, true, false},
+                      Repair{"ChoosingDead", sim::EGameTurnSection::SelectAbilitySection, true, false, true},
+                      Repair{"Control", sim::EGameTurnSection::ControlSection, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Rejoin {
   const char* name;
   bool clear;
