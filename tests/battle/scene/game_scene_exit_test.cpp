@@ -51,27 +51,23 @@ TEST_F(GameSceneResultTest, TheResultListsReadyRealPlayersWithTheirWholeChecksum
 }
 
 TEST(GameSceneResultRecordTest, TheTestModeRecordCopiesEveryFieldButTheFrame) {
+  // Both records name their fields alike.
+  const auto fill = [](auto& record) {
+    record.resultType = sim::GameResultType::Win;
+    record.playerRef = fw::PlayerRef::FromSlot(1);
+    record.uuid = "u";
+    record.lastWave = 7;
+    record.ModeId = 2;
+    record.WeaponId = 5;
+    record.NormalKillCount = 11;
+    record.Oni_HealByShield = 22;
+  };
   sim::GameResult result;
   result.Frame = 99;
-  result.resultType = sim::GameResultType::Win;
-  result.playerRef = fw::PlayerRef::FromSlot(1);
-  result.uuid = "u";
-  result.lastWave = 7;
-  result.ModeId = 2;
-  result.WeaponId = 5;
-  result.NormalKillCount = 11;
-  result.Oni_HealByShield = 22;
-  const shell::GameEndResult record = GameScene::GameResultToGameEndResult(result);
+  fill(result);
   shell::GameEndResult expected;
-  expected.resultType = sim::GameResultType::Win;
-  expected.playerRef = fw::PlayerRef::FromSlot(1);
-  expected.uuid = "u";
-  expected.lastWave = 7;
-  expected.ModeId = 2;
-  expected.WeaponId = 5;
-  expected.NormalKillCount = 11;
-  expected.Oni_HealByShield = 22;
-  EXPECT_EQ(record, expected);
+  fill(expected);
+  EXPECT_EQ(GameScene::GameResultToGameEndResult(result), expected);
 }
 
 struct LobbyExit {
