@@ -92,6 +92,8 @@ void GameScene::OnDestroy() {
 }
 
 async::Task<void> GameScene::StartSequence() {
+  // The scene may go (a move to the title) while a step waits.
+  const engine::ObjectRef<GameScene> self(this);
   shell::Managers* root = shell::Managers::I();
   if (root != nullptr && root->data != nullptr) root->data->CancelChargeTime();
   SubscribeEvents();
@@ -113,12 +115,14 @@ async::Task<void> GameScene::StartSequence() {
     co_await FailStart(failure);
     co_return;
   }
+  if (!self) co_return;
 
   RelayCallbackSubscribe();
   if (!CheckLocalPlayerValid()) {
     if (fw::Game* game = scene_support::DefaultGame()) game->AddPlayer(runtimePlayer.ToJson());
   }
   co_await match::SimulationHelper::GetLocalPlayerRefAsync();
+  if (!self) co_return;
   if (runtimePlayer.isTutorial) scene_support::HideLoadingScene();
   if (GameModeId <= 0 && root != nullptr && root->data != nullptr) GameModeId = root->data->Local().SelectModeId;
   if (IsRunningTutorial) GameModeId = 1;

@@ -42,16 +42,6 @@ shell::IUserManager* UserManager() {
   return root->user;
 }
 
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
 const sim::PlayData& PlayDataOf(const fw::Frame& frame, fw::PlayerRef player) {
   return sim::BattleFrame::Of(frame).Globals().PlayData[player.Slot()];
 }
@@ -73,14 +63,18 @@ std::vector<shell::PlayDataForServer> ResultPlayers(const fw::Frame* verified) {
 
 }  // namespace
 
-async::Task<void> GameScene::CallbackLocalPlayerAddConfirmed(fw::Game& game, fw::PlayerRef player) {
+async::Task<void> GameScene::CallbackLocalPlayerAddConfirmed(fw::Game& /*game*/, fw::PlayerRef player) {
   engine::LogConsole::Log("CallBack LocalPlayerAdd Confirmed");
+  const engine::ObjectRef<GameScene> self(this);
   const match::LocalPlayerData local = co_await match::SimulationHelper::GetLocalPlayerRefAsync();
+  if (!self) co_return;
   PlayerRef.SetValue(local.playerRef);
   PlayerEntityRef = local.entityRef;
   if (match::MatchSessionManager::IsRejoin()) {
     engine::LogConsole::Log("ReJoin CallBack");
-    if (const fw::Frame* verified = game.VerifiedFrame(); verified != nullptr && player.IsValid()) {
+    // The callback's game is the running one; read afresh, as the wait may
+    // have outlived it.
+    if (const fw::Frame* verified = scene_support::DefaultVerifiedFrame(); verified != nullptr && player.IsValid() && player.Slot() < 2) {
       const auto& frame = sim::BattleFrame::Of(*verified);
       // A player who died or cleared while away still owes the backend
       // the result, in the order the battle would have sent them.
@@ -134,7 +128,9 @@ async::Task<void> GameScene::OnGameResult(sim::GameResult result) {
   auto players = ResultPlayers(scene_support::DefaultVerifiedFrame());
   cachedEndRequest_ =
       shell::IUserManager::MakeGameEndRequest(match::RelayStatics::Client.get(), result, std::move(players));
-  cachedEndResponse_ = co_await UserManager()->EndGame(*cachedEndRequest_);
+  const engine::ObjectRef<GameScene> self(this);
+  auto response = co_await UserManager()->EndGame(*cachedEndRequest_);
+  if (self) cachedEndResponse_ = std::move(response);
   scene_support::HideLoading();
 }
 
@@ -183,8 +179,10 @@ async::Task<void> GameScene::GoToLobby() {
     }
     scene_support::HideLoading();
     co_await shell::SceneChanger::MoveScene("LobbyScene", true);
+  } catch (const std::exception& e) {
+    backend::NimLog::Error(e.what());
   } catch (...) {
-    backend::NimLog::Error(ErrorText(std::current_exception()));
+    backend::NimLog::Error("unknown error");
   }
 }
 
@@ -194,6 +192,11 @@ void GameScene::OnRelayDisconnectEvent(relay::DisconnectCause cause) {
 
 async::Task<void> GameScene::OnRelayDisconnectEventMainThreadMethod(relay::DisconnectCause cause) {
   engine::LogConsole::Log(core::CompositeFormatOf("OnRelayDisconnectEvent : {0}", core::EnumToString(cause)));
+  // Stopping the run disconnects the relay client, which reports again: a
+  // drop is handled once, by the scene still hooked to it.
+  GameScene* scene = Instance();
+  if (scene == nullptr || !scene->relayDisconnectHandler_) co_return;
+  scene->RelayCallbackUnSubscribe();
   match::SimulationHelper::Initialize();
   try {
     co_await fw::SessionRunner::ShutdownAll();
@@ -231,7 +234,9 @@ async::Task<void> GameScene::TutorialEnd() {
   }
   auto request = shell::IUserManager::MakeGameEndRequest(client.get(), result, std::move(players));
   request.gameResult.isTutorial = true;
+  const engine::ObjectRef<GameScene> self(this);
   co_await UserManager()->EndGame(std::move(request));
+  if (!self) co_return;
 
   if (auto* resultPopup = Get<GameResultPopup>()) co_await resultPopup->ForceGameResultPopup(false);
   if (fw::Game* game = scene_support::DefaultGame()) {
