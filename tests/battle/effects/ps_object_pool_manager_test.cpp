@@ -155,8 +155,8 @@ TEST_F(PoolManagerTest, TrafficIsJournaledWithKeyAndInstance) {
   engine::Journal::Current().Clear();
   Spawn(manager)->Return();
   EXPECT_EQ(engine::Journal::Current().LinesOf("pool"),
-            (std::vector<std::string>{"0 pool PoolManager/Effects/Fx_Hit_1 spawn Fx",
-                                      "0 pool PoolManager/Effects/Fx_Hit_1 return Fx"}));
+            (std::vector<std::string>{"0 pool Fx_Hit_1 spawn Fx",
+                                      "0 pool Fx_Hit_1 return Fx"}));
 }
 
 TEST_F(PoolManagerTest, ASecondManagerRemovesItself) {
