@@ -6,13 +6,14 @@
 #include "battle/effects/ps_object.h"
 #include "platform/engine/render/text_mesh.h"
 #include "platform/engine/scene/object.h"
+#include "shell/shell_prefab_components.h"
 #include "platform/engine/ui/color.h"
 
 namespace bc::battle {
 
 // The floating combat text: a number or a word over a character that goes
 // back to its pool a second (scaled game time) after it is set.
-class DamageFont : public PSObject {
+class DamageFont : public PSObject, public shell::TemplateLinked {
  public:
   static constexpr std::string_view kTypeName = "DamageFont";
   static constexpr double kShownSeconds = 1;

@@ -4,6 +4,7 @@
 #include "platform/engine/scene/component.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/ui/cloneable.h"
+#include "shell/shell_prefab_components.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text_label.h"
 
@@ -11,7 +12,8 @@ namespace bc::battle {
 
 // A panel showing one weapon skill's title and description; it closes by
 // hiding itself. Reached from screen bindings only.
-class WeaponInfo_OutGame_Popup : public engine::Component, public engine::ICloneableComponent {
+class WeaponInfo_OutGame_Popup : public engine::Component, public engine::ICloneableComponent,
+                        public shell::TemplateLinked {
  public:
   engine::ObjectRef<engine::TextLabel> textWeaponTite;
   engine::ObjectRef<engine::TextLabel> textWeaponAttack;

@@ -8,12 +8,14 @@
 #include "platform/engine/scene/object.h"
 #include "platform/engine/scene/routine_host.h"
 #include "platform/engine/ui/cloneable.h"
+#include "shell/shell_prefab_components.h"
 
 namespace bc::battle {
 
 // The hero's sprite body with its weapon: flashes when hit, glows while the
 // weapon skill is charged, trails while travelling, hides in ghost form.
-class WeaponCharacter : public engine::RoutineHost, public engine::ICloneableComponent {
+class WeaponCharacter : public engine::RoutineHost, public engine::ICloneableComponent,
+                        public shell::TemplateLinked {
  public:
   // One flash's red and white halves, in seconds of game time.
   static constexpr double kFlashHalfSeconds = 0.05;

@@ -10,6 +10,7 @@
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/ui/cloneable.h"
+#include "shell/shell_prefab_components.h"
 #include "sim/skills/player_skill_data.h"
 
 namespace bc::battle {
@@ -18,7 +19,8 @@ namespace bc::battle {
 // current weapon skill (with the fan and stretch upgrades of the brush
 // weapon) and spawns the skill's effect. Driven by the weapon's animation
 // events and its owner; nothing in the battle code calls it.
-class WeaponShifter : public engine::Component, public engine::ICloneableComponent {
+class WeaponShifter : public engine::Component, public engine::ICloneableComponent,
+                        public shell::TemplateLinked {
  public:
   static constexpr double kGhostFadeSeconds = 0.5;
 
