@@ -47,9 +47,10 @@ struct World {
   Scene& scene = SceneManager::CreateScene("Bench");
   std::shared_ptr<GameObject> prefab = FiveComponentTemplate();
   PSObjectPoolManager* manager = nullptr;
+  Camera* camera = nullptr;
 
   explicit World(int count) {
-    scene.CreateGameObject("Main Camera").AddComponent<Camera>();
+    camera = &scene.CreateGameObject("Main Camera").AddComponent<Camera>();
     auto root = GameObject::Create("PoolManager");
     root->AddChild("Effects").AddComponent<PSObjectCategory>().PoolTable = {ObjectInfo{"Fx", prefab, count, {}}};
     manager = &root->AddComponent<PSObjectPoolManager>();
@@ -79,8 +80,12 @@ void SpawnReturn_Reference(benchmark::State& state) {
   World world(0);
   GameObject& parent = world.manager->gameObject();
   for (auto _ : state) {
+    // The same placement the pool gives a billboard spawn.
     GameObject& copy = Instantiate(*world.prefab, &parent);
     copy.set_position({1, 2, 0});
+    const Vector3 own = copy.rotation().eulerAngles();
+    copy.set_rotation(Quaternion::Euler(world.camera->gameObject().rotation().eulerAngles().x, own.y, own.z));
+    copy.transform().localScale.z = 1;
     SceneManager::DestroyImmediate(copy);
   }
 }
