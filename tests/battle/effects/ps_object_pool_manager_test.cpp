@@ -95,6 +95,15 @@ TEST_F(PoolManagerTest, UnknownKeysLogAndGiveNone) {
   EXPECT_TRUE(log.Contains("Pool : key [PSObjectPoolManager] is null"));
 }
 
+TEST_F(PoolManagerTest, ARepeatedKeyKeepsItsFirstRow) {
+  AddRow("Fx", Template("Fx_Hit"), 1);
+  AddRow("Fx", Template("Fx_Other"), 1);
+  engine::LogCapture log;
+  auto& manager = Start();
+  EXPECT_TRUE(log.Contains("Pool : key [Fx] is listed twice"));
+  EXPECT_EQ(Spawn(manager)->gameObject().name(), "Fx_Hit_1");
+}
+
 TEST_F(PoolManagerTest, BillboardTakesTheCamerasTilt) {
   AddRow("Fx", Template("Fx_Hit"), 1);
   auto& manager = Start();
