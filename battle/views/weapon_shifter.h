@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/scene/component.h"
-#include "platform/engine/scene/game_object.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/render/sprite_renderer.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/object.h"
 #include "platform/engine/ui/cloneable.h"
 #include "shell/shell_prefab_components.h"
