@@ -23,7 +23,7 @@ LaunchVerdict DragLaunch::Check(const fw::Frame& frame, fw::FPVector2 start, fw:
   const auto* hero = frame.TryGet<fw::Transform2D>(battle.GetCurrentCharacterEntity());
   if (hero == nullptr) return LaunchVerdict::NoHero;
   const std::uint32_t walls = fw::Physics2D::GetMask(frame, {"Wall"});
-  const auto hit = fw::Physics2D::Raycast(const_cast<fw::Frame&>(frame), hero->Position, path.Normalized(), Length(path),
+  const auto hit = fw::Physics2D::Raycast(frame, hero->Position, path.Normalized(), Length(path),
                                           walls, fw::QueryKinds2D::All);
   return hit ? LaunchVerdict::Wall : LaunchVerdict::Launch;
 }

@@ -74,12 +74,12 @@ class TutorialController : public BaseView {
   engine::Routine SetDialogEnd(float waitTime);
 
   // The simulation's tutorial events.
-  void StartTutorial(const fw::Frame& frame);
-  void ShowMoveTutorial(const fw::Frame& frame);
-  void ShowAttackTutorial(const fw::Frame& frame);
-  void ShowAttackFailTutorial(const fw::Frame& frame);
-  void ShowSkillTutorial(const fw::Frame& frame);
-  void ShowEndTutorial(const fw::Frame& frame);
+  void StartTutorial();
+  void ShowMoveTutorial();
+  void ShowAttackTutorial();
+  void ShowAttackFailTutorial();
+  void ShowSkillTutorial();
+  void ShowEndTutorial();
 
  private:
   // One playable step: its table row, the partner's launch target, its

@@ -17,6 +17,7 @@
 #include "platform/async/manual_clock.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene/scene_hooks.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/sim_runner/session_runner.h"
 #include "sim/state/battle_frame.h"
@@ -121,6 +122,7 @@ class BattleStage {
 
   BattleStage() {
     async::TimerService::SetDefault(clock);
+    engine::InstallSceneHooks(engine);
     sim::BattleRules::Install(rules_);
     engine::SceneManager::CreateScene("Battle");
   }
