@@ -7,6 +7,7 @@
 
 #include "data/tables/rows/stage_rows.h"
 #include "data/tables/table_loader.h"
+#include "platform/engine/random.h"
 #include "sim/assembly/battle_setup.h"
 #include "sim/assembly/scripted_battle.h"
 
@@ -32,6 +33,8 @@ int RunBattleFromCommandLine(int argc, char** argv, std::ostream& out, std::ostr
       return 2;
     }
   }
+  // The presentation's random draws (effect offsets) replay with the battle.
+  engine::Random::InitState(static_cast<std::uint32_t>(options.Seed));
   const std::filesystem::path content = std::filesystem::path(BC_SOURCE_DIR) / "content";
   const auto battle = sim::BattleAssembly::Create(sim::BattleContent::Below(content));
   if (!data::TableLoader::GetTable<data::ModeTable>(options.ModeId)) {

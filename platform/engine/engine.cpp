@@ -61,6 +61,7 @@ void Engine::RunOwnWork(Phase phase) {
     case Phase::Time:
       time_.BeginFrame(pending_delta_);
       frames_.BeginFrame(time_.FrameCount());
+      touches_.Advance();
       break;
     case Phase::MainThreadQueue:
       main_thread_.Drain();

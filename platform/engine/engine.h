@@ -11,6 +11,7 @@
 #include "platform/async/main_thread_context.h"
 #include "platform/async/timer_service.h"
 #include "platform/engine/frame_phase.h"
+#include "platform/engine/input/touch_feed.h"
 #include "platform/engine/journal/journal.h"
 #include "platform/engine/time.h"
 
@@ -60,6 +61,8 @@ class Engine {
   async::MainThreadContext& MainThread() noexcept { return main_thread_; }
   async::TimerService& Clock() noexcept { return clock_; }
   Journal& GetJournal() noexcept { return journal_; }
+  // Where the frame's touches come from; the engine moves it on as each frame starts.
+  TouchFeed& Touches() noexcept { return touches_; }
 
   // The phase running now; none between frames.
   std::optional<Phase> CurrentPhase() const noexcept { return current_phase_; }
@@ -78,6 +81,7 @@ class Engine {
   async::MainThreadContext& main_thread_;
   EngineTime time_;
   Journal journal_;
+  TouchFeed touches_;
   async::FrameScheduler frames_;
   std::array<std::vector<std::shared_ptr<Hook>>, kPhaseOrder.size()> hooks_;
   HookId last_hook_id_ = 0;

@@ -7,7 +7,7 @@ namespace bc::engine {
 
 // The phases of one engine frame, in the order Step runs them.
 enum class Phase {
-  Time,                    // frame time advances
+  Time,                    // frame time advances, the touch feed moves on
   FrameStart,              // frame-start hooks
   MainThreadQueue,         // work posted to the main thread, in posting order
   SceneLoading,            // scene loads and activations

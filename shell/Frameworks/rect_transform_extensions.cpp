@@ -24,7 +24,7 @@ void RectTransformExtensions::PositionFromWorldPosition(engine::RectTransform& r
   if (camera == nullptr) throw core::NullReferenceException("There is no main camera to place the element by.");
   const engine::Canvas* canvas = EnclosingCanvas(rectTransform.gameObject());
   if (canvas == nullptr) throw core::NullReferenceException("The element is on no canvas.");
-  const engine::Vector2 viewport = camera->WorldToViewportPoint(worldPos);
+  const engine::Vector3 viewport = camera->WorldToViewportPoint(worldPos);
   const engine::Vector2 size = canvas->size();
   rectTransform.anchorMin = {0, 0};
   rectTransform.anchorMax = {0, 0};

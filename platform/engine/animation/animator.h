@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/animation/animation_clip.h"
@@ -14,7 +18,8 @@ namespace bc::engine {
 
 // Plays the states of its controller, one state per layer. Headless there is
 // nothing to pose: each layer keeps its state and how far it has run, and
-// the animator keeps a journal of the states it was told to play.
+// the animator keeps a journal of the states it was told to play. Plays and
+// parameter sets also go to the engine journal as "animator" lines.
 class Animator : public Component, public ICloneableComponent {
  public:
   // Play's time for "continue the state when it already plays, else start it".
@@ -32,6 +37,19 @@ class Animator : public Component, public ICloneableComponent {
   // layer continues where it is. Layers come into being when first played;
   // a layer below -1 is an argument error.
   void Play(const std::string& state_name, int layer = -1, double normalized_time = kKeepTime);
+
+  // The parameters the controller's transitions would read. Headless there
+  // is no state machine to consume a trigger: it stays set until
+  // ResetTrigger. A parameter never set reads 0 or false.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  void SetFloat(const std::string& name, float value);
+  void SetBool(const std::string& name, bool value);
+  void SetInteger(const std::string& name, int value);
+  bool IsTriggerSet(const std::string& name) const;
+  float GetFloat(const std::string& name) const;
+  bool GetBool(const std::string& name) const;
+  int GetInteger(const std::string& name) const;
 
   // A layer nothing has played on answers an empty state; a negative layer
   // is an argument error.
@@ -51,9 +69,14 @@ class Animator : public Component, public ICloneableComponent {
 
  private:
   double LengthOf(const std::string& state_name) const;
+  void WriteJournal(std::string_view detail) const;
 
   std::vector<AnimatorStateInfo> layers_;
   std::vector<std::string> played_;
+  std::set<std::string, std::less<>> triggers_;
+  std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, bool, std::less<>> bools_;
+  std::map<std::string, int, std::less<>> integers_;
 };
 
 }  // namespace bc::engine

@@ -6,8 +6,15 @@
 #include "platform/core/errors.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene/delayed_calls.h"
+#include "platform/engine/scene/game_object.h"
 
 namespace bc::engine {
+
+void Component::set_enabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (owner_ != nullptr && !IsDestroyed()) owner_->SyncComponent(*this, owner_->IsLiveInScene());
+}
 
 async::CancellationToken Component::GetCancellationTokenOnDestroy() {
   if (!destroy_source_) {

@@ -98,6 +98,31 @@ void GameObject::Disable(Component& component) {
   component.OnDisable();
 }
 
+void GameObject::SyncComponent(Component& component, bool live) {
+  if (component.IsDestroyed()) return;
+  if (!live) {
+    if (component.live_) Disable(component);
+    return;
+  }
+  // Awake comes with the object's first activation, enabled or not.
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+    if (component.IsDestroyed() || IsLiveInScene() != live) return;
+  }
+  if (!component.enabled_) {
+    if (component.live_) Disable(component);
+    return;
+  }
+  if (!component.live_) {
+    component.live_ = true;
+    component.OnEnable();
+  }
+  if (!component.started_ && !component.start_queued_ && !component.IsDestroyed() && component.live_) {
+    SceneManager::QueueStart(component);
+  }
+}
+
 void GameObject::SyncLiveness() {
   // Hooks may add components or children, or move or switch this object
   // again; walk by index, hold what we visit, and leave the rest to the
@@ -106,23 +131,7 @@ void GameObject::SyncLiveness() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (IsLiveInScene() != live) return;
     auto component = components_[i];
-    if (component->IsDestroyed()) continue;
-    if (!live) {
-      if (component->live_) Disable(*component);
-      continue;
-    }
-    if (!component->awoken_) {
-      component->awoken_ = true;
-      component->Awake();
-      if (component->IsDestroyed() || IsLiveInScene() != live) continue;
-    }
-    if (!component->live_) {
-      component->live_ = true;
-      component->OnEnable();
-    }
-    if (!component->started_ && !component->start_queued_ && !component->IsDestroyed() && component->live_) {
-      SceneManager::QueueStart(*component);
-    }
+    SyncComponent(*component, live);
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (IsLiveInScene() != live) return;

@@ -122,8 +122,11 @@ class GameObject final : public Object {
   // those that just became live get Awake (the first time), OnEnable and a
   // queued Start; those that just stopped being live get OnDisable.
   void SyncLiveness();
+  // One component's part of it, `live` telling whether the object is live.
+  void SyncComponent(Component& component, bool live);
   static void Disable(Component& component);
 
+  friend class Component;
   friend class Scene;
   friend class ObjectLifetime;
 

@@ -281,7 +281,7 @@ void SceneManager::RunPendingStarts() {
     Component* component = ref.Get();
     if (component == nullptr) continue;
     ObjectLifetime::SetStartQueued(*component, false);
-    if (component->IsStarted() || !component->gameObject().activeInHierarchy()) continue;
+    if (component->IsStarted() || !component->IsLive()) continue;
     ObjectLifetime::MarkStarted(*component);
     component->Start();
   }

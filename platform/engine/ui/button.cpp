@@ -1,11 +1,13 @@
 #include "platform/engine/ui/button.h"
 
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/ui/canvas_group.h"
 
 namespace bc::engine {
 
 bool Button::Click() {
-  if (!interactable || IsDestroyed() || !gameObject().activeInHierarchy()) return false;
+  if (!interactable || !enabled() || IsDestroyed() || !gameObject().activeInHierarchy()) return false;
+  if (!CanvasGroup::AllowsInteraction(gameObject())) return false;
   onClick();
   return true;
 }

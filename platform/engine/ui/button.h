@@ -13,7 +13,8 @@ class Button : public Component, public ICloneableComponent {
   bool interactable = true;
   core::Event<> onClick;
 
-  // Raises onClick when interactable and active in the hierarchy; true when raised.
+  // Raises onClick when interactable, enabled, active in the hierarchy and
+  // under no canvas group that withholds interaction; true when raised.
   bool Click();
 
   // Listeners are scene wiring: copies start without them.

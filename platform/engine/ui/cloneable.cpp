@@ -28,6 +28,7 @@ void CopyTree(const GameObject& original, GameObject& copy, CloneMap& map, std::
                                             " of '" + original.name() + "' cannot be copied.");
     }
     Component& made = cloneable->CloneInto(copy);
+    made.set_enabled(component->enabled());
     map.Add(component.get(), &made);
     copied.push_back({cloneable, dynamic_cast<ICloneableComponent*>(&made)});
   }

@@ -1,8 +1,11 @@
 #include "platform/engine/ui/image.h"
 
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/ui/unit_interval.h"
 
 namespace bc::engine {
+
+void Image::set_fillAmount(float value) { fill_amount_ = ClampToUnitInterval(value); }
 
 Component& Image::CloneInto(GameObject& target) const {
   auto& copy = target.AddComponent<Image>();
@@ -10,6 +13,7 @@ Component& Image::CloneInto(GameObject& target) const {
   copy.color = color;
   copy.enabled = enabled;
   copy.raycastTarget = raycastTarget;
+  copy.fill_amount_ = fill_amount_;
   return copy;
 }
 

@@ -15,7 +15,15 @@ class Image : public Component, public ICloneableComponent {
   bool enabled = true;
   bool raycastTarget = true;
 
+  // The drawn share of a filled image (a bar or a radial timer), 0..1; not
+  // a number counts as empty.
+  float fillAmount() const { return fill_amount_; }
+  void set_fillAmount(float value);
+
   Component& CloneInto(GameObject& target) const override;
+
+ private:
+  float fill_amount_ = 1;
 };
 
 }  // namespace bc::engine

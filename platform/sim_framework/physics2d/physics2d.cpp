@@ -11,46 +11,50 @@ std::optional<geometry2d::Ray> MakeRay(FPVector2 origin, FPVector2 direction, FP
   return geometry2d::Ray{origin, unit, distance};
 }
 
+// Queries only read the frame, but its filter walk is written for systems
+// that change it; the presentation queries a frame it must not change.
+Frame& Walkable(const Frame& f) { return const_cast<Frame&>(f); }
+
 }  // namespace
 
-std::vector<ColliderProxy2D> Physics2D::Colliders(Frame& f) {
+std::vector<ColliderProxy2D> Physics2D::Colliders(const Frame& f) {
   std::vector<ColliderProxy2D> proxies;
   proxies.reserve(static_cast<size_t>(f.ComponentCount<PhysicsCollider2D>()));
-  for (auto [e, transform, collider] : f.Filter<Transform2D, PhysicsCollider2D>()) {
+  for (auto [e, transform, collider] : Walkable(f).Filter<Transform2D, PhysicsCollider2D>()) {
     proxies.push_back(MakeColliderProxy(e, transform, collider, f.TryGet<PhysicsBody2D>(e)));
   }
   return proxies;
 }
 
-std::vector<ColliderProxy2D> Physics2D::Colliders(Frame& f, uint32_t layerMask, uint32_t kinds) {
+std::vector<ColliderProxy2D> Physics2D::Colliders(const Frame& f, uint32_t layerMask, uint32_t kinds) {
   std::vector<ColliderProxy2D> proxies;
   proxies.reserve(static_cast<size_t>(f.ComponentCount<PhysicsCollider2D>()));  // one allocation, not a growing list
-  const auto bodies = f.Access<PhysicsBody2D>();
-  for (auto [e, transform, collider] : f.Filter<Transform2D, PhysicsCollider2D>()) {
+  const auto bodies = Walkable(f).Access<PhysicsBody2D>();
+  for (auto [e, transform, collider] : Walkable(f).Filter<Transform2D, PhysicsCollider2D>()) {
     const PhysicsBody2D* body = bodies.TryGet(e);
     if (ColliderAccepts(collider, body, layerMask, kinds)) proxies.push_back(MakeColliderProxy(e, transform, collider, body));
   }
   return proxies;
 }
 
-std::vector<Hit2D> Physics2D::OverlapCircle(Frame& f, FPVector2 center, FP radius, uint32_t layerMask,
+std::vector<Hit2D> Physics2D::OverlapCircle(const Frame& f, FPVector2 center, FP radius, uint32_t layerMask,
                                             uint32_t kinds) {
   return bc::fw::OverlapCircle(Colliders(f, layerMask, kinds), {center, radius}, layerMask, kinds);
 }
 
-std::vector<Hit2D> Physics2D::OverlapBox(Frame& f, FPVector2 center, FPVector2 extents, FP rotation,
+std::vector<Hit2D> Physics2D::OverlapBox(const Frame& f, FPVector2 center, FPVector2 extents, FP rotation,
                                          uint32_t layerMask, uint32_t kinds) {
   return bc::fw::OverlapBox(Colliders(f, layerMask, kinds), geometry2d::Box::Make(center, extents, rotation), layerMask, kinds);
 }
 
-std::optional<Hit2D> Physics2D::Raycast(Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
+std::optional<Hit2D> Physics2D::Raycast(const Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
                                         uint32_t layerMask, uint32_t kinds) {
   std::optional<geometry2d::Ray> ray = MakeRay(origin, direction, distance);
   if (!ray) return std::nullopt;
   return RaycastFirst(Colliders(f, layerMask, kinds), *ray, layerMask, kinds);
 }
 
-std::vector<Hit2D> Physics2D::RaycastAll(Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
+std::vector<Hit2D> Physics2D::RaycastAll(const Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
                                          uint32_t layerMask, uint32_t kinds) {
   std::optional<geometry2d::Ray> ray = MakeRay(origin, direction, distance);
   if (!ray) return {};

@@ -17,19 +17,19 @@ namespace bc::fw {
 // QueryKinds2D; triggers are included by default).
 class Physics2D {
  public:
-  static std::vector<Hit2D> OverlapCircle(Frame& f, FPVector2 center, FP radius,
+  static std::vector<Hit2D> OverlapCircle(const Frame& f, FPVector2 center, FP radius,
                                           uint32_t layerMask = PhysicsLayers2D::kAllLayers,
                                           uint32_t kinds = QueryKinds2D::All);
   // `extents` are half extents; `rotation` in radians, counter-clockwise.
-  static std::vector<Hit2D> OverlapBox(Frame& f, FPVector2 center, FPVector2 extents, FP rotation,
+  static std::vector<Hit2D> OverlapBox(const Frame& f, FPVector2 center, FPVector2 extents, FP rotation,
                                        uint32_t layerMask = PhysicsLayers2D::kAllLayers,
                                        uint32_t kinds = QueryKinds2D::All);
   // The nearest hit within `distance` along `direction` (normalised here;
   // a zero direction hits nothing), and every hit in order of distance.
-  static std::optional<Hit2D> Raycast(Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
+  static std::optional<Hit2D> Raycast(const Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
                                       uint32_t layerMask = PhysicsLayers2D::kAllLayers,
                                       uint32_t kinds = QueryKinds2D::All);
-  static std::vector<Hit2D> RaycastAll(Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
+  static std::vector<Hit2D> RaycastAll(const Frame& f, FPVector2 origin, FPVector2 direction, FP distance,
                                        uint32_t layerMask = PhysicsLayers2D::kAllLayers,
                                        uint32_t kinds = QueryKinds2D::All);
 
@@ -44,12 +44,12 @@ class Physics2D {
   }
 
   // Every collider of the frame placed in the world, in entity order.
-  static std::vector<ColliderProxy2D> Colliders(Frame& f);
+  static std::vector<ColliderProxy2D> Colliders(const Frame& f);
 
  private:
   // The colliders that a query of the layers and kinds takes, in entity
   // order: the rest would be passed over, so they are not placed at all.
-  static std::vector<ColliderProxy2D> Colliders(Frame& f, uint32_t layerMask, uint32_t kinds);
+  static std::vector<ColliderProxy2D> Colliders(const Frame& f, uint32_t layerMask, uint32_t kinds);
 };
 
 }  // namespace bc::fw

@@ -77,5 +77,39 @@ TEST_F(AnimatorTest, LayersAreSeparateAndStatesWithoutClipsLastOneSecond) {
   EXPECT_THROW(animator.Play("Open", -2), core::ArgumentOutOfRangeException);
 }
 
+TEST_F(AnimatorTest, ParametersAreKeptUntilChangedAndJournaledInOrder) {
+  animator.SetTrigger("DoMove");
+  animator.SetFloat("AnimSpeed", 1.5f);
+  animator.Play("Idle");
+  engine.Step(0.1);
+  animator.SetBool("IsAttackIdle", true);
+  animator.SetInteger("Level", 3);
+  animator.ResetTrigger("DoMove");
+  animator.SetTrigger("DoAttack");
+  animator.Play("Open", 1, 0.25);
+  engine.Step(0.1);
+  engine.Step(0.1);
+
+  EXPECT_FALSE(animator.IsTriggerSet("DoMove"));
+  EXPECT_TRUE(animator.IsTriggerSet("DoAttack")) << "nothing consumes a trigger but ResetTrigger";
+  EXPECT_FLOAT_EQ(animator.GetFloat("AnimSpeed"), 1.5f);
+  EXPECT_TRUE(animator.GetBool("IsAttackIdle"));
+  EXPECT_EQ(animator.GetInteger("Level"), 3);
+  EXPECT_FLOAT_EQ(animator.GetFloat("Unset"), 0);
+  EXPECT_FALSE(animator.GetBool("DoAttack")) << "a trigger is not a bool";
+  EXPECT_EQ(animator.GetInteger("Unset"), 0);
+
+  EXPECT_EQ(engine.GetJournal().LinesOf("animator"), (std::vector<std::string>{
+                                                         "0 animator animated SetTrigger DoMove",
+                                                         "0 animator animated SetFloat AnimSpeed 1.5000",
+                                                         "0 animator animated Play Idle",
+                                                         "1 animator animated SetBool IsAttackIdle true",
+                                                         "1 animator animated SetInteger Level 3",
+                                                         "1 animator animated ResetTrigger DoMove",
+                                                         "1 animator animated SetTrigger DoAttack",
+                                                         "1 animator animated Play Open layer=1 time=0.2500",
+                                                     }));
+}
+
 }  // namespace
 }  // namespace bc::engine

@@ -160,5 +160,54 @@ TEST_F(LifecycleTest, DeactivationStopsRoutinesAtOnce) {
   EXPECT_EQ(steps, 1);
 }
 
+TEST_F(LifecycleTest, TheEnabledFlagSwitchesEnableDisableAndUpdatesAtOnce) {
+  auto& object = scene.CreateGameObject("object");
+  auto& probe = object.AddComponent<Probe>("a");
+  Frames(1);
+  Take();
+
+  probe.set_enabled(false);
+  EXPECT_EQ(Take(), Lines{"disable a"});
+  EXPECT_FALSE(probe.isActiveAndEnabled());
+  Frames(1);
+  object.SetActive(false);
+  object.SetActive(true);
+  probe.set_enabled(false);  // no change: no second disable
+  EXPECT_EQ(Take(), Lines{}) << "a disabled component gets no updates and no hooks from its object";
+
+  probe.set_enabled(true);
+  EXPECT_EQ(Take(), Lines{"enable a"});
+  EXPECT_TRUE(probe.isActiveAndEnabled());
+  Frames(1);
+  EXPECT_EQ(Take(), (Lines{"update a", "late a"}));
+
+  // Switched while its object is inactive: nothing now, the object decides.
+  object.SetActive(false);
+  probe.set_enabled(false);
+  probe.set_enabled(true);
+  EXPECT_EQ(Take(), Lines{"disable a"});
+  object.SetActive(true);
+  EXPECT_EQ(Take(), Lines{"enable a"});
+}
+
+TEST_F(LifecycleTest, AComponentDisabledBeforeActivationWakesButWaitsToEnableAndStart) {
+  auto& object = scene.CreateGameObject("object");
+  object.SetActive(false);
+  auto& probe = object.AddComponent<Probe>("a");
+  probe.set_enabled(false);
+  object.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Take(), Lines{"awake a"});
+
+  probe.set_enabled(true);
+  Frames(1);
+  EXPECT_EQ(Take(), (Lines{"enable a", "start a", "update a", "late a"}));
+
+  probe.set_enabled(false);
+  Take();
+  SceneManager::DestroyImmediate(object);
+  EXPECT_EQ(Take(), Lines{"destroy a"}) << "a component that is not live has nothing to disable";
+}
+
 }  // namespace
 }  // namespace bc::engine

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/cloneable.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -115,6 +116,28 @@ TEST(UiInput, InactiveOrDisabledElementsTakeNoClicks) {
   object.SetActive(false);
   EXPECT_FALSE(button.Click());
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiInput, ADisabledButtonOrALockedGroupAboveItTakesNoClicks) {
+  SceneManager::CreateScene("S");
+  auto& panel = SceneManager::GetActiveScene()->CreateGameObject("Panel");
+  auto& group = panel.AddComponent<CanvasGroup>();
+  auto& button = panel.AddChild("Row").AddChild("B").AddComponent<Button>();
+  struct Case {
+    const char* what;
+    bool buttonEnabled;
+    bool groupInteractable;
+    bool groupEnabled;
+    bool clicks;
+  };
+  for (const Case& c : {Case{"all open", true, true, true, true}, Case{"button disabled", false, true, true, false},
+                        Case{"group locked", true, false, true, false},
+                        Case{"locked group switched off", true, false, false, true}}) {
+    button.set_enabled(c.buttonEnabled);
+    group.interactable = c.groupInteractable;
+    group.set_enabled(c.groupEnabled);
+    EXPECT_EQ(button.Click(), c.clicks) << c.what;
+  }
 }
 
 TEST(Screen, TheSafeAreaIsTheWholeScreenUntilSet) {

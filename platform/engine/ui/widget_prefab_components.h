@@ -1,0 +1,12 @@
+#pragma once
+
+namespace bc::engine {
+
+// Lets object templates carry the engine's widgets with their fields:
+//   Image: "sprite" (a picture's name), "color", "fillAmount", "raycastTarget";
+//   CanvasGroup: "alpha", "interactable", "blocksRaycasts";
+//   Slider: "minValue", "maxValue", "value".
+// It replaces a bare Image registered before it; registering twice changes nothing.
+void RegisterWidgetPrefabComponents();
+
+}  // namespace bc::engine
