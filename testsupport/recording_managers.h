@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/preferences.h"
 #include "platform/relay/relay_client.h"
 #include "shell/Manager/manager_ports.h"
+#include "shell/Manager/tutorial_end_rpc.h"
 
 namespace bc::testsupport {
 
@@ -43,6 +45,33 @@ class RecordingUserManager : public shell::IUserManager {
     co_return shell::OriginResponse(Next(startGameCodes, 0));
   }
 
+  // The record each runtime-player request answers, and the modes asked for.
+  sim::RuntimePlayer runtimePlayer;
+  std::vector<std::int32_t> runtimePlayerModes;
+  // Each end-of-battle request, and its scripted error codes.
+  std::vector<shell::GameResultRequest> endGameRequests;
+  std::deque<std::int32_t> endGameCodes;
+  std::vector<shell::GameEndResult> testModeResults;
+  std::deque<std::int32_t> testModeCodes;
+  int backUpRoomInfoCalls = 0;
+
+  sim::RuntimePlayer CreateRuntimePlayerData(std::int32_t gameModeId) override {
+    runtimePlayerModes.push_back(gameModeId);
+    return runtimePlayer;
+  }
+  async::Task<shell::GameResultResponse> EndGame(shell::GameResultRequest request) override {
+    endGameRequests.push_back(std::move(request));
+    co_return shell::GameResultResponse(Next(endGameCodes, 0));
+  }
+  async::Task<shell::OriginResponse> EndTestModeGame(shell::GameEndResult result) override {
+    testModeResults.push_back(std::move(result));
+    co_return shell::OriginResponse(Next(testModeCodes, 0));
+  }
+  async::Task<void> BackUpRoomInfo(relay::RelayClient*, fw::Game&) override {
+    ++backUpRoomInfoCalls;
+    co_return;
+  }
+
  private:
   template <typename T>
   static T Next(std::deque<T>& script, T otherwise) {
@@ -67,6 +96,21 @@ class RecordingDataManager : public shell::IDataManager {
   // The `isNotice` flag of each refresh, in order.
   std::vector<bool> syncNotices;
   int refreshNoticeAllCalls = 0;
+  int cancelChargeTimeCalls = 0;
+  struct ItemChange {
+    std::vector<shell::DBItemInfo> items;
+    bool notice = false;
+  };
+  std::vector<ItemChange> itemChanges;
+  shell::DBTutorial tutorial;
+  shell::DBQuest quest;
+
+  void CancelChargeTime() override { ++cancelChargeTimeCalls; }
+  void ApplyChangeItemData(const std::vector<shell::DBItemInfo>& changedItems, bool notice) override {
+    itemChanges.push_back({changedItems, notice});
+  }
+  shell::DBTutorial& Tutorial() override { return tutorial; }
+  shell::DBQuest& Quest() override { return quest; }
 
   void RefreshNoticeAll() override { ++refreshNoticeAllCalls; }
   shell::DBLocal& Local() override { return local; }
@@ -103,8 +147,58 @@ class RecordingEventLogManager : public shell::IEventLogManager {
     bool operator==(const Funnel&) const = default;
   };
   std::vector<Funnel> funnels;
+  struct GameEvent {
+    std::string name;
+    core::Json parameters;
+    shell::EventRouting routing = shell::EventRouting::Default;
+  };
+  std::vector<GameEvent> gameEvents;
 
   void SendEventFunnel(std::int32_t type, std::int32_t id) override { funnels.push_back({type, id}); }
+  void SendGameEvent(std::string eventName, core::Json parameters, shell::EventRouting routing) override {
+    gameEvents.push_back({std::move(eventName), std::move(parameters), routing});
+  }
+};
+
+// The backend login's connection hooks, counted.
+class RecordingLoginManager : public shell::ILoginManager {
+ public:
+  int closeChecks = 0;
+  std::vector<bool> pingPongChecks;
+
+  async::Task<void> CloseCheck() override {
+    ++closeChecks;
+    co_return;
+  }
+  void SetPingPongCheck(bool enabled) override { pingPongChecks.push_back(enabled); }
+};
+
+// The tutorial-end call: each request recorded, answered with the scripted
+// response (success with empty records once the script is used up).
+class RecordingTutorialEndRpc : public shell::ITutorialEndRpc {
+ public:
+  std::vector<shell::TutorialEndRequest> requests;
+  std::deque<shell::TutorialEndResponse> responses;
+  int loadingCalls = 0;
+
+  async::Task<shell::TutorialEndResponse> Start_Noloading(shell::TutorialEndRequest request,
+                                                          ExceptionCallback) override {
+    requests.push_back(request);
+    co_return Next();
+  }
+  async::Task<shell::TutorialEndResponse> Start(shell::TutorialEndRequest request, ExceptionCallback) override {
+    ++loadingCalls;
+    requests.push_back(request);
+    co_return Next();
+  }
+
+ private:
+  shell::TutorialEndResponse Next() {
+    if (responses.empty()) return {};
+    shell::TutorialEndResponse next = std::move(responses.front());
+    responses.pop_front();
+    return next;
+  }
 };
 
 }  // namespace bc::testsupport

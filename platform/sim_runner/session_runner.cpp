@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
 #include "platform/sim_runner/session_callbacks.h"
+#include "platform/sim_runner/session_event_delivery.h"
 
 namespace bc::fw {
 namespace {
@@ -102,6 +103,12 @@ struct SessionRunner::Impl {
       }
     }
   }
+  // The callbacks components first, then the SessionEvents subscriptions.
+  template <typename Call>
+  void Notify(Call call, detail::RunnerCallback which, int value = 0) {
+    Notify(call);
+    if (!stopped) detail::NotifySubscribers(which, *game, value, stopped);
+  }
 
   // Starts the run once the host confirmed it; throws when the start fails.
   void TryStart() {
@@ -152,6 +159,7 @@ struct SessionRunner::Impl {
     game = std::make_unique<Game>(*session, localSlots.front());
     ShapeGame(*game, args.Mode == GameMode::Local, args.PlayerCount);
     session->OnVerifiedTick.Add([this](const Frame& verified) { LogChecksum(verified); });
+    session->Events().SubscribeAll(&detail::DeliverEventToSubscribers);
   }
 
   std::int64_t ElapsedMicros() const {
@@ -193,28 +201,30 @@ struct SessionRunner::Impl {
       }
       if (!started) return;
     }
-    for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); });
+    for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); }, detail::RunnerCallback::PollInput, slot);
     if (stopped) return;
     const int stepped = session->Update(ElapsedMicros());
     if (stopped) return;
     if (resyncPending && !session->IsAwaitingResend()) {
       resyncPending = false;
-      Notify([&](SessionCallbacks& c) { c.OnGameResynced(*game); });
+      Notify([&](SessionCallbacks& c) { c.OnGameResynced(*game); }, detail::RunnerCallback::GameResynced);
     }
     if (!initialised && session->VerifiedTick() > startTick) {
       initialised = true;
-      Notify([&](SessionCallbacks& c) { c.OnGameInitialised(*game); });
+      Notify([&](SessionCallbacks& c) { c.OnGameInitialised(*game); }, detail::RunnerCallback::GameInitialised);
     }
     if (session->VerifiedTick() > 0) {
       for (int slot : localSlots) {
         auto& confirmed = playerConfirmed[static_cast<std::size_t>(slot)];
         if (confirmed || session->Verified().RuntimePlayer(slot) == nullptr) continue;
         confirmed = true;
-        Notify([&](SessionCallbacks& c) { c.OnLocalPlayerConfirmed(*game, PlayerRef::FromSlot(slot)); });
+        const PlayerRef player = PlayerRef::FromSlot(slot);
+        Notify([&](SessionCallbacks& c) { c.OnLocalPlayerConfirmed(*game, player); },
+               detail::RunnerCallback::LocalPlayerConfirmed, player.Number);
       }
     }
     // Before the first verified tick the view has nothing settled to show.
-    if (stepped > 0 && initialised) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); });
+    if (stepped > 0 && initialised) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); }, detail::RunnerCallback::UpdateView);
   }
 
   void LogChecksum(const Frame& verified) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ using EntityViewResolver = std::function<std::string(const Frame&, EntityRef)>;
 // entity that shows gets an object (a free one of its template when there
 // is one) and OnActivate(frame); each update of the run calls OnUpdateView;
 // an entity that ended has OnDeactivate called and its object deactivated
-// into its template's free list.
+// into its template's free list. It follows the default runner's game (the
+// run this device shows); a new start of that run ends every view first.
 class EntityViewUpdater : public SessionCallbacks {
  public:
   void SetResolver(EntityViewResolver resolver) { resolver_ = std::move(resolver); }
@@ -40,6 +42,7 @@ class EntityViewUpdater : public SessionCallbacks {
   // The live entities with a view, in entity order.
   std::vector<EntityRef> ViewedEntities() const;
 
+  void OnGameStarted(Game& game, bool isResync) override;
   void OnUpdateView(Game& game) override;
   void OnDestroy() override;
 
@@ -48,9 +51,17 @@ class EntityViewUpdater : public SessionCallbacks {
     std::string templatePath;
     std::shared_ptr<engine::GameObject> object;
   };
+  // A free object of the template, or a new one made from it; none when
+  // nothing is stored at the path.
+  std::shared_ptr<engine::GameObject> Take(const std::string& templatePath, Game& game);
+  void Show(EntityRef entity, Shown shown, const Frame& frame, Game& game);
+  void Hide(Shown& shown);
+  void HideAll();
   EntityViewResolver resolver_;
   std::map<EntityRef, Shown> shown_;
   std::map<std::string, std::vector<std::shared_ptr<engine::GameObject>>> free_;
+  // Template paths that held nothing, reported once.
+  std::set<std::string> missing_;
 };
 
 }  // namespace bc::fw

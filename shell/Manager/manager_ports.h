@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/async/task.h"
+#include "platform/core/json.h"
 #include "platform/relay/relay_client.h"
+#include "platform/sim_runner/game.h"
 #include "shell/Common/db_local.h"
+#include "shell/Common/db_records.h"
 #include "shell/Common/db_user.h"
+#include "shell/Common/game_end_records.h"
 #include "shell/Common/origin_response.h"
 #include "shell/Manager/base_manager.h"
+#include "shell/UI/Popup/db_item_info.h"
+#include "sim/state/game_result.h"
+#include "sim/state/runtime_records.h"
 
 namespace bc::shell {
 
@@ -29,6 +40,13 @@ class IDataManager : public BaseManager {
   // Rebuilds the local choices from the preference store, correcting any
   // that no longer fit the player's records.
   virtual void LoadCacheData() = 0;
+  // Stops every rechargeable item's pending charge refresh.
+  virtual void CancelChargeTime() = 0;
+  // Merges changed item records into the cache; with `notice` the live
+  // item widgets and red dots refresh.
+  virtual void ApplyChangeItemData(const std::vector<DBItemInfo>& changedItems, bool notice) = 0;
+  virtual DBTutorial& Tutorial() = 0;
+  virtual DBQuest& Quest() = 0;
 };
 
 class IUserManager : public BaseManager {
@@ -40,19 +58,44 @@ class IUserManager : public BaseManager {
   // The backend's game-start call for the client's current room, through
   // the call wrapper (loading popup, retries, error presentation).
   virtual async::Task<OriginResponse> StartGame(relay::RelayClient* client) = 0;
+
+  // The local player's record for a battle of `gameModeId`; `isTutorial`
+  // only for the first mode while the intro tutorial is still to be played.
+  virtual sim::RuntimePlayer CreateRuntimePlayerData(std::int32_t gameModeId) = 0;
+  // The end-of-battle request for the client's current room (no room: an
+  // empty name); the record copied from `result`, not a tutorial.
+  static GameResultRequest MakeGameEndRequest(const relay::RelayClient* client, const sim::GameResult& result,
+                                              std::vector<PlayDataForServer> players);
+  // Sends the result through the call wrapper (loading popup, retries,
+  // error presentation); an accepted result updates the cached records.
+  virtual async::Task<GameResultResponse> EndGame(GameResultRequest request) = 0;
+  virtual async::Task<OriginResponse> EndTestModeGame(GameEndResult result) = 0;
+  // Backs the running room up on the backend (players, wave, checksums).
+  virtual async::Task<void> BackUpRoomInfo(relay::RelayClient* client, fw::Game& game) = 0;
 };
 class IShopManager : public BaseManager {};
 class IAdPlayManager : public BaseManager {};
+// Where an analytics event goes; the game sends everything the default way.
+enum class EventRouting : std::int32_t { Default = 0 };
+
 class IEventLogManager : public BaseManager {
  public:
   // The analytics funnel event of `id` under `type`.
   virtual void SendEventFunnel(std::int32_t type, std::int32_t id) = 0;
+  // A named game event; `parameters` is an object of parameter name to value.
+  virtual void SendGameEvent(std::string eventName, core::Json parameters, EventRouting routing) = 0;
 };
 
-// The backend connection manager, the login, the match joining and the sound
-// are plain managers to the root; these marks only let it find them.
+// The backend connection manager, the match joining and the sound are plain
+// managers to the root; these marks only let it find them.
 class INimbrelManager : public BaseManager {};
-class ILoginManager : public BaseManager {};
+class ILoginManager : public BaseManager {
+ public:
+  // Closes the backend connection.
+  virtual async::Task<void> CloseCheck() = 0;
+  // Switches the backend connection's keep-alive check on or off.
+  virtual void SetPingPongCheck(bool enabled) = 0;
+};
 class IJoinGameManager : public BaseManager {};
 class ISoundManager : public BaseManager {};
 

@@ -15,10 +15,16 @@ class NullDataManager : public IDataManager {
   async::Task<OriginResponse> SyncServerDataNoLoading(bool isNotice) override;
   void SaveCacheData() override {}
   void LoadCacheData() override {}
+  void CancelChargeTime() override {}
+  void ApplyChangeItemData(const std::vector<DBItemInfo>&, bool) override {}
+  DBTutorial& Tutorial() override { return tutorial_; }
+  DBQuest& Quest() override { return quest_; }
 
  private:
   DBLocal local_;
   DBUser user_;
+  DBTutorial tutorial_;
+  DBQuest quest_;
 };
 
 // No entry items to check and no backend to tell of a start.
@@ -26,15 +32,25 @@ class NullUserManager : public IUserManager {
  public:
   async::Task<bool> CheckStamina(bool shouldCheckServer) override;
   async::Task<OriginResponse> StartGame(relay::RelayClient* client) override;
+  // A record with the defaults: never the tutorial.
+  sim::RuntimePlayer CreateRuntimePlayerData(std::int32_t gameModeId) override;
+  async::Task<GameResultResponse> EndGame(GameResultRequest request) override;
+  async::Task<OriginResponse> EndTestModeGame(GameEndResult result) override;
+  async::Task<void> BackUpRoomInfo(relay::RelayClient* client, fw::Game& game) override;
 };
 class NullShopManager : public IShopManager {};
 class NullAdPlayManager : public IAdPlayManager {};
 class NullEventLogManager : public IEventLogManager {
  public:
   void SendEventFunnel(std::int32_t, std::int32_t) override {}
+  void SendGameEvent(std::string, core::Json, EventRouting) override {}
 };
 class NullNimbrelManager : public INimbrelManager {};
-class NullLoginManager : public ILoginManager {};
+class NullLoginManager : public ILoginManager {
+ public:
+  async::Task<void> CloseCheck() override;
+  void SetPingPongCheck(bool) override {}
+};
 class NullJoinGameManager : public IJoinGameManager {};
 class NullSoundManager : public ISoundManager {};
 

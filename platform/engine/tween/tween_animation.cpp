@@ -14,7 +14,12 @@ std::shared_ptr<Tween> TweenAnimation::Build() {
   }
   std::shared_ptr<Tween> made;
   switch (kind) {
-    case TweenAnimationKind::Move: made = MoveTo(*object, endValue, duration); break;
+    case TweenAnimationKind::Move: {
+      Vector3 end = endValue;
+      if (const GameObject* towards = endTarget.Get()) end = {towards->position().x, towards->position().y, endValue.z};
+      made = MoveTo(*object, end, duration);
+      break;
+    }
     case TweenAnimationKind::LocalMove: made = LocalMoveTo(*object, endValue, duration); break;
     case TweenAnimationKind::Scale: made = ScaleTo(*object, endValue, duration); break;
     case TweenAnimationKind::OrthoSize: {
@@ -70,6 +75,7 @@ Component& TweenAnimation::CloneInto(GameObject& copy) const {
   made.target = target.CopyUnresolved();
   made.kind = kind;
   made.endValue = endValue;
+  made.endTarget = endTarget;
   made.endSize = endSize;
   made.duration = duration;
   made.delay = delay;

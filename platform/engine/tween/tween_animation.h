@@ -27,6 +27,9 @@ class TweenAnimation : public Component, public ICloneableComponent {
   ObjectTarget target;
   TweenAnimationKind kind = TweenAnimationKind::Move;
   Vector3 endValue;   // Move, LocalMove, Scale
+  // Move: when set, the end is this object's world x and y as the tween is
+  // built, at endValue's z (a move towards an object placed at run time).
+  ObjectRef<GameObject> endTarget;
   float endSize = 5;  // OrthoSize
   double duration = 1;
   double delay = 0;
@@ -54,7 +57,10 @@ class TweenAnimation : public Component, public ICloneableComponent {
   void Awake() override { TargetObject(); }
   void OnDestroy() override;
   Component& CloneInto(GameObject& copy) const override;
-  void RemapReferences(const CloneMap& map) override { target.Remap(map); }
+  void RemapReferences(const CloneMap& map) override {
+    target.Remap(map);
+    endTarget = ObjectRef<GameObject>(map.Map(endTarget.Get()));
+  }
 
  private:
   std::shared_ptr<Tween> Build();

@@ -5,6 +5,10 @@ namespace bc::fw {
 void EventDispatcher::Deliver(const Frame& f, int slot, const void* event) {
   const auto handlers = handlers_[static_cast<std::size_t>(slot)];
   for (const auto& h : handlers) h(f, event);
+  if (anyHandlers_.empty()) return;
+  const std::uint32_t typeSeq = schema_->Events()[static_cast<std::size_t>(slot)].TypeSeqId;
+  const auto anyHandlers = anyHandlers_;
+  for (const auto& h : anyHandlers) h(f, typeSeq, event);
 }
 
 void EventDispatcher::Deliver(const Frame& f, const PresentationEffect& effect) {

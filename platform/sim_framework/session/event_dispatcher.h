@@ -39,7 +39,13 @@ class EventDispatcher {
     cancelHandlers_[static_cast<std::size_t>(slot)].push_back(
         [h = std::move(handler)](std::int32_t tick, const void* e) { h(tick, *static_cast<const E*>(e)); });
   }
+  // Called with every event handed over, whatever its kind, after that
+  // kind's own handlers: the type id (TypeSeq of the event type) tells the
+  // kind, and `event` points at an object of that type.
+  using AnyEventHandler = std::function<void(const Frame&, std::uint32_t typeSeq, const void* event)>;
+  void SubscribeAll(AnyEventHandler handler) { anyHandlers_.push_back(std::move(handler)); }
   void SetSink(PresentationSink* sink) { sink_ = sink; }
+  const Schema& GetSchema() const { return *schema_; }
 
   // After every step of f (its Number is the tick stepped).
   void AfterStep(const Frame& f, bool verified);
@@ -67,6 +73,7 @@ class EventDispatcher {
   PresentationSink* sink_ = nullptr;
   std::vector<std::vector<std::function<void(const Frame&, const void*)>>> handlers_;
   std::vector<std::vector<std::function<void(std::int32_t, const void*)>>> cancelHandlers_;
+  std::vector<AnyEventHandler> anyHandlers_;
   std::map<std::int32_t, std::vector<Record>> delivered_;
 };
 
