@@ -69,7 +69,9 @@ float Animator::GetFloat(const std::string& name) const { return ValueIn(floats_
 bool Animator::GetBool(const std::string& name) const { return ValueIn(bools_, name); }
 int Animator::GetInteger(const std::string& name) const { return ValueIn(integers_, name); }
 
-void Animator::WriteJournal(std::string_view detail) const { Journal::Current().Write("animator", gameObject(), detail); }
+void Animator::WriteJournal(std::string_view detail) const {
+  Journal::Current().Write("animator", gameObject(), detail);
+}
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   if (layer < 0) throw core::ArgumentOutOfRangeException("Animator layer " + std::to_string(layer) + " does not exist.");

@@ -1,6 +1,9 @@
 #include "platform/engine/audio/audio_journal.h"
 
+#include <string>
+
 #include "platform/engine/engine.h"
+#include "platform/engine/journal/journal.h"
 
 namespace bc::engine {
 namespace {
@@ -17,6 +20,9 @@ void AudioJournal::Record(std::string_view source, std::string_view operation, s
   const Engine* engine = Engine::Current();
   const std::int64_t frame = engine != nullptr ? engine->Time().FrameCount() : 0;
   AudioEntries().push_back({frame, std::string(source), std::string(operation), std::string(clip), volume});
+  std::string detail(operation);
+  if (!clip.empty()) detail.append(" ").append(clip);
+  Journal::Current().Write("sound", source, detail);
 }
 
 const std::vector<AudioJournal::Entry>& AudioJournal::Entries() { return AudioEntries(); }

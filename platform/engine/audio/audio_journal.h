@@ -8,7 +8,9 @@
 namespace bc::engine {
 
 // What audio sources were told to do: headless there is nothing to hear, so
-// this record is what shows the sound that would be heard. Main thread.
+// this record is what shows the sound that would be heard. Each entry also
+// goes to the engine journal as a "sound" line: "<operation> [clip]".
+// Main thread.
 class AudioJournal {
  public:
   struct Entry {

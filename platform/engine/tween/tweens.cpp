@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/errors.h"
+#include "platform/engine/journal/journal.h"
 
 namespace bc::engine::tween {
 
@@ -80,19 +83,25 @@ auto FieldAccess(GameObject& object, Vector3 Transform::*field) {
   return std::pair{[o, field] { return o->transform().*field; }, [o, field](Vector3 v) { o->transform().*field = v; }};
 }
 
+std::string ValueText(float value) { return Journal::Number(value); }
+std::string ValueText(int value) { return std::to_string(value); }
+std::string ValueText(const Vector3& value) { return Journal::Vector(value); }
+
+// `name` and the end value (or punch) say in the journal what the tween does.
 template <typename T, typename Get, typename Set>
-std::shared_ptr<Tween> MakeTo(Get getter, Set setter, T end, double duration, const Object* target) {
+std::shared_ptr<Tween> MakeTo(std::string_view name, Get getter, Set setter, T end, double duration,
+                              const Object* target) {
   return Tween::Make(duration, std::make_unique<ValueChannel<T, Get, Set>>(std::move(getter), std::move(setter), end),
-                     target);
+                     target, std::string(name) + " " + ValueText(end));
 }
 
 template <typename Get, typename Set>
-std::shared_ptr<Tween> Punch(Get getter, Set setter, Vector3 punch, double duration, int vibrato, float elasticity,
-                             bool snapping, const Object* target) {
+std::shared_ptr<Tween> Punch(std::string_view name, Get getter, Set setter, Vector3 punch, double duration,
+                             int vibrato, float elasticity, bool snapping, const Object* target) {
   return Tween::Make(duration,
                      std::make_unique<PunchChannel<Get, Set>>(std::move(getter), std::move(setter), punch, vibrato,
                                                               elasticity, snapping),
-                     target);
+                     target, std::string(name) + " " + ValueText(punch));
 }
 
 }  // namespace
@@ -102,7 +111,7 @@ std::shared_ptr<Tween> To(std::type_identity_t<std::function<T()>> getter,
                           std::type_identity_t<std::function<void(T)>> setter, T end, double duration,
                           const Object* target) {
   if (!getter || !setter) throw core::ArgumentNullException("A tween needs both a getter and a setter.");
-  return MakeTo<T>(std::move(getter), std::move(setter), end, duration, target);
+  return MakeTo<T>("To", std::move(getter), std::move(setter), end, duration, target);
 }
 
 template std::shared_ptr<Tween> To<float>(std::function<float()>, std::function<void(float)>, float, double,
@@ -113,36 +122,37 @@ template std::shared_ptr<Tween> To<Vector3>(std::function<Vector3()>, std::funct
 
 std::shared_ptr<Tween> ScaleTo(GameObject& object, Vector3 end, double duration) {
   const auto [getter, setter] = FieldAccess(object, &Transform::localScale);
-  return MakeTo<Vector3>(getter, setter, end, duration, &object);
+  return MakeTo<Vector3>("ScaleTo", getter, setter, end, duration, &object);
 }
 
 std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration) {
   GameObject* o = &object;
-  return MakeTo<Vector3>([o] { return o->position(); }, [o](Vector3 v) { o->set_position(v); }, end, duration,
-                         o);
+  return MakeTo<Vector3>(
+      "MoveTo", [o] { return o->position(); }, [o](Vector3 v) { o->set_position(v); }, end, duration, o);
 }
 
 std::shared_ptr<Tween> LocalMoveTo(GameObject& object, Vector3 end, double duration) {
   const auto [getter, setter] = FieldAccess(object, &Transform::localPosition);
-  return MakeTo<Vector3>(getter, setter, end, duration, &object);
+  return MakeTo<Vector3>("LocalMoveTo", getter, setter, end, duration, &object);
 }
 
 std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration) {
   Camera* c = &camera;
-  return MakeTo<float>([c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration,
-                       c);
+  return MakeTo<float>(
+      "OrthoSizeTo", [c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration,
+      c);
 }
 
 std::shared_ptr<Tween> PunchPosition(GameObject& object, Vector3 punch, double duration, int vibrato,
                                      float elasticity, bool snapping) {
   const auto [getter, setter] = FieldAccess(object, &Transform::localPosition);
-  return Punch(getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
+  return Punch("PunchPosition", getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
 }
 
 std::shared_ptr<Tween> PunchScale(GameObject& object, Vector3 punch, double duration, int vibrato, float elasticity,
                                   bool snapping) {
   const auto [getter, setter] = FieldAccess(object, &Transform::localScale);
-  return Punch(getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
+  return Punch("PunchScale", getter, setter, punch, duration, vibrato, elasticity, snapping, &object);
 }
 
 std::shared_ptr<Sequence> NewSequence() { return Sequence::Make(); }

@@ -1,0 +1,156 @@
+#include "battle/effects/ps_object_pool_manager.h"
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "battle/effects/pool_table.h"
+#include "battle/effects/ps_object_category.h"
+#include "platform/async/frame_waits.h"
+#include "platform/async/timer_service.h"
+#include "platform/core/errors.h"
+#include "platform/engine/log_console.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene/scene_manager.h"
+#include "platform/engine/ui/camera.h"
+
+namespace bc::battle {
+
+namespace {
+
+engine::ObjectRef<PSObjectPoolManager>& Live() {
+  static engine::ObjectRef<PSObjectPoolManager> live;
+  return live;
+}
+
+float MainCameraXAngle() {
+  const engine::Camera* camera = engine::Camera::FindInActiveScene();
+  return camera == nullptr ? 0.0f : camera->gameObject().rotation().eulerAngles().x;
+}
+
+}  // namespace
+
+PSObjectPoolManager* PSObjectPoolManager::instance() { return Live().Get(); }
+
+void PSObjectPoolManager::Awake() {
+  if (Live() && Live().Get() != this) {
+    engine::SceneManager::Destroy(gameObject());
+    return;
+  }
+  Live() = engine::ObjectRef<PSObjectPoolManager>(this);
+  if (!tablePath.empty()) {
+    const auto table = engine::Resources::LoadJson(tablePath);
+    if (!table) throw core::FormatException("The pool table " + tablePath + " was not found.");
+    BuildPoolCategories(gameObject(), *table, tablePath);
+  }
+  BuildPools();
+}
+
+void PSObjectPoolManager::OnDestroy() {
+  if (Live().Get() == this) Live().Reset();
+}
+
+void PSObjectPoolManager::BuildPools() {
+  std::vector<ObjectInfo> rows;
+  for (PSObjectCategory* category : gameObject().GetComponentsInChildren<PSObjectCategory>()) {
+    for (ObjectInfo& row : category->PoolTable) {
+      row.OriginParent = engine::ObjectRef<engine::GameObject>(&category->gameObject());
+      rows.push_back(row);
+    }
+  }
+  for (const ObjectInfo& row : rows) {
+    if (row.Prefab == nullptr) continue;
+    if (pools_.contains(row.KeyName)) {
+      engine::LogConsole::LogError("Pool : key [" + row.KeyName + "] is listed twice; the first row is kept");
+      continue;
+    }
+    engine::GameObject* parent = row.OriginParent ? row.OriginParent.Get() : &gameObject();
+    pools_.emplace(row.KeyName, std::make_unique<PSObjectPool>(row.KeyName, row.Prefab, row.Count, parent));
+  }
+}
+
+PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine::Vector3& position,
+                                             const engine::Quaternion& rotation, engine::GameObject* parent,
+                                             float scale, bool isRotate) {
+  const auto pool = pools_.find(key);
+  if (pool == pools_.end()) {
+    engine::LogConsole::LogError("Pool : key [" + std::string(key) + "] is null");
+    return nullptr;
+  }
+  PSObject* instance = pool->second->SpawnObject(position, rotation, parent);
+  if (instance == nullptr) return nullptr;
+  engine::GameObject& object = instance->gameObject();
+  if (isRotate) {
+    const engine::Vector3 own = object.rotation().eulerAngles();
+    object.set_rotation(engine::Quaternion::Euler(MainCameraXAngle(), own.y, own.z));
+  }
+  engine::Vector3& localScale = object.transform().localScale;
+  if (scale != 0) {
+    localScale = {scale, scale, 1};
+  } else {
+    localScale.z = 1;
+  }
+  const std::uint64_t listing = ++next_listing_;
+  active_[pool->first].emplace(listing, engine::ObjectRef<PSObject>(instance));
+  instance->listings_.push_back(listing);
+  object.SetActive(true);
+  return instance;
+}
+
+void PSObjectPoolManager::ReturnObject(PSObject& instance, bool excludeFromActiveObjects) {
+  if (instance.Pool == nullptr) return;
+  if (instance.Pool->ReturnObject(instance) && excludeFromActiveObjects) Unlist(instance.Pool->KeyName(), instance);
+}
+
+void PSObjectPoolManager::Unlist(const std::string& key, PSObject& instance) {
+  if (instance.listings_.empty()) return;
+  const auto list = active_.find(key);
+  if (list != active_.end()) list->second.erase(instance.listings_.front());
+  instance.listings_.erase(instance.listings_.begin());
+}
+
+async::Task<void> PSObjectPoolManager::ReturnObjectAsync(PSObject& instance, double delay) {
+  const engine::ObjectRef<PSObjectPoolManager> self(this);
+  const engine::ObjectRef<PSObject> target(&instance);
+  co_await async::Delay(async::FromSeconds(delay), async::DelayType::DeltaTime);
+  if (!self || !target) co_return;  // the scene went first
+  self->ReturnObject(*target.Get(), true);
+}
+
+void PSObjectPoolManager::ReturnPools(std::string_view key) {
+  for (auto& [listKey, list] : active_) {
+    if (!key.empty() && listKey != key) continue;
+    for (const auto& [listing, ref] : list) {
+      PSObject* instance = ref.Get();
+      if (instance == nullptr || instance->Pool == nullptr) continue;
+      instance->Pool->ReturnObject(*instance);
+    }
+    for (const auto& [listing, ref] : list) {
+      if (PSObject* instance = ref.Get()) std::erase(instance->listings_, listing);
+    }
+    list.clear();
+  }
+}
+
+PSObjectPool* PSObjectPoolManager::GetPool(std::string_view key) const {
+  const auto pool = pools_.find(key);
+  return pool == pools_.end() ? nullptr : pool->second.get();
+}
+
+std::vector<PSObject*> PSObjectPoolManager::ActiveObjects(std::string_view key) const {
+  std::vector<PSObject*> found;
+  const auto list = active_.find(key);
+  if (list == active_.end()) return found;
+  for (const auto& [listing, ref] : list->second) {
+    if (PSObject* instance = ref.Get()) found.push_back(instance);
+  }
+  return found;
+}
+
+engine::Component& PSObjectPoolManager::CloneInto(engine::GameObject& target) const {
+  auto& copy = target.AddComponent<PSObjectPoolManager>();
+  copy.tablePath = tablePath;
+  return copy;
+}
+
+}  // namespace bc::battle
