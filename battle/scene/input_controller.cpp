@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/scene/prefab.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/sim_runner/session_events.h"
 #include "platform/sim_runner/session_runner.h"
@@ -27,7 +28,7 @@ namespace bc::battle {
 
 namespace {
 
-VariableJoystick* JoystickOf(UIJoyStick* view) { return view != nullptr ? view->joystick : nullptr; }
+VariableJoystick* JoystickOf(const engine::ObjectRef<UIJoyStick>& view) { return view ? view->joystick : nullptr; }
 
 template <typename View>
 View* SceneView() {
@@ -204,6 +205,13 @@ fw::FPVector2 InputController::ViewportToWorld(const engine::Vector3& viewport) 
 void InputController::ClearDragPoints() {
   dragStartPoint = {};
   dragCurrentPoint = {};
+}
+
+void RegisterInputControllerComponent() {
+  engine::PrefabComponents::Register("InputController", [](engine::GameObject& o, const core::Json& j) {
+    auto& input = o.AddComponent<InputController>();
+    input.LinkField(j, "uiJoyStick", input.uiJoyStick);
+  });
 }
 
 }  // namespace bc::battle

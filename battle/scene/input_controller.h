@@ -2,11 +2,13 @@
 
 #include "battle/scene/base_view.h"
 #include "platform/async/task.h"
+#include "platform/engine/scene/object.h"
 #include "platform/engine/scene/vector3.h"
 #include "platform/engine/ui/vector2.h"
 #include "platform/sim_framework/ecs/frame.h"
 #include "platform/sim_framework/fp/fp_vector2.h"
 #include "platform/sim_runner/game.h"
+#include "shell/shell_prefab_components.h"
 
 namespace bc::engine {
 class Camera;
@@ -21,7 +23,7 @@ class UIJoyStick;
 // touch drags, its release launches the hero; every tick the drag's two ends
 // go to the simulation as the player's input (the aim the range indicators
 // draw). In the intro tutorial it also plays the scripted partner's drag.
-class InputController : public BaseView {
+class InputController : public BaseView, public shell::TemplateLinked {
  public:
   // Where the drag began and where it is now: viewport points of the main
   // camera during the local player's drag, world points during the
@@ -29,7 +31,7 @@ class InputController : public BaseView {
   engine::Vector3 dragStartPoint{};
   engine::Vector3 dragCurrentPoint{};
   // The scene's joystick view, set in the scene's data; it mirrors the drag.
-  UIJoyStick* uiJoyStick = nullptr;
+  engine::ObjectRef<UIJoyStick> uiJoyStick;
   // A drag of the local player is in progress.
   bool isDragging = false;
 
@@ -58,5 +60,9 @@ class InputController : public BaseView {
   static fw::FPVector2 ViewportToWorld(const engine::Vector3& viewport);
   void ClearDragPoints();
 };
+
+// Lets object templates carry "InputController" with its "uiJoyStick"
+// reference (a path within the template).
+void RegisterInputControllerComponent();
 
 }  // namespace bc::battle

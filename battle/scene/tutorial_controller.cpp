@@ -11,6 +11,7 @@
 #include "platform/async/frame_waits.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
+#include "platform/engine/scene/prefab.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/sim_runner/session_events.h"
@@ -36,8 +37,8 @@ void SendFunnel(std::int32_t id) {
   if (root != nullptr && root->eventLog != nullptr) root->eventLog->SendEventFunnel(kFunnelType, id);
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
+void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 std::vector<std::string> MainTutorialLines(std::int32_t step) {
@@ -55,8 +56,8 @@ double RealSeconds() { return engine::Engine::Current()->Time().UnscaledTime(); 
 }  // namespace
 
 void TutorialController::Init() {
-  if (btnSkip == nullptr || boundButton_) return;
-  boundButton_ = engine::ObjectRef<engine::Button>(btnSkip);
+  if (!btnSkip || boundButton_) return;
+  boundButton_ = btnSkip;
   skipHandler_ = btnSkip->onClick.Add([this] { OnClickSkip(); });
 }
 
@@ -88,7 +89,7 @@ void TutorialController::OnClickSkip() {
 }
 
 void TutorialController::OnClickComplete() {
-  if (textDesc != nullptr) TMPDOText(*textDesc, 0)->Play();
+  if (engine::TextLabel* label = textDesc.Get()) TMPDOText(*label, 0)->Play();
   isDialogEnd = true;
 }
 
@@ -119,15 +120,15 @@ async::Task<void> TutorialController::Typing(std::string line) {
   isCanSkip = false;
   const auto length = static_cast<float>(data::Utf16Length(line));
   std::shared_ptr<engine::tween::Tween> reveal;
-  if (textDesc != nullptr) {
-    textDesc->text = std::move(line);
-    reveal = TMPDOText(*textDesc, length * kSecondsPerCharacter);
+  if (engine::TextLabel* label = textDesc.Get()) {
+    label->text = std::move(line);
+    reveal = TMPDOText(*label, length * kSecondsPerCharacter);
   }
   const engine::RoutineHandle lingering = Routines().StartRoutine(SetDialogEnd(length * kSecondsPerCharacter + kCompleteLinger));
   // Bound after the skip handler, so a tap while typing completes the line
   // and does not advance it.
-  engine::ObjectRef<engine::Button> button(btnSkip);
-  const core::HandlerId complete = btnSkip != nullptr ? btnSkip->onClick.Add([this] { OnClickComplete(); }) : 0;
+  const engine::ObjectRef<engine::Button> button = btnSkip;
+  const core::HandlerId complete = button ? button->onClick.Add([this] { OnClickComplete(); }) : 0;
   if (reveal) reveal->Play();
 
   std::function<bool()> dialogEnd = [this] { return isDialogEnd; };
@@ -217,6 +218,18 @@ async::Task<void> TutorialController::WaitForVerified(std::function<bool(const s
     return done(sim::BattleFrame::Of(*frame).Globals());
   };
   co_await async::WaitUntil(holds, GetCancellationTokenOnDestroy());
+}
+
+void RegisterTutorialControllerComponent() {
+  engine::PrefabComponents::Register("TutorialController", [](engine::GameObject& o, const core::Json& j) {
+    auto& tutorial = o.AddComponent<TutorialController>();
+    tutorial.LinkObject(j, "objDialogGroup", tutorial.objDialogGroup);
+    tutorial.LinkField(j, "textDesc", tutorial.textDesc);
+    tutorial.LinkField(j, "btnSkip", tutorial.btnSkip);
+    tutorial.LinkObject(j, "objMoveTutorial", tutorial.objMoveTutorial);
+    tutorial.LinkObject(j, "objAttackTutorial", tutorial.objAttackTutorial);
+    tutorial.LinkObject(j, "objSkillTutorial", tutorial.objSkillTutorial);
+  });
 }
 
 }  // namespace bc::battle

@@ -21,6 +21,7 @@
 #include "platform/sim_framework/ecs/frame.h"
 #include "sim/state/globals.h"
 #include "sim/state/state_enums.h"
+#include "shell/shell_prefab_components.h"
 
 namespace bc::battle {
 
@@ -30,7 +31,7 @@ namespace bc::battle {
 // the new player's turn, shows the step's hint until the simulation moves
 // on, and reports each stage as an analytics funnel step. The last step
 // ends the tutorial battle through the scene.
-class TutorialController : public BaseView {
+class TutorialController : public BaseView, public shell::TemplateLinked {
  public:
   // A step's flow stopped: "Frame is Null" when it waits on the simulation
   // and there is no verified frame.
@@ -48,12 +49,12 @@ class TutorialController : public BaseView {
   bool isDialogEnd = false;
   // Scene data: the dialogue panel, its label and tap button, the hints of
   // the three playable steps.
-  engine::GameObject* objDialogGroup = nullptr;
-  engine::TextLabel* textDesc = nullptr;
-  engine::Button* btnSkip = nullptr;
-  engine::GameObject* objMoveTutorial = nullptr;
-  engine::GameObject* objAttackTutorial = nullptr;
-  engine::GameObject* objSkillTutorial = nullptr;
+  engine::ObjectRef<engine::GameObject> objDialogGroup;
+  engine::ObjectRef<engine::TextLabel> textDesc;
+  engine::ObjectRef<engine::Button> btnSkip;
+  engine::ObjectRef<engine::GameObject> objMoveTutorial;
+  engine::ObjectRef<engine::GameObject> objAttackTutorial;
+  engine::ObjectRef<engine::GameObject> objSkillTutorial;
 
   // Binds the tap button for the life of the controller.
   void Init() override;
@@ -87,7 +88,7 @@ class TutorialController : public BaseView {
   struct Step {
     std::int32_t row = 0;
     engine::Vector3 partnerTarget;
-    engine::GameObject* overlay = nullptr;
+    engine::ObjectRef<engine::GameObject> overlay;
     sim::ETutorialStep until = sim::ETutorialStep::Move;
     std::array<std::int32_t, 4> funnels{};
   };
@@ -104,5 +105,10 @@ class TutorialController : public BaseView {
   engine::ObjectRef<engine::Button> boundButton_;
   core::HandlerId skipHandler_ = 0;
 };
+
+// Lets object templates carry "TutorialController" with its references
+// ("objDialogGroup", "textDesc", "btnSkip", "objMoveTutorial",
+// "objAttackTutorial", "objSkillTutorial": paths within the template).
+void RegisterTutorialControllerComponent();
 
 }  // namespace bc::battle

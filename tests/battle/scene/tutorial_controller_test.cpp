@@ -84,13 +84,13 @@ struct TutorialControllerTest : ::testing::Test {
     auto& view = active.CreateGameObject("TutorialController");
     tutorial = &view.AddComponent<TutorialController>();
     auto& dialog = active.CreateGameObject("Dialog");
-    tutorial->objDialogGroup = &dialog;
-    tutorial->textDesc = &dialog.AddComponent<engine::TextLabel>();
-    tutorial->btnSkip = &dialog.AddComponent<engine::Button>();
+    tutorial->objDialogGroup = engine::ObjectRef<engine::GameObject>(&dialog);
+    tutorial->textDesc = engine::ObjectRef<engine::TextLabel>(&dialog.AddComponent<engine::TextLabel>());
+    tutorial->btnSkip = engine::ObjectRef<engine::Button>(&dialog.AddComponent<engine::Button>());
     dialog.SetActive(false);
-    tutorial->objMoveTutorial = &Hint(active, "MoveHint");
-    tutorial->objAttackTutorial = &Hint(active, "AttackHint");
-    tutorial->objSkillTutorial = &Hint(active, "SkillHint");
+    tutorial->objMoveTutorial = Hint(active, "MoveHint");
+    tutorial->objAttackTutorial = Hint(active, "AttackHint");
+    tutorial->objSkillTutorial = Hint(active, "SkillHint");
     input = &active.CreateGameObject("InputController").AddComponent<InputController>();
     auto& scene = active.CreateGameObject("GameScene").AddComponent<StagedScene>();
     scene.PlayerRef.SetValue(fw::PlayerRef::FromSlot(0));
@@ -107,10 +107,10 @@ struct TutorialControllerTest : ::testing::Test {
   }
   ~TutorialControllerTest() override { async::SetUnhandledErrorHandler(previousHandler); }
 
-  static engine::GameObject& Hint(engine::Scene& scene, const char* name) {
+  static engine::ObjectRef<engine::GameObject> Hint(engine::Scene& scene, const char* name) {
     auto& hint = scene.CreateGameObject(name);
     hint.SetActive(false);
-    return hint;
+    return engine::ObjectRef<engine::GameObject>(&hint);
   }
 
   void Tap() {
@@ -189,11 +189,11 @@ TEST_F(TutorialControllerTest, TheStepsSendTheirFunnelsInOrderAndTheLastEndsTheT
     std::string firstLine;
   };
   const Step steps[] = {
-      {[](sim::BattleFrame& f) { f.RaiseEvent(sim::EventShowMoveTutorial{}); }, tutorial->objMoveTutorial,
+      {[](sim::BattleFrame& f) { f.RaiseEvent(sim::EventShowMoveTutorial{}); }, tutorial->objMoveTutorial.Get(),
        sim::ETutorialStep::Attack, "Step 1a"},
-      {[](sim::BattleFrame& f) { f.RaiseEvent(sim::EventShowAttackTutorial{}); }, tutorial->objAttackTutorial,
+      {[](sim::BattleFrame& f) { f.RaiseEvent(sim::EventShowAttackTutorial{}); }, tutorial->objAttackTutorial.Get(),
        sim::ETutorialStep::Skill, "Step 2a"},
-      {[](sim::BattleFrame& f) { f.RaiseEvent(sim::EventShowSkillTutorial{}); }, tutorial->objSkillTutorial,
+      {[](sim::BattleFrame& f) { f.RaiseEvent(sim::EventShowSkillTutorial{}); }, tutorial->objSkillTutorial.Get(),
        sim::ETutorialStep::End, "Step 3a"},
   };
   for (const Step& step : steps) {
