@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/scene/game_scene.h"
 #include "platform/async/manual_clock.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene/scene_hooks.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/engine/ui/vector2.h"
 #include "platform/sim_runner/session_runner.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/battle_physics.h"
@@ -32,6 +34,21 @@ namespace bc::battle::testing {
 
 using fw::FP;
 using fw::FPVector2;
+
+// The battle scene without its start sequence: the test plays the runner's part.
+class StagedScene : public GameScene {
+ public:
+  void Start() override {}
+};
+
+// The screen pixel of a world point seen by an orthographic camera of the
+// default size at the origin: 10 world units over the 1920 pixels of the
+// default 1080 x 1920 screen, the origin at its centre.
+inline engine::Vector2 ScreenPixel(float x, float y) { return {540 + 192 * x, 960 + 192 * y}; }
+inline engine::Vector2 ScreenPixel(fw::FPVector2 world) {
+  return ScreenPixel(static_cast<float>(static_cast<double>(world.X.Raw()) / 65536.0),
+                     static_cast<float>(static_cast<double>(world.Y.Raw()) / 65536.0));
+}
 
 // What the test wants every tick's frame to show.
 struct StageTurn {

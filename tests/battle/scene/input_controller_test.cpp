@@ -21,12 +21,7 @@ using fw::FP;
 using fw::FPVector2;
 
 using testing::ReceivedLaunch;
-
-// The scene without its start sequence: the test plays the runner's part.
-class StagedScene : public GameScene {
- public:
-  void Start() override {}
-};
+using testing::ScreenPixel;
 
 // One wall across x = 4 (3.75 to 4.25). Player 0's hero stands at (-1, 0)
 // and player 1's at (1, 0), each weapon reaching 1 to 4: a drag of 5 to
@@ -42,7 +37,7 @@ struct InputControllerTest : ::testing::Test {
     auto& camera = active.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
     camera.orthographic = true;  // 10 world units over the screen's 1920 pixels, the origin at its centre
     input = &active.CreateGameObject("InputController").AddComponent<InputController>();
-    scene = &active.CreateGameObject("GameScene").AddComponent<StagedScene>();
+    scene = &active.CreateGameObject("GameScene").AddComponent<testing::StagedScene>();
     scene->PlayerRef.SetValue(fw::PlayerRef::FromSlot(0));
     input->Init();
     input->EnRollEvent();
@@ -51,10 +46,9 @@ struct InputControllerTest : ::testing::Test {
     stage.Frames(2);
   }
 
-  static engine::Vector2 Screen(float x, float y) { return {540 + 192 * x, 960 + 192 * y}; }
   // A drag between two world points over three frames, then two frames for the run to take a command.
   void DragAndRelease(float fromX, float fromY, float toX, float toY) {
-    finger.Press(Screen(fromX, fromY)).Move(Screen((fromX + toX) / 2, (fromY + toY) / 2)).Release(Screen(toX, toY));
+    finger.Press(ScreenPixel(fromX, fromY)).Move(ScreenPixel((fromX + toX) / 2, (fromY + toY) / 2)).Release(ScreenPixel(toX, toY));
     stage.Frames(5);
   }
   std::vector<ReceivedLaunch> TakeLaunches() { return std::exchange(stage.script.launches, {}); }
@@ -112,7 +106,7 @@ TEST_F(InputControllerTest, AReleaseLaunchesOnlyInTheLocalPlayersControlSectionP
 }
 
 TEST_F(InputControllerTest, WithdrawnControlEndsTheDragAndTheEndOfTheTurnClearsItsPoints) {
-  finger.Press(Screen(-2.5f, 0)).Move(Screen(0, 1)).Hold(10);
+  finger.Press(ScreenPixel(-2.5f, 0)).Move(ScreenPixel(0, 1)).Hold(10);
   stage.Frames(3);
   ASSERT_TRUE(input->isDragging);
 
@@ -139,7 +133,7 @@ TEST_F(InputControllerTest, InTestModeThisDeviceDrivesAnyTurnAndTheCommandNamesT
 }
 
 TEST_F(InputControllerTest, EveryTickCarriesTheDragsEndsAsWorldPoints) {
-  finger.Press(Screen(-2.5f, 0)).Move(Screen(1, 2)).Hold(10);
+  finger.Press(ScreenPixel(-2.5f, 0)).Move(ScreenPixel(1, 2)).Hold(10);
   stage.Frames(4);
   const sim::Input& sent = stage.Verified()->GetPlayerInput(fw::PlayerRef::FromSlot(0));
   ExpectNear(sent.VecDragStartPoint, -2.5, 0, "start");

@@ -29,11 +29,6 @@ using fw::FPVector2;
 // Twenty characters, none of them one byte long.
 const std::string kTwentyCharacters = "가나다라마바사아자차카타파하가나다라마바";
 
-class StagedScene : public GameScene {
- public:
-  void Start() override {}
-};
-
 data::TutorialTable Row(std::int32_t id, std::int32_t type, std::int32_t step, std::vector<std::string> lines) {
   data::TutorialTable row;
   row.Id = id;
@@ -92,7 +87,7 @@ struct TutorialControllerTest : ::testing::Test {
     tutorial->objAttackTutorial = Hint(active, "AttackHint");
     tutorial->objSkillTutorial = Hint(active, "SkillHint");
     input = &active.CreateGameObject("InputController").AddComponent<InputController>();
-    auto& scene = active.CreateGameObject("GameScene").AddComponent<StagedScene>();
+    auto& scene = active.CreateGameObject("GameScene").AddComponent<testing::StagedScene>();
     scene.PlayerRef.SetValue(fw::PlayerRef::FromSlot(0));
     for (BaseView* v : scene.Views()) v->Init();
     for (BaseView* v : scene.Views()) v->EnRollEvent();

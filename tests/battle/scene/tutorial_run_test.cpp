@@ -12,16 +12,12 @@
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/state/battle_frame.h"
 #include "sim/enemies/enemy_frame.h"
+#include "tests/battle/scene/battle_stage.h"
 #include "testsupport/battle_fixture.h"
 #include "testsupport/touch_script.h"
 
 namespace bc::battle {
 namespace {
-
-class StagedScene : public GameScene {
- public:
-  void Start() override {}
-};
 
 // The intro tutorial on the real battle, played from this device's touch
 // screen: the dialogue tapped through, each of the player's turns a drag
@@ -29,6 +25,7 @@ class StagedScene : public GameScene {
 struct TutorialRunTest : testsupport::BattleFixture {
   TutorialController* tutorial = nullptr;
   InputController* input = nullptr;
+  bool missedOnce = false;
 
   void BuildScene() {
     engine::Scene& active = *engine::SceneManager::GetActiveScene();
@@ -40,18 +37,13 @@ struct TutorialRunTest : testsupport::BattleFixture {
     tutorial->btnSkip = engine::ObjectRef<engine::Button>(&dialog.AddComponent<engine::Button>());
     dialog.SetActive(false);
     input = &active.CreateGameObject("InputController").AddComponent<InputController>();
-    auto& scene = active.CreateGameObject("GameScene").AddComponent<StagedScene>();
+    auto& scene = active.CreateGameObject("GameScene").AddComponent<testing::StagedScene>();
     scene.PlayerRef.SetValue(fw::PlayerRef::FromSlot(0));
     scene.IsRunningTutorial = true;
     for (BaseView* v : scene.Views()) v->Init();
     for (BaseView* v : scene.Views()) v->EnRollEvent();
   }
 
-  static engine::Vector2 Screen(fw::FPVector2 world) {
-    auto x = static_cast<float>(static_cast<double>(world.X.Raw()) / 65536.0);
-    auto y = static_cast<float>(static_cast<double>(world.Y.Raw()) / 65536.0);
-    return {540 + 192 * x, 960 + 192 * y};
-  }
   // The player's launch when it is the player's turn to aim and no drag is on.
   bool AimIfMyTurn(testsupport::TouchScript& finger) {
     const fw::Frame* frame = LocalGame() != nullptr ? LocalGame()->PredictedFrame() : nullptr;
@@ -74,8 +66,15 @@ struct TutorialRunTest : testsupport::BattleFixture {
         drag = to;
       }
     }
+    // The first try of the attack lesson goes the other way and misses.
+    if (g.TutorialStep == sim::ETutorialStep::Attack && !missedOnce) {
+      missedOnce = true;
+      drag = fw::FPVector2() - drag;
+    }
     const fw::FPVector2 from{};
-    finger.Press(Screen(from)).Move(Screen(from + drag)).Hold(2).Release(Screen(from + drag)).Idle(30);
+    const engine::Vector2 start = testing::ScreenPixel(from);
+    const engine::Vector2 end = testing::ScreenPixel(from + drag);
+    finger.Press(start).Move(end).Hold(2).Release(end).Idle(30);
     return true;
   }
 };
@@ -102,6 +101,9 @@ TEST_F(TutorialRunTest, TheTutorialSendsEveryFunnelStepInOrderThenEndsThroughThe
   EXPECT_EQ(ids, (std::vector<std::int32_t>{1000, 1010, 1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1120,
                                             1130}));
   EXPECT_TRUE(user_->endGameRequests[0].gameResult.isTutorial);
+  // The missed attack got its hint as a toast and the lesson went on.
+  ASSERT_TRUE(missedOnce);
+  EXPECT_EQ(root_->toast->toast->text->text, "tutorial_main_2_rewind");
   EXPECT_GE(launches, 3);
 }
 
