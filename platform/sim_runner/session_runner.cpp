@@ -293,7 +293,7 @@ async::Task<SessionRunner*> SessionRunner::StartAsync(StartArgs args) {
     SessionRunner* result = runner.get();
     registry.runners.push_back({id, std::move(runner), raw});
     SessionRunner* previousDefault = registry.defaultRunner;
-    registry.defaultRunner = result;
+    if (raw->args.BecomesDefault) registry.defaultRunner = result;
     try {
       const Impl::Busy busy(*raw);
       raw->TryStart();

@@ -51,6 +51,9 @@ struct StartArgs {
   // None: the default factory.
   SimulationFactory Factory;
   FrameDeltaMode DeltaMode = FrameDeltaMode::Default;
+  // False for a run beside the device's own (a test's partner device), which
+  // must not take the default's place.
+  bool BecomesDefault = true;
 };
 
 // Drives one session from the engine's update phase: asks the host to start
