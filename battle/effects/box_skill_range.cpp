@@ -1,5 +1,7 @@
 #include "battle/effects/box_skill_range.h"
 
+#include "battle/effects/remap_refs.h"
+
 namespace bc::battle {
 
 namespace {
@@ -37,8 +39,8 @@ engine::Component& E_000013_BoxSkillRange::CloneInto(engine::GameObject& target)
 }
 
 void E_000013_BoxSkillRange::RemapReferences(const engine::CloneMap& map) {
-  box = engine::ObjectRef<engine::GameObject>(map.Map(box.Get()));
-  effectGroup = engine::ObjectRef<engine::GameObject>(map.Map(effectGroup.Get()));
+  Remap(box, map);
+  Remap(effectGroup, map);
 }
 
 }  // namespace bc::battle

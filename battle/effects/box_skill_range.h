@@ -4,13 +4,14 @@
 
 #include "battle/effects/ps_object.h"
 #include "platform/engine/scene/object.h"
+#include "shell/shell_prefab_components.h"
 
 namespace bc::battle {
 
 // The box-shaped skill-range marker of enemy type 13: the outline shows
 // while the range is up; playing it swaps in the strike effect and puts
 // the marker back in its pool once the strike has run.
-class E_000013_BoxSkillRange : public PSObject {
+class E_000013_BoxSkillRange : public PSObject, public shell::TemplateLinked {
  public:
   static constexpr std::string_view kTypeName = "E_000013_BoxSkillRange";
   // How long the strike plays, in seconds of scaled game time.

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "battle/effects/effect_prefab_components.h"
 #include "battle/effects/ps_object_category.h"
 #include "platform/core/errors.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/resources.h"
+#include "shell/shell_prefab_components.h"
 
 namespace bc::battle {
 
@@ -13,6 +15,13 @@ namespace {
 
 [[noreturn]] void Malformed(std::string_view source, const std::string& where, std::string_view what) {
   throw core::FormatException("The pool table " + std::string(source) + ": " + where + " " + std::string(what));
+}
+
+// A stored template file with its references bound, else a template built
+// by code under that path.
+std::shared_ptr<engine::GameObject> LoadTemplate(const std::string& path) {
+  if (auto stored = shell::LoadShellTemplate(path)) return stored;
+  return engine::Resources::Load<engine::GameObject>(path);
 }
 
 ObjectInfo ReadRow(std::string_view source, const std::string& key, const core::Json& row) {
@@ -28,7 +37,7 @@ ObjectInfo ReadRow(std::string_view source, const std::string& key, const core::
     }
     info.Count = count->get<int>();
   }
-  info.Prefab = engine::Resources::Load<engine::GameObject>(path->get<std::string>());
+  info.Prefab = LoadTemplate(path->get<std::string>());
   if (info.Prefab == nullptr) {
     engine::LogConsole::LogError("Pool table " + std::string(source) + ": template [" + path->get<std::string>() +
                                  "] of key [" + key + "] not found");
@@ -39,6 +48,7 @@ ObjectInfo ReadRow(std::string_view source, const std::string& key, const core::
 }  // namespace
 
 void BuildPoolCategories(engine::GameObject& manager, const core::Json& table, std::string_view source) {
+  RegisterEffectPrefabComponents();
   if (!table.is_object()) Malformed(source, "the table", "is not an object of categories");
   for (const auto& [name, rows] : table.items()) {
     if (!rows.is_object()) Malformed(source, "category [" + name + "]", "is not an object of keys");

@@ -15,7 +15,8 @@ namespace bc::battle {
 //     "Effect": { "Fx_Hit":     { "template": "Prefab/Battle/Fx_Hit",     "count": 5 } }
 //   }
 //
-// "template" is the resource path of the effect template (a stored object);
+// "template" is the resource path of the effect template (a stored object,
+// its references bound as shell templates are; see effect_prefab_components.h);
 // "count" (optional, default 0) is how many instances the pool makes when
 // the battle starts. Categories and keys are taken in file order; a
 // category becomes a child object of that name under the pool manager,

@@ -7,7 +7,8 @@ namespace bc::battle {
 
 void PSObject::Revert() {
   inPool = true;
-  if (Pool != nullptr) gameObject().SetParent(Pool->TrParent(), true);
+  // The pool's parent goes only with the scene; an instance outliving it stays put.
+  if (engine::GameObject* parent = Pool != nullptr ? Pool->TrParent() : nullptr) gameObject().SetParent(parent, true);
   gameObject().SetActive(false);
 }
 

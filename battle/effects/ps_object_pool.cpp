@@ -58,13 +58,15 @@ PSObject* PSObjectPool::SpawnObject(const engine::Vector3& position, const engin
     }
   }
   instance->Spawn(position, rotation, target);
-  engine::Journal::Current().Write("pool", instance->gameObject(), "spawn " + key_);
+  // The instance's name alone: a full path costs a walk up its parents on
+  // every spawn and return, and the name already tells the instances apart.
+  engine::Journal::Current().Write("pool", instance->gameObject().name(), "spawn " + key_);
   return instance;
 }
 
 bool PSObjectPool::ReturnObject(PSObject& instance) {
   if (instance.IsDestroyed() || CheckAlreadyReturn(instance)) return false;
-  engine::Journal::Current().Write("pool", instance.gameObject(), "return " + key_);
+  engine::Journal::Current().Write("pool", instance.gameObject().name(), "return " + key_);
   instance.Revert();
   instance.on_stack_ = true;
   stack_.emplace_back(&instance);

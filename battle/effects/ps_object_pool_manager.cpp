@@ -23,11 +23,6 @@ engine::ObjectRef<PSObjectPoolManager>& Live() {
   return live;
 }
 
-float MainCameraXAngle() {
-  const engine::Camera* camera = engine::Camera::FindInActiveScene();
-  return camera == nullptr ? 0.0f : camera->gameObject().rotation().eulerAngles().x;
-}
-
 }  // namespace
 
 PSObjectPoolManager* PSObjectPoolManager::instance() { return Live().Get(); }
@@ -69,6 +64,14 @@ void PSObjectPoolManager::BuildPools() {
   }
 }
 
+engine::Camera* PSObjectPoolManager::MainCamera() {
+  // Looking the camera up walks the whole scene, out effects included.
+  if (!main_camera_ || !main_camera_->isActiveAndEnabled()) {
+    main_camera_ = engine::ObjectRef<engine::Camera>(engine::Camera::FindInActiveScene());
+  }
+  return main_camera_.Get();
+}
+
 PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine::Vector3& position,
                                              const engine::Quaternion& rotation, engine::GameObject* parent,
                                              float scale, bool isRotate) {
@@ -82,7 +85,9 @@ PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine:
   engine::GameObject& object = instance->gameObject();
   if (isRotate) {
     const engine::Vector3 own = object.rotation().eulerAngles();
-    object.set_rotation(engine::Quaternion::Euler(MainCameraXAngle(), own.y, own.z));
+    const engine::Camera* camera = MainCamera();
+    const float tilt = camera == nullptr ? 0.0f : camera->gameObject().rotation().eulerAngles().x;
+    object.set_rotation(engine::Quaternion::Euler(tilt, own.y, own.z));
   }
   engine::Vector3& localScale = object.transform().localScale;
   if (scale != 0) {

@@ -14,6 +14,7 @@
 #include "platform/async/task.h"
 #include "platform/engine/scene/component.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/cloneable.h"
 
 namespace bc::battle {
@@ -89,6 +90,8 @@ class PSObjectPoolManager : public engine::Component, public engine::ICloneableC
   PSObject* SpawnInstance(std::string_view key, const engine::Vector3& position, const engine::Quaternion& rotation,
                           engine::GameObject* parent, float scale, bool isRotate);
   void BuildPools();
+  // The scene's camera, kept while it stays live.
+  engine::Camera* MainCamera();
   void Unlist(const std::string& key, PSObject& instance);
 
   std::map<std::string, std::unique_ptr<PSObjectPool>, std::less<>> pools_;
@@ -96,6 +99,7 @@ class PSObjectPoolManager : public engine::Component, public engine::ICloneableC
   // given-back instance found without scanning the list.
   std::map<std::string, std::map<std::uint64_t, engine::ObjectRef<PSObject>>, std::less<>> active_;
   std::uint64_t next_listing_ = 0;
+  engine::ObjectRef<engine::Camera> main_camera_;
 };
 
 }  // namespace bc::battle

@@ -1,7 +1,9 @@
 #include "battle/views/weapon_shifter.h"
 
 #include "battle/effects/ps_object_pool_manager.h"
+#include "battle/effects/remap_refs.h"
 #include "battle/views/weapon_fan.h"
+#include "platform/engine/tween/tweens.h"
 
 namespace bc::battle {
 
@@ -104,6 +106,46 @@ void WeaponShifter::A_WeaponEffect() {
   const SkillKeys* keys = KeysOf(curWeaponSkillData.StringId.View());
   if (keys == nullptr) return;
   LayOut(keys->skill == kBrushSkill, [this, keys](float turn) { return SpawnEffect(keys->effect, turn); });
+}
+
+void WeaponShifter::SetWeaponFadeOut() {
+  if (anim) anim->SetTrigger("DoWeaponShift");
+}
+
+void WeaponShifter::SetGhostEffect(bool ghost) {
+  const float alpha = ghost ? 0.0f : 1.0f;
+  for (const auto& ref : weaponSpriteList) {
+    engine::SpriteRenderer* sprite = ref.Get();
+    if (sprite == nullptr) continue;
+    engine::tween::To<float>([sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, alpha,
+                             kGhostFadeSeconds, sprite);
+  }
+}
+
+engine::Component& WeaponShifter::CloneInto(engine::GameObject& target) const {
+  auto& copy = target.AddComponent<WeaponShifter>();
+  copy.weaponSprite = weaponSprite;
+  copy.weaponHandleSprite = weaponHandleSprite;
+  copy.weaponTrailSprite = weaponTrailSprite;
+  copy.anim = anim;
+  copy.objCharacterModel = objCharacterModel;
+  copy.objWeaponModel = objWeaponModel;
+  copy.skillRangeGroup = skillRangeGroup;
+  copy.curWeaponSkillData = curWeaponSkillData;
+  copy.curWeaponUpradeList = curWeaponUpradeList;
+  copy.weaponSpriteList = weaponSpriteList;
+  return copy;
+}
+
+void WeaponShifter::RemapReferences(const engine::CloneMap& map) {
+  Remap(weaponSprite, map);
+  Remap(weaponHandleSprite, map);
+  Remap(weaponTrailSprite, map);
+  Remap(anim, map);
+  Remap(objCharacterModel, map);
+  Remap(objWeaponModel, map);
+  Remap(skillRangeGroup, map);
+  RemapAll(weaponSpriteList, map);
 }
 
 }  // namespace bc::battle

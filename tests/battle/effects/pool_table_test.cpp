@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/effects/box_skill_range.h"
+#include "battle/effects/damage_font.h"
+#include "battle/effects/effect_prefab_components.h"
 #include "battle/effects/ps_object_category.h"
 #include "platform/core/errors.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/stored_objects.h"
+#include "shell/shell_prefab_components.h"
 #include "tests/battle/effects/pool_fixture.h"
 
 namespace bc::battle {
@@ -79,6 +83,36 @@ TEST_F(PoolTableTest, TheCommittedSampleReads) {
   engine::LogCapture log;  // its templates are not part of this sample
   BuildPoolCategories(*root, *sample, "battle/PoolTableSample");
   EXPECT_EQ(root->children().size(), 3u);
+}
+
+TEST_F(PoolTableTest, AuthoredTemplatesBindTheirPartsInEveryCopy) {
+  RegisterEffectPrefabComponents();
+  AddRow("DamageFont", shell::InstantiateShellTemplate(core::ParseJson(R"({
+    "name": "DamageFont",
+    "components": [{"type": "DamageFont", "randomPosWeight": 0, "textDamage": "Text"}],
+    "children": [{"name": "Text", "components": [{"type": "TextMesh"}]}]})")), 2);
+  AddRow("Box", shell::InstantiateShellTemplate(core::ParseJson(R"({
+    "name": "Box",
+    "components": [{"type": "E_000013_BoxSkillRange", "box": "Outline", "effectGroup": "Strike"},
+                   {"type": "SelfReturn", "seconds": 0.5}],
+    "children": [{"name": "Outline"}, {"name": "Strike", "active": false}]})")), 1);
+  auto& manager = Start();
+
+  auto* first = manager.SpawnObject<DamageFont>("DamageFont", {}, kNoRotation, nullptr, 0, false);
+  auto* second = manager.SpawnObject<DamageFont>("DamageFont", {}, kNoRotation, nullptr, 0, false);
+  first->SetText_Block();
+  ASSERT_NE(second->textDamage.Get(), nullptr);
+  EXPECT_EQ(&second->textDamage->gameObject(), second->gameObject().children().front().get());
+  EXPECT_EQ(first->textDamage->text, "Block");
+  EXPECT_TRUE(second->textDamage->text.empty());
+
+  auto* marker = manager.SpawnObject<E_000013_BoxSkillRange>("Box", {}, kNoRotation, nullptr, 0, false);
+  EXPECT_EQ(marker->box->parent(), &marker->gameObject());
+  RunSeconds(0.45);
+  EXPECT_FALSE(marker->inPool);
+  RunSeconds(0.1);
+  EXPECT_TRUE(marker->inPool) << "the template gives itself back";
+  EXPECT_EQ(manager.GetPool("Box")->FreeCount(), 1u);
 }
 
 }  // namespace

@@ -95,6 +95,15 @@ TEST_F(PoolManagerTest, UnknownKeysLogAndGiveNone) {
   EXPECT_TRUE(log.Contains("Pool : key [PSObjectPoolManager] is null"));
 }
 
+TEST_F(PoolManagerTest, ARepeatedKeyKeepsItsFirstRow) {
+  AddRow("Fx", Template("Fx_Hit"), 1);
+  AddRow("Fx", Template("Fx_Other"), 1);
+  engine::LogCapture log;
+  auto& manager = Start();
+  EXPECT_TRUE(log.Contains("Pool : key [Fx] is listed twice"));
+  EXPECT_EQ(Spawn(manager)->gameObject().name(), "Fx_Hit_1");
+}
+
 TEST_F(PoolManagerTest, BillboardTakesTheCamerasTilt) {
   AddRow("Fx", Template("Fx_Hit"), 1);
   auto& manager = Start();
@@ -155,8 +164,8 @@ TEST_F(PoolManagerTest, TrafficIsJournaledWithKeyAndInstance) {
   engine::Journal::Current().Clear();
   Spawn(manager)->Return();
   EXPECT_EQ(engine::Journal::Current().LinesOf("pool"),
-            (std::vector<std::string>{"0 pool PoolManager/Effects/Fx_Hit_1 spawn Fx",
-                                      "0 pool PoolManager/Effects/Fx_Hit_1 return Fx"}));
+            (std::vector<std::string>{"0 pool Fx_Hit_1 spawn Fx",
+                                      "0 pool Fx_Hit_1 return Fx"}));
 }
 
 TEST_F(PoolManagerTest, ASecondManagerRemovesItself) {

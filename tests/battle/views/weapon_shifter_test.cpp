@@ -136,5 +136,21 @@ TEST_F(WeaponShifterTest, TheFannedEffectFollowsTheWeaponAndGoesBackAfterFiveSec
   EXPECT_TRUE(manager.ActiveObjects("PlumSword_Skill").empty());
 }
 
+TEST_F(WeaponShifterTest, GhostFormFadesTheWeaponOverHalfASecond) {
+  Start();
+  WeaponShifter& shifter = Shifter();
+  auto& blade = shifter.gameObject().AddChild("Blade").AddComponent<engine::SpriteRenderer>();
+  shifter.weaponSpriteList.emplace_back(&blade);
+  shifter.SetGhostEffect(true);
+  RunSeconds(0.25);
+  EXPECT_GT(blade.color.a, 0.0f);
+  EXPECT_LT(blade.color.a, 1.0f);
+  RunSeconds(0.3);
+  EXPECT_EQ(blade.color.a, 0.0f);
+  shifter.SetGhostEffect(false);
+  RunSeconds(0.55);
+  EXPECT_EQ(blade.color.a, 1.0f);
+}
+
 }  // namespace
 }  // namespace bc::battle
