@@ -47,7 +47,7 @@ bool VelmoraWebView::InitWebView(std::shared_ptr<IWebViewConfig> config, std::sh
     area_rect_ = WebViewArea;
     if (auto* area = WebViewArea.Get()) {
       if (auto* placeholder = area->gameObject().GetComponent<engine::Image>()) {
-        placeholder->enabled = !VelmoraConfig::Env::IsProduction();
+        placeholder->set_enabled(!VelmoraConfig::Env::IsProduction());
       }
       if (FullScreenMode) area->Stretch();
     }

@@ -11,7 +11,6 @@ Component& Image::CloneInto(GameObject& target) const {
   auto& copy = target.AddComponent<Image>();
   copy.sprite = sprite;
   copy.color = color;
-  copy.enabled = enabled;
   copy.raycastTarget = raycastTarget;
   copy.fill_amount_ = fill_amount_;
   return copy;

@@ -12,7 +12,6 @@ class Image : public Component, public ICloneableComponent {
  public:
   SpriteHandle sprite;
   Color color;
-  bool enabled = true;
   bool raycastTarget = true;
 
   // The drawn share of a filled image (a bar or a radial timer), 0..1; not

@@ -118,6 +118,32 @@ TEST_F(PhysicsFrame2D, QueriesSeeTheFrameAsItIsNow) {
   EXPECT_EQ(Physics2D::OverlapBox(f, V(0, 0), V(3, Dec(5)), FP::_0, enemies).size(), 1u);
 }
 
+// The presentation queries the predicted frame through a read-only view.
+TEST_F(PhysicsFrame2D, AReadOnlyFrameAnswersAsTheFrameDoesAndStaysUnchanged) {
+  Frame& f = *frame_;
+  Circle(f, V(3, 0), 1, "Enemy");
+  EntityRef wall = Wall(f, V(6, 0), V(Dec(5), 5));
+  Step(f);
+  const Frame& view = f;
+  const uint64_t before = view.Checksum();
+  const uint32_t walls = Physics2D::GetMask(view, {"Wall"});
+  const auto entities = [](const std::vector<Hit2D>& hits) {
+    std::vector<EntityRef> found;
+    for (const Hit2D& hit : hits) found.push_back(hit.Entity);
+    return found;
+  };
+
+  const std::optional<Hit2D> seen = Physics2D::Raycast(view, V(0, 0), V(1, 0), 10, walls);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->Entity, wall);
+  EXPECT_EQ(seen->Distance, Physics2D::Raycast(f, V(0, 0), V(1, 0), 10, walls)->Distance);
+  EXPECT_EQ(entities(Physics2D::RaycastAll(view, V(-10, 0), V(1, 0), 40)),
+            entities(Physics2D::RaycastAll(f, V(-10, 0), V(1, 0), 40)));
+  EXPECT_EQ(entities(Physics2D::OverlapCircle(view, V(0, 0), 4)), entities(Physics2D::OverlapCircle(f, V(0, 0), 4)));
+  EXPECT_EQ(entities(Physics2D::OverlapBox(view, V(5, 0), V(2, 2), FP::_0)).size(), 2u);
+  EXPECT_EQ(view.Checksum(), before);
+}
+
 TEST_F(PhysicsFrame2D, ContactSignalsReachOtherSystemsOncePerContact) {
   Frame& f = *frame_;
   EntityRef enemy = Circle(f, V(-5, 0), 1, "Enemy");
