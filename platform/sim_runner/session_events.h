@@ -23,11 +23,11 @@ class SessionEvents {
   template <typename E>
   static void Subscribe(engine::Component& listener, std::function<void(const Frame&, const E&)> handler,
                         bool onlyIfActiveAndEnabled = false) {
-    AddEvent(listener, TypeSeq<E>(),
-             [h = std::move(handler)](const Frame& frame, const void* event) {
-               h(frame, *static_cast<const E*>(event));
-             },
-             onlyIfActiveAndEnabled);
+    std::function<void(const Frame&, const void*)> typeErased;
+    if (handler) {  // an empty one is refused by AddEvent
+      typeErased = [h = std::move(handler)](const Frame& frame, const void* event) { h(frame, *static_cast<const E*>(event)); };
+    }
+    AddEvent(listener, TypeSeq<E>(), std::move(typeErased), onlyIfActiveAndEnabled);
   }
 
   // The runner's callbacks, with the same listener rule.

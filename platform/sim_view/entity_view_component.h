@@ -26,7 +26,8 @@ class EntityViewComponent : public engine::Component {
   // The running game's frames; none outside a run or before its first tick.
   const Frame* PredictedFrame() const;
   const Frame* VerifiedFrame() const;
-  Game* game() const { return game_; }
+  // None once the run that made the view has been shut down.
+  Game* game() const;
 
  private:
   friend class EntityViewUpdater;

@@ -118,10 +118,11 @@ TEST_F(SessionEventsTest, RunnerCallbacksReachTheirSubscribers) {
   EXPECT_EQ((Strings{"resynced", "initialised 0", "player 1"}), heard);
 }
 
-TEST_F(SessionEventsTest, AListenerOutsideAnyObjectIsRefused) {
+TEST_F(SessionEventsTest, AListenerOutsideAnyObjectOrAnEmptyHandlerIsRefused) {
   Listener loose;
   EXPECT_THROW(SessionEvents::OnUpdateView(loose, [](Game&) {}), core::ArgumentException);
   EXPECT_THROW(SessionEvents::OnUpdateView(MakeListener("x"), nullptr), core::ArgumentNullException);
+  EXPECT_THROW(SessionEvents::Subscribe<toy::EventSpawned>(MakeListener("y"), nullptr), core::ArgumentNullException);
 }
 
 }  // namespace

@@ -198,12 +198,16 @@ TEST_F(EntityViewUpdaterTest, AMissingTemplateIsReportedOnceAndTheOthersStillSho
   EXPECT_EQ((Strings{"no entity view template at Views/Missing"}), console.Messages());
 }
 
-TEST_F(EntityViewUpdaterTest, ANewStartOfTheRunEndsTheViewsOfTheOldOne) {
+TEST_F(EntityViewUpdaterTest, ViewsLetGoOfAShutRunAndANewStartEndsThem) {
   Run({{1, 1, 0, 0, 100}});
   Frames(2);
   engine::GameObject* view = updater.GetView(EntityOf(1));
   ASSERT_NE(view, nullptr);
+  const RecordingView& recording = *view->GetComponent<RecordingView>();
+  EXPECT_EQ(recording.PredictedFrame(), &Predicted());
   ASSERT_TRUE(SessionRunner::ShutdownAll().IsCompletedSuccessfully());
+  EXPECT_EQ(recording.game(), nullptr);  // its run's game is gone
+  EXPECT_EQ(recording.PredictedFrame(), nullptr);
   Run({});
   EXPECT_TRUE(updater.ViewedEntities().empty());
   EXPECT_FALSE(view->activeSelf());
