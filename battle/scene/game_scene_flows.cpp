@@ -194,6 +194,11 @@ void GameScene::OnRelayDisconnectEvent(relay::DisconnectCause cause) {
 
 async::Task<void> GameScene::OnRelayDisconnectEventMainThreadMethod(relay::DisconnectCause cause) {
   engine::LogConsole::Log(core::CompositeFormatOf("OnRelayDisconnectEvent : {0}", core::EnumToString(cause)));
+  // Stopping the run disconnects the relay client, which reports again: a
+  // drop is handled once, by the scene still hooked to it.
+  GameScene* scene = Instance();
+  if (scene == nullptr || !scene->relayDisconnectHandler_) co_return;
+  scene->RelayCallbackUnSubscribe();
   match::SimulationHelper::Initialize();
   try {
     co_await fw::SessionRunner::ShutdownAll();

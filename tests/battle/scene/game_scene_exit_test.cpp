@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "match/match_session_manager.h"
+#include "match/relay_statics.h"
+#include "shell/Manager/tutorial_end_rpc.h"
+#include "tests/battle/scene/game_scene_fixture.h"
+
+namespace bc::battle::test {
+namespace {
+
+using M = match::MatchSessionManager;
+
+// Raises the local player's result on the next tick.
+void RaiseLocalResult(StageScript& stage, sim::GameResultType type) {
+  stage.next.push_back([type](sim::BattleFrame& f) {
+    f.RaiseEvent(sim::EventGameResult{f.CreateGameResult(fw::PlayerRef::FromSlot(0), type)});
+  });
+}
+
+class GameSceneResultTest : public GameSceneFixture {};
+
+// Only ready players that are not stand-ins are listed, and the checksum
+// is written whole as an unsigned number.
+TEST_F(GameSceneResultTest, TheResultListsReadyRealPlayersWithTheirWholeChecksum) {
+  stage_.playData[0].IsReady = true;
+  stage_.playData[0].Uuid.Assign("uuid-a");
+  stage_.playData[0].PlayerName.Assign("Ann");
+  stage_.playData[0].ResultCheckSum = std::numeric_limits<std::uint64_t>::max();
+  stage_.playData[0].ResultFrameNum = 1234;
+  stage_.playData[1].IsReady = true;
+  stage_.playData[1].IsDummy = true;
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  RaiseLocalResult(stage_, sim::GameResultType::Win);
+  ASSERT_TRUE(RunUntil([this] { return !user_->endGameRequests.empty(); }));
+  const shell::GameResultRequest& request = user_->endGameRequests[0];
+  EXPECT_EQ(request.listPlayUser,
+            (std::vector<shell::PlayDataForServer>{{"Ann", "uuid-a", "18446744073709551615", 1234}}));
+  EXPECT_EQ(request.gameResult.resultType, sim::GameResultType::Win);
+  EXPECT_EQ(request.gameResult.playerRef, fw::PlayerRef::FromSlot(0));
+  EXPECT_FALSE(request.gameResult.isTutorial);
+  EXPECT_EQ(request.roomName, match::RelayStatics::Client->CurrentRoom()->Name());
+  RunFrames(2);
+  EXPECT_FALSE(LoadingOpen());
+}
+
+TEST(GameSceneResultRecordTest, TheTestModeRecordCopiesEveryFieldButTheFrame) {
+  sim::GameResult result;
+  result.Frame = 99;
+  result.resultType = sim::GameResultType::Win;
+  result.playerRef = fw::PlayerRef::FromSlot(1);
+  result.uuid = "u";
+  result.lastWave = 7;
+  result.ModeId = 2;
+  result.WeaponId = 5;
+  result.NormalKillCount = 11;
+  result.Oni_HealByShield = 22;
+  const shell::GameEndResult record = GameScene::GameResultToGameEndResult(result);
+  shell::GameEndResult expected;
+  expected.resultType = sim::GameResultType::Win;
+  expected.playerRef = fw::PlayerRef::FromSlot(1);
+  expected.uuid = "u";
+  expected.lastWave = 7;
+  expected.ModeId = 2;
+  expected.WeaponId = 5;
+  expected.NormalKillCount = 11;
+  expected.Oni_HealByShield = 22;
+  EXPECT_EQ(record, expected);
+}
+
+struct LobbyExit {
+  const char* name;
+  bool withResult;
+  std::deque<std::int32_t> codes;  // the result call's answers, first the battle's own send
+  int resends;
+  std::string scene;
+  bool networkErrorPopup;
+};
+
+class GameSceneLobbyExitTest : public GameSceneFixture, public ::testing::WithParamInterface<LobbyExit> {};
+
+// The exit resends the result only when the backend has not taken it yet,
+// once; a second failure or no result at all ends at the title.
+TEST_P(GameSceneLobbyExitTest, ResendsAnUnacceptedResultOnceThenLeaves) {
+  const LobbyExit& c = GetParam();
+  user_->endGameCodes = c.codes;
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  // The exit of a battle that is not the tutorial.
+  scene_->IsRunningTutorial = false;
+  if (c.withResult) {
+    RaiseLocalResult(stage_, sim::GameResultType::Lose);
+    ASSERT_TRUE(RunUntil([this] { return !user_->endGameRequests.empty() && !LoadingOpen(); }));
+  }
+  const auto sentBefore = user_->endGameRequests.size();
+
+  scene_->OnClickGoToLobby();
+  if (c.networkErrorPopup) {
+    ASSERT_TRUE(RunUntil([this] { return OpenSystemPopup() != nullptr; }));
+    EXPECT_EQ(SystemPopupMessage(), Text("NetworkConnectError"));
+    AnswerSystemPopup();
+  }
+  ASSERT_TRUE(RunUntil([&] { return shell::SceneChanger::CurrentScene() == c.scene; }));
+  EXPECT_EQ(user_->endGameRequests.size() - sentBefore, static_cast<std::size_t>(c.resends));
+  EXPECT_EQ(fw::SessionRunner::Default(), nullptr);
+  EXPECT_EQ(M::OnDisconnectEvent().Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameSceneLobbyExitTest,
+    ::testing::Values(LobbyExit{"CachedOk", true, {0}, 0, "LobbyScene", false},
+                      LobbyExit{"CachedEndGameData", true, {3002}, 0, "LobbyScene", false},
+                      LobbyExit{"FailedThenOk", true, {-1, 0}, 1, "LobbyScene", false},
+                      LobbyExit{"TwoFailures", true, {-1, -1}, 1, "TitleScene", true},
+                      LobbyExit{"NoRequest", false, {}, 0, "TitleScene", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class GameSceneExitTest : public GameSceneFixture {};
+
+TEST_F(GameSceneExitTest, TheTutorialsLobbyExitLeavesTheRunAlone) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  scene_->OnClickGoToLobby();
+  ASSERT_TRUE(RunUntil([] { return shell::SceneChanger::CurrentScene() == "LobbyScene"; }));
+  EXPECT_TRUE(user_->endGameRequests.empty());
+  EXPECT_NE(fw::SessionRunner::Default(), nullptr);
+}
+
+// Only the local player's backup request is sent, and never in the tutorial.
+TEST_F(GameSceneExitTest, TheRoomIsBackedUpForTheLocalPlayerOutsideTheTutorial) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  const auto askBackUp = [this](int slot) {
+    stage_.next.push_back([slot](sim::BattleFrame& f) { f.RaiseEvent(sim::EventBackUpRoomInfo{fw::PlayerRef::FromSlot(slot)}); });
+    RunFrames(3);
+  };
+  askBackUp(0);
+  EXPECT_EQ(user_->backUpRoomInfoCalls, 0);
+  scene_->IsRunningTutorial = false;
+  askBackUp(1);
+  EXPECT_EQ(user_->backUpRoomInfoCalls, 0);
+  askBackUp(0);
+  EXPECT_EQ(user_->backUpRoomInfoCalls, 1);
+}
+
+// A relay drop reported from the relay's own thread is handled on the main
+// thread: the run stops, the backend connection closes, and the player is
+// told and sent to the title.
+TEST_F(GameSceneExitTest, ARelayDropFromAnotherThreadEndsAtTheTitle) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  std::thread relayThread([] { M::OnDisconnectEvent()(relay::DisconnectCause::ClientTimeout); });
+  relayThread.join();
+  EXPECT_EQ(login_->closeChecks, 0);
+  ASSERT_TRUE(RunUntil([this] { return OpenSystemPopup() != nullptr; }));
+  EXPECT_EQ(SystemPopupMessage(), Text("NetworkErrorReturnTitle"));
+  EXPECT_EQ(fw::SessionRunner::Default(), nullptr);
+  EXPECT_EQ(login_->closeChecks, 1);
+  AnswerSystemPopup();
+  ASSERT_TRUE(RunUntil([] { return shell::SceneChanger::CurrentScene() == "TitleScene"; }));
+  EXPECT_EQ(OpenSystemPopup(), nullptr);
+}
+
+TEST_F(GameSceneExitTest, TheTutorialEndTellsTheBackendAndStopsTheRun) {
+  auto rpc = std::make_shared<testsupport::RecordingTutorialEndRpc>();
+  shell::TutorialEndResponse answer;
+  answer.ChangedItems = {{3, 40}};
+  answer.EndTutorialInfo = {data::ETutorialType::Main, true};
+  answer.WeaponLevelQeustInfo = shell::DBQuestInfo{7, 1};
+  rpc->responses.push_back(answer);
+  shell::TutorialEndRpcPort::Set(rpc);
+  stage_.playData[0].Uuid.Assign("uuid-a");
+  stage_.playData[1].PlayerName.Assign("Npc");
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+
+  auto end = scene_->TutorialEnd();
+  ASSERT_TRUE(RunUntilDone(end));
+  ASSERT_TRUE(end.IsCompletedSuccessfully());
+  ASSERT_EQ(user_->endGameRequests.size(), 1u);
+  const shell::GameResultRequest& request = user_->endGameRequests[0];
+  EXPECT_TRUE(request.gameResult.isTutorial);
+  EXPECT_EQ(request.gameResult.resultType, sim::GameResultType::Lose);
+  EXPECT_EQ(request.gameResult.ModeId, 1);
+  EXPECT_EQ(request.gameResult.uuid, "player-a");
+  EXPECT_EQ(request.listPlayUser,
+            (std::vector<shell::PlayDataForServer>{{"", "uuid-a", "", 0}, {"Npc", "", "", 0}}));
+  EXPECT_NE(std::find(calls_.begin(), calls_.end(), "result.Force"), calls_.end());
+  EXPECT_EQ(fw::SessionRunner::Default(), nullptr);
+  EXPECT_FALSE(LoadingOpen());
+
+  ASSERT_EQ(rpc->requests.size(), 1u);
+  EXPECT_EQ(rpc->requests[0].tutorialType, data::ETutorialType::Main);
+  EXPECT_EQ(rpc->loadingCalls, 0);
+  EXPECT_EQ(data_->tutorial.Infos(), std::vector<shell::DBTutorialInfo>{answer.EndTutorialInfo});
+  ASSERT_EQ(data_->itemChanges.size(), 1u);
+  EXPECT_TRUE(data_->itemChanges[0].notice);
+  EXPECT_EQ(data_->quest.Infos(), std::vector<shell::DBQuestInfo>{*answer.WeaponLevelQeustInfo});
+}
+
+}  // namespace
+}  // namespace bc::battle::test
