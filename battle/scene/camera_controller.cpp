@@ -118,25 +118,20 @@ void CameraController::StopFollow() {
   if (FollowCamera* camera = follow.Get()) camera->IsFollow = false;
 }
 
-void CameraController::PlaySpawnPattern(bool isZoom) {
+void CameraController::ZoomOverCentre(bool isZoom, const char* start, const char* end) {
   if (!isZoom) {
-    Play(kZoom, "DragCancel");
+    Play(kZoom, end);
     return;
   }
   MoveToPoint({});
-  Play(kZoom, "DragStart");
+  Play(kZoom, start);
 }
+
+void CameraController::PlaySpawnPattern(bool isZoom) { ZoomOverCentre(isZoom, "DragStart", "DragCancel"); }
 
 void CameraController::PlayAbilityShow(bool isZoom) { Play(kZoom, isZoom ? "AbilityStart" : "AbilityEnd"); }
 
-void CameraController::PlayMapShow(bool isZoom) {
-  if (!isZoom) {
-    Play(kZoom, "MapEnd");
-    return;
-  }
-  MoveToPoint({});
-  Play(kZoom, "MapStart");
-}
+void CameraController::PlayMapShow(bool isZoom) { ZoomOverCentre(isZoom, "MapStart", "MapEnd"); }
 
 void CameraController::PlayBossClear(bool isZoom, const engine::Vector2& target) {
   if (!isZoom) {

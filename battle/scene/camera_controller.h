@@ -52,6 +52,7 @@ class CameraController : public BaseView {
   void PlayMapShow(bool isZoom);
   void PlayBossClear(bool isZoom, const engine::Vector2& target);
 
+ private:
   // The event reactions, in the order EnRollEvent subscribes them.
   void PlayAttackMovement(const fw::Frame& frame, const sim::EventCharacterAttackSuccess& event);
   void PlayBigAttackMovement(const fw::Frame& frame, const sim::EventCharacterBigAttackSuccess& event);
@@ -64,9 +65,10 @@ class CameraController : public BaseView {
   void MapShowCamera(const fw::Frame& frame, const sim::EventMapShowCamera& event);
   void CameraBossClear(const fw::Frame& frame, const sim::EventCameraBossClear& event);
 
- private:
   void Play(const std::string& container, const std::string& movement, bool isRewind = false);
   void MoveToPoint(const engine::Vector3& point);
+  // Zooming in first goes to the field's centre; zooming out stays.
+  void ZoomOverCentre(bool isZoom, const char* start, const char* end);
   // Points the weapon's shake along the attack, keeping its strength, and plays it.
   void PlayWeaponShake(std::int32_t weaponId, const fw::FPVector2& direction, bool big);
 };

@@ -10,11 +10,6 @@ namespace bc::battle {
 
 namespace {
 
-shell::SoundManager* Sound() {
-  const shell::Managers* root = shell::Managers::I();
-  return root != nullptr ? dynamic_cast<shell::SoundManager*>(root->sound) : nullptr;
-}
-
 // The clip a sound event names; none for a value outside the enumeration.
 template <typename Enum>
 std::optional<std::string_view> ClipOf(std::int32_t value) {
@@ -22,6 +17,11 @@ std::optional<std::string_view> ClipOf(std::int32_t value) {
 }
 
 }  // namespace
+
+shell::SoundManager* BattleSoundManager() {
+  const shell::Managers* root = shell::Managers::I();
+  return root != nullptr ? dynamic_cast<shell::SoundManager*>(root->sound) : nullptr;
+}
 
 void SoundController::EnRollEvent() {
   using fw::Frame;
@@ -35,19 +35,19 @@ void SoundController::EnRollEvent() {
 }
 
 void SoundController::PlayEffect(const fw::Frame&, const sim::EventPlayEffect& event) {
-  shell::SoundManager* sound = Sound();
+  shell::SoundManager* sound = BattleSoundManager();
   const auto clip = ClipOf<data::ESoundSfx>(event.ClipName);
   if (sound != nullptr && clip) sound->PlayEffect(*clip);
 }
 
 void SoundController::PlayBgm(const fw::Frame&, const sim::EventPlayBgm& event) {
-  shell::SoundManager* sound = Sound();
+  shell::SoundManager* sound = BattleSoundManager();
   const auto clip = ClipOf<data::ESoundBgm>(event.ClipName);
   if (sound != nullptr && clip) sound->PlayBGM(*clip);
 }
 
 void SoundController::CrossFadeBgm(const fw::Frame&, const sim::EventCrossFadeBgm& event) {
-  shell::SoundManager* sound = Sound();
+  shell::SoundManager* sound = BattleSoundManager();
   const auto clip = ClipOf<data::ESoundBgm>(event.ClipName);
   if (sound != nullptr && clip) sound->CrossFadeBgm(*clip, kCrossFadeSeconds);
 }

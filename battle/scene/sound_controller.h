@@ -4,7 +4,15 @@
 #include "platform/sim_framework/ecs/frame.h"
 #include "sim/state/events.h"
 
+namespace bc::shell {
+class SoundManager;
+}
+
 namespace bc::battle {
+
+// The manager root's sound manager; none without a root or when the root
+// holds a stand-in.
+shell::SoundManager* BattleSoundManager();
 
 // Plays the effects and music that the battle asks for. Each event carries
 // a sound enumeration value whose member name is the clip to play; nothing
@@ -16,6 +24,7 @@ class SoundController : public BaseView {
 
   void EnRollEvent() override;
 
+ private:
   void PlayEffect(const fw::Frame& frame, const sim::EventPlayEffect& event);
   void PlayBgm(const fw::Frame& frame, const sim::EventPlayBgm& event);
   void CrossFadeBgm(const fw::Frame& frame, const sim::EventCrossFadeBgm& event);
