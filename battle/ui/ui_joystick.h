@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/scene/base_view.h"
+#include "platform/engine/input/touch.h"
 #include "platform/engine/scene/component.h"
 #include "platform/engine/ui/vector2.h"
 
@@ -15,6 +16,10 @@ class VariableJoystick : public engine::Component {
 
   // Shows or hides the ring whatever the placement says.
   virtual void SetForceActiveBackGround(bool /*active*/) {}
+  // The drag's touches as the input controller reads them.
+  virtual void OnDragBeginEventHandler(const engine::Touch& /*touch*/) {}
+  virtual void OnDragEventHandler(const engine::Touch& /*touch*/) {}
+  virtual void OnDragEndEventHandler(const engine::Touch& /*touch*/) {}
 };
 
 // The battle view holding the scene's one joystick, so others find it

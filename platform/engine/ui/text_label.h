@@ -16,6 +16,8 @@ class TextLabel : public Component {
   Color color;
   FontAssetHandle font = TextSettings::DefaultFontAsset();
   FontMaterialHandle fontSharedMaterial;
+  // How many characters of the text show, for a typing reveal; every one by default.
+  int maxVisibleCharacters = 99999;
 };
 
 }  // namespace bc::engine
