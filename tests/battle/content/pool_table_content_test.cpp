@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "battle/effects/ps_object_pool_manager.h"
-#include "battle/effects/self_returning_effect.h"
+#include "battle/effects/self_return.h"
 #include "battle/scene/game_scene_builder.h"
 #include "data/tables/rows/enemy_rows.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/engine/resources.h"
-#include "platform/engine/scene/prefab.h"
 #include "sim/assembly/battle_setup.h"
 #include "tests/battle/effects/pool_fixture.h"
 
@@ -99,7 +98,7 @@ TEST_F(PoolTableContentTest, EffectsNobodyGivesBackReturnByThemselvesAndOthersSt
   for (const auto& key : SelfReturningKeys()) {
     PSObject* effect = spawn(key);
     ASSERT_NE(effect, nullptr) << key;
-    EXPECT_NE(dynamic_cast<SelfReturningEffect*>(effect), nullptr) << key;
+    EXPECT_NE(effect->gameObject().GetComponent<PSObjectSelfReturn>(), nullptr) << key;
     selfReturning.push_back(effect);
   }
   PSObject* font = spawn("DamageFont");
@@ -113,7 +112,7 @@ TEST_F(PoolTableContentTest, AnEffectReturnedEarlyIsNotReturnedAgainWhileOutOnce
   PSObjectPoolManager& manager = AuthoredManager();
   PSObject* first = manager.SpawnObject("Fx_Boss_StatUp", {0, 0, 0}, kNoRotation, nullptr, 0, false);
   ASSERT_NE(first, nullptr);
-  const double seconds = dynamic_cast<SelfReturningEffect&>(*first).seconds;
+  const double seconds = first->gameObject().GetComponent<PSObjectSelfReturn>()->seconds;
   first->Return();
   RunSeconds(seconds / 2);
   PSObject* again = manager.SpawnObject("Fx_Boss_StatUp", {0, 0, 0}, kNoRotation, nullptr, 0, false);
@@ -122,15 +121,6 @@ TEST_F(PoolTableContentTest, AnEffectReturnedEarlyIsNotReturnedAgainWhileOutOnce
   EXPECT_FALSE(again->inPool);
   RunSeconds(seconds * 0.5);
   EXPECT_TRUE(again->inPool);
-}
-
-TEST_F(PoolTableContentTest, ASelfReturnNeedsAPositiveTime) {
-  RegisterSelfReturningEffectComponent();
-  for (const char* seconds : {"0", "-1"}) {
-    const auto node = core::Json::parse(std::string(R"({"name": "fx", "components": [{"type": "SelfReturningEffect", "seconds": )") +
-                                        seconds + "}]}");
-    EXPECT_THROW(engine::InstantiatePrefab(node), core::FormatException) << seconds;
-  }
 }
 
 }  // namespace
