@@ -11,10 +11,11 @@ namespace bc::battle {
 // entity views and the interface views).
 inline constexpr std::string_view kGameSceneTemplatePath = "battle/GameScene";
 
-// Lets templates carry the battle scene's components: those named by the
-// battle's own registrations, the camera moves' pieces, and readers for the
-// scene controller, the pool manager ("tablePath"), the entity view updater
-// (resolving views with ViewResolver), the camera ("orthographic",
+// Lets templates carry the battle scene's components: those of the
+// battle's own registrations (pooled effects, weapon visuals, camera, map,
+// sound, character figures), the camera moves' pieces, and readers for the
+// scene controller, the input and tutorial controllers, the entity view
+// updater (resolving views with ViewResolver), the camera ("orthographic",
 // "orthographicSize", "pixelsPerUnit") and the interface views. Safe to
 // call again.
 void RegisterBattleSceneComponents();

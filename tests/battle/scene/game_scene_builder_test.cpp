@@ -10,8 +10,10 @@
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/follow_camera.h"
 #include "battle/scene/game_scene.h"
+#include "battle/scene/input_controller.h"
 #include "battle/scene/map_controller.h"
 #include "battle/scene/sound_controller.h"
+#include "battle/scene/tutorial_controller.h"
 #include "battle/ui/ability_info_popup.h"
 #include "battle/ui/ability_select_popup.h"
 #include "battle/ui/advanced_ability_select_popup.h"
@@ -88,6 +90,8 @@ TEST_F(GameSceneTemplateTest, TheSceneHoldsOneOfEachOfItsParts) {
       {"AbilityInfoPopup", CountIn<AbilityInfoPopup>(*root_)},
       {"WeaponInfoPopup", CountIn<WeaponInfoPopup>(*root_)},
       {"GameResultPopup", CountIn<GameResultPopup>(*root_)},
+      {"InputController", CountIn<InputController>(*root_)},
+      {"TutorialController", CountIn<TutorialController>(*root_)},
   };
   for (const auto& [part, count] : counts) EXPECT_EQ(count, 1) << part;
   EXPECT_EQ(root_->GetComponentInChildren<PSObjectPoolManager>(true)->tablePath, "battle/PoolTable");
