@@ -6,6 +6,7 @@
 #include "app/battle/battle_cli.h"
 
 #include "auth/session/session_store_values.h"
+#include "battle/scene/game_scene_builder.h"
 #include "data/localisation/locale_country_code_source.h"
 #include "match/match_session_registration.h"
 #include "platform/engine/engine.h"
@@ -35,6 +36,7 @@ int Run(int argc, char** argv) {
   bc::shell::InstallSystemStartUpHooks();
   bc::engine::Engine engine;
   bc::match::InstallMatchSession();
+  bc::battle::RegisterGameSceneBuilder();
   engine.Step(0.0);
 
   if (!bc::support::VelmoraConfigAsset::GetOrLoad()) {

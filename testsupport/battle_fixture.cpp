@@ -18,6 +18,7 @@
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/relay/lockstep_plugin.h"
 #include "shell/Scene/client_scenes.h"
+#include "shell/System/routine_runner.h"
 #include "shell/UI/Popup/loading_popup.h"
 #include "shell/shell_prefab_components.h"
 #include "sim/assembly/battle_setup.h"
@@ -53,6 +54,7 @@ BattleFixture::BattleFixture() {
   engine::InstallSceneHooks(*engine_);
   shell::RegisterClientScenes();
   engine::SceneManager::CreateScene("LobbyScene");
+  shell::RoutineRunner::Initialize();
 
   // The assembly is made once per process and the statics reset between
   // tests takes its tables and rules away, so both are put back each time.
@@ -140,6 +142,7 @@ void BattleFixture::EnterTutorialRoom() {
   ASSERT_TRUE(StepUntilDone(tutorial));
   ASSERT_TRUE(tutorial.IsCompletedSuccessfully() && tutorial.Result()) << "the tutorial room was not made";
   tutorial_ = true;
+  if (user_ != nullptr) user_->runtimePlayer = LocalPlayerRecord();
 }
 
 void BattleFixture::EnterMultiplayerRoom() {
@@ -165,6 +168,7 @@ void BattleFixture::EnterMultiplayerRoom() {
       << "the partner never joined the code room";
   ASSERT_TRUE(StepUntil([this] { return partnerClient_->InRoom(); }));
   RelayStatics::MaxPlayerCount = 2;
+  if (user_ != nullptr) user_->runtimePlayer = LocalPlayerRecord();
 }
 
 void BattleFixture::StartPartnerRun() {
@@ -210,7 +214,8 @@ sim::RuntimePlayer BattleFixture::LocalPlayerRecord() const {
   record.upgradeIdList = loadout.UpgradeIds;
   record.masteryKeyList = loadout.MasteryKeys;
   record.masteryValueList = loadout.MasteryValues;
-  record.modeIdx = static_cast<std::int32_t>(RelayStatics::RuntimeConfig.gameModeId);
+  const relay::Room* room = RelayStatics::Client != nullptr ? RelayStatics::Client->CurrentRoom() : nullptr;
+  if (room != nullptr) record.modeIdx = room->CustomProperties().Get<std::int32_t>(PropertyId::GameMode).value_or(0);
   record.isTutorial = tutorial_;
   return record;
 }

@@ -74,8 +74,9 @@ class BattleFixture : public ::testing::Test {
   // The local start (and the partner's in a multiplayer room), stepped
   // until both have started; fails the test when either does not.
   void StartBattle();
-  // The local player's record as the battle scene builds it for the room's
-  // mode (a tutorial player in the tutorial room).
+  // The local player's record for the room's mode (a tutorial player in the
+  // tutorial room); entering a room makes it the user manager's answer to
+  // the battle scene's request for it.
   sim::RuntimePlayer LocalPlayerRecord() const;
   // Adds the local player to the local run in slot 0 with that record.
   void AddLocalPlayer();

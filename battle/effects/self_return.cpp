@@ -11,6 +11,10 @@ void PSObjectSelfReturn::OnEnable() {
   if (pooled != nullptr && pooled->Pool != nullptr && !pooled->inPool) pooled->ReturnDelay(seconds);
 }
 
+void PSObjectSelfReturn::OnDisable() {
+  if (PSObject* pooled = gameObject().GetComponent<PSObject>()) pooled->CancelInvoke();
+}
+
 engine::Component& PSObjectSelfReturn::CloneInto(engine::GameObject& target) const {
   auto& copy = target.AddComponent<PSObjectSelfReturn>();
   copy.seconds = seconds;

@@ -17,6 +17,9 @@ class PSObjectSelfReturn : public engine::Component, public engine::ICloneableCo
   double seconds = 1;
 
   void OnEnable() override;
+  // Put away early by someone else, it drops its own return, which would
+  // otherwise cut short its next time out.
+  void OnDisable() override;
 
   engine::Component& CloneInto(engine::GameObject& target) const override;
 };
