@@ -5,6 +5,7 @@
 
 #include "battle/effects/effect_prefab_components.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/character_tutorial_controller.h"
 #include "battle/scene/character_dead_controller.h"
 #include "battle/scene/character_hide_controller.h"
 #include "battle/scene/follow_camera.h"
@@ -59,20 +60,6 @@ void RegisterCamera() {
   });
 }
 
-// The tutorial's panels, found by their names under its object.
-void BindTutorialPanels(GameObject& root) {
-  auto* tutorial = root.GetComponentInChildren<TutorialController>(true);
-  if (tutorial == nullptr) return;
-  GameObject& own = tutorial->gameObject();
-  const auto at = [&own](const char* path) { return engine::tween::FindByPath(own, path); };
-  tutorial->objDialogGroup = at("DialogGroup");
-  if (GameObject* text = at("DialogGroup/Text")) tutorial->textDesc = text->GetComponent<engine::TextLabel>();
-  if (GameObject* skip = at("DialogGroup/Skip")) tutorial->btnSkip = skip->GetComponent<engine::Button>();
-  tutorial->objMoveTutorial = at("MoveTutorial");
-  tutorial->objAttackTutorial = at("AttackTutorial");
-  tutorial->objSkillTutorial = at("SkillTutorial");
-}
-
 }  // namespace
 
 void RegisterBattleSceneComponents() {
@@ -90,8 +77,9 @@ void RegisterBattleSceneComponents() {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });
   RegisterPlain<GameScene>("GameScene");
-  RegisterPlain<InputController>("InputController");
-  RegisterPlain<TutorialController>("TutorialController");
+  RegisterInputControllerComponent();
+  RegisterTutorialControllerComponent();
+  RegisterCharacterTutorialControllerComponent();
   RegisterPlain<MainUI>("MainUI");
   RegisterPlain<AbilityInfoPopup>("AbilityInfoPopup");
   RegisterPlain<WeaponInfoPopup>("WeaponInfoPopup");
@@ -106,10 +94,6 @@ void BuildGameScene(engine::Scene& scene) {
   const auto node = engine::Resources::LoadJson(kGameSceneTemplatePath);
   if (!node) throw core::FormatException("The battle scene template " + std::string(kGameSceneTemplatePath) + " is missing.");
   auto root = shell::InstantiateShellTemplate(*node);
-  BindTutorialPanels(*root);
-  if (auto* input = root->GetComponentInChildren<InputController>(true); input != nullptr && input->uiJoyStick == nullptr) {
-    input->uiJoyStick = root->GetComponentInChildren<UIJoyStick>(true);
-  }
   scene.AddRootGameObject(std::move(root));
 }
 

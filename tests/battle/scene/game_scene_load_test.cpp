@@ -32,15 +32,12 @@ TEST_F(GameSceneLoadTest, TheAuthoredSceneStartsTheTutorialAndShowsTheLocalHero)
   // The built scene's controllers reach their panels and the joystick.
   const auto* tutorial = GameScene::Instance()->Get<TutorialController>();
   ASSERT_NE(tutorial, nullptr);
-  for (const void* part : {static_cast<const void*>(tutorial->objDialogGroup), static_cast<const void*>(tutorial->textDesc),
-                           static_cast<const void*>(tutorial->btnSkip), static_cast<const void*>(tutorial->objMoveTutorial),
-                           static_cast<const void*>(tutorial->objAttackTutorial),
-                           static_cast<const void*>(tutorial->objSkillTutorial)}) {
-    EXPECT_NE(part, nullptr);
-  }
+  const bool linked[] = {bool(tutorial->objDialogGroup), bool(tutorial->textDesc),        bool(tutorial->btnSkip),
+                         bool(tutorial->objMoveTutorial), bool(tutorial->objAttackTutorial), bool(tutorial->objSkillTutorial)};
+  for (const bool part : linked) EXPECT_TRUE(part);
   const auto* input = GameScene::Instance()->Get<InputController>();
   ASSERT_NE(input, nullptr);
-  EXPECT_EQ(input->uiJoyStick, GameScene::Instance()->Get<UIJoyStick>());
+  EXPECT_EQ(input->uiJoyStick.Get(), GameScene::Instance()->Get<UIJoyStick>());
 }
 
 }  // namespace
