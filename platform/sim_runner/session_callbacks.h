@@ -22,8 +22,8 @@ class SessionCallbacks : public engine::Component {
   virtual void OnGameInitialised(Game& /*game*/) {}
   virtual void OnGameResynced(Game& /*game*/) {}
   virtual void OnLocalPlayerConfirmed(Game& /*game*/, PlayerRef /*player*/) {}
-  // After each update of the runner that stepped at least one tick, once
-  // the run's first tick is verified.
+  // After each update of the runner (one per rendered frame, whether it
+  // stepped a tick or not), once the run's first tick is verified.
   virtual void OnUpdateView(Game& /*game*/) {}
   // Before each update's ticks, for every local slot: set the input that
   // slot sends (GetSession().SetLocalInput).

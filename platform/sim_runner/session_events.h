@@ -37,7 +37,7 @@ class SessionEvents {
                              bool onlyIfActiveAndEnabled = false);
   static void OnLocalPlayerConfirmed(engine::Component& listener, std::function<void(Game&, PlayerRef)> handler,
                                      bool onlyIfActiveAndEnabled = false);
-  // Once per rendered frame that stepped the run, after the step.
+  // Once per rendered frame once the run's first tick is verified, after the step.
   static void OnUpdateView(engine::Component& listener, std::function<void(Game&)> handler,
                            bool onlyIfActiveAndEnabled = false);
   // Before each update's ticks, for every local slot.

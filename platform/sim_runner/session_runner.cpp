@@ -203,7 +203,7 @@ struct SessionRunner::Impl {
     }
     for (int slot : localSlots) Notify([&](SessionCallbacks& c) { c.OnPollInput(*game, slot); }, detail::RunnerCallback::PollInput, slot);
     if (stopped) return;
-    const int stepped = session->Update(ElapsedMicros());
+    session->Update(ElapsedMicros());
     if (stopped) return;
     if (resyncPending && !session->IsAwaitingResend()) {
       resyncPending = false;
@@ -224,7 +224,9 @@ struct SessionRunner::Impl {
       }
     }
     // Before the first verified tick the view has nothing settled to show.
-    if (stepped > 0 && initialised) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); }, detail::RunnerCallback::UpdateView);
+    // After it the view hears every rendered frame, stepped or not: a touch
+    // lasts one frame, and a frame that stepped no tick must not lose it.
+    if (initialised) Notify([&](SessionCallbacks& c) { c.OnUpdateView(*game); }, detail::RunnerCallback::UpdateView);
   }
 
   void LogChecksum(const Frame& verified) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -130,6 +131,19 @@ TEST_F(InputControllerTest, InTestModeThisDeviceDrivesAnyTurnAndTheCommandNamesT
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_EQ(launches[0].player, fw::PlayerRef::FromSlot(1));
   EXPECT_EQ(launches[0].senderSlot, 0);
+}
+
+TEST_F(InputControllerTest, ADragOnAScreenFasterThanTheTicksStillLaunches) {
+  // Two rendered frames per tick: every other frame steps no tick, and the
+  // press or the release (one frame each) falls on such a frame.
+  finger.Press(ScreenPixel(-2.5f, 0)).Move(ScreenPixel(-1, 0)).Move(ScreenPixel(1, 0)).Release(ScreenPixel(2.5f, 0));
+  for (int i = 0; i < 8; ++i) {
+    stage.clock->Advance(std::chrono::microseconds(8333));
+    stage.engine.Step(testing::BattleStage::kFrameSeconds / 2);
+  }
+  stage.Frames(2);
+  EXPECT_FALSE(input->isDragging);
+  EXPECT_EQ(TakeLaunches().size(), 1u);
 }
 
 TEST_F(InputControllerTest, EveryTickCarriesTheDragsEndsAsWorldPoints) {
