@@ -50,6 +50,29 @@ TEST_F(GameSceneResultTest, TheResultListsReadyRealPlayersWithTheirWholeChecksum
   EXPECT_FALSE(LoadingOpen());
 }
 
+// A test-mode result goes to the backend as its end record, and only the
+// local player's.
+TEST_F(GameSceneResultTest, OnlyTheLocalPlayersTestModeResultIsSent) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  sim::GameResult mine;
+  mine.playerRef = fw::PlayerRef::FromSlot(0);
+  mine.resultType = sim::GameResultType::Win;
+  mine.uuid = "uuid-a";
+  mine.WeaponId = 4;
+  mine.HealAmount = 9;
+  sim::GameResult partners = mine;
+  partners.playerRef = fw::PlayerRef::FromSlot(1);
+  stage_.next.push_back([mine, partners](sim::BattleFrame& f) {
+    f.RaiseEvent(sim::EventTestModeGameResult{partners});
+    f.RaiseEvent(sim::EventTestModeGameResult{mine});
+  });
+  ASSERT_TRUE(RunUntil([this] { return !user_->testModeResults.empty(); }));
+  RunFrames(3);
+  EXPECT_EQ(user_->testModeResults, std::vector<shell::GameEndResult>{shell::GameEndResult::From(mine)});
+  EXPECT_TRUE(user_->endGameRequests.empty());
+  EXPECT_FALSE(LoadingOpen());
+}
+
 TEST(GameSceneResultRecordTest, TheTestModeRecordCopiesEveryFieldButTheFrame) {
   // Both records name their fields alike.
   const auto fill = [](auto& record) {

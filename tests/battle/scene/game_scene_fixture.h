@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/follow_camera.h"
 #include "battle/scene/game_scene.h"
 #include "battle/ui/ability_select_popup.h"
 #include "battle/ui/game_result_popup.h"
@@ -26,7 +28,9 @@
 #include "platform/async/forget.h"
 #include "platform/relay/lockstep_plugin.h"
 #include "platform/sim_framework/assets/asset_store.h"
+#include "platform/engine/stored_objects.h"
 #include "platform/sim_runner/session_runner.h"
+#include "platform/sim_view/entity_view_updater.h"
 #include "shell/Scene/scene_changer.h"
 #include "shell/System/routine_runner.h"
 #include "sim/state/battle_frame.h"
@@ -41,6 +45,7 @@ namespace bc::battle::test {
 // What the scripted battle shows on every tick, and what it is asked to do once.
 struct StageScript {
   sim::EGameTurnSection section = sim::EGameTurnSection::ControlSection;
+  std::int32_t playerTurn = 0;
   std::array<sim::PlayData, 2> playData{};
   std::vector<std::function<void(sim::BattleFrame&)>> next;
 };
@@ -67,6 +72,7 @@ class StageSystem : public fw::SystemBase {
   void Update(fw::Frame& frame) override {
     auto& f = sim::BattleFrame::Of(frame);
     f.Globals().TurnSection = script_->section;
+    f.Globals().PlayerTurn = script_->playerTurn;
     for (int slot = 0; slot < 2; ++slot) f.Globals().PlayData[slot] = script_->playData[slot];
     auto actions = std::exchange(script_->next, {});
     for (auto& action : actions) action(f);
@@ -142,7 +148,16 @@ class GameSceneFixture : public match::test::JoinGameFixture {
     match::RunSimulation::Use(simulation);
   }
 
+  // The heroes show through the scene's entity views; the camera has a
+  // follow camera to direct.
   void BuildScene(engine::Scene& scene) {
+    engine::StoredObjects::Register("Views/Hero", [] { return engine::GameObject::Create("Hero"); });
+    auto views = engine::GameObject::Create("EntityViews");
+    views->AddComponent<fw::EntityViewUpdater>().SetResolver([](const fw::Frame& frame, fw::EntityRef entity) {
+      const auto& heroes = sim::BattleFrame::Of(frame).Globals().Characters;
+      return entity == heroes[0] || entity == heroes[1] ? std::string("Views/Hero") : std::string();
+    });
+    scene.AddRootGameObject(views);
     auto object = engine::GameObject::Create("GameScene");
     scene_ = &object->AddComponent<GameScene>();
     auto addView = [&]<typename V>(V*& view, const char* name, bool active) {
@@ -155,6 +170,9 @@ class GameSceneFixture : public match::test::JoinGameFixture {
     addView(hud_, "hud", true);
     addView(ability_, "ability", false);
     addView(result_, "result", true);
+    engine::GameObject& cameraObject = object->AddChild("camera");
+    follow_ = &cameraObject.AddChild("follow").AddComponent<FollowCamera>();
+    camera_ = &cameraObject.AddComponent<CameraController>();
     scene.AddRootGameObject(object);
   }
 
@@ -187,6 +205,8 @@ class GameSceneFixture : public match::test::JoinGameFixture {
   RecordingHud* hud_ = nullptr;
   RecordingAbilityPopup* ability_ = nullptr;
   RecordingResultPopup* result_ = nullptr;
+  CameraController* camera_ = nullptr;
+  FollowCamera* follow_ = nullptr;
   testsupport::RecordingLoginManager* login_ = nullptr;
 
  private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "match/simulation_snapshot_utils.h"
 #include "platform/engine/preferences.h"
 #include "platform/relay/relay_communicator.h"
+#include "platform/sim_runner/session_events.h"
 #include "shell/System/error_system.h"
 #include "shell/UI/Popup/loading_scene_popup.h"
 #include "tests/battle/scene/game_scene_fixture.h"
@@ -76,34 +78,65 @@ TEST_F(GameSceneStartTest, TheTutorialStartSetsEveryViewUpBeforeAnySubscribes) {
   EXPECT_EQ(M::OnDisconnectEvent().Count(), 1u);
 }
 
-// A room whose mode is unset plays the mode the player selected.
-TEST_F(GameSceneStartTest, ARoomWithoutAModeTakesTheSelectedOne) {
-  ASSERT_EQ(RegisterAndConnect("player-a"), relay::DisconnectCause::None);
-  auto joined = M::JoinOrCreateRoomAsync(data::EGameMode::EASY, "0427", [](relay::PropertyTable& table) {
-    table.Set(match::PropertyId::GameMode, std::int32_t{0});
-  });
-  ASSERT_TRUE(RunUntilDone(joined));
-  ASSERT_TRUE(joined.Result().IsSuccess);
-  match::test::Partner& partner = AddPartner("player-b");
-  relay::EnterRoomArgs byName;
-  byName.RoomName = "10427";
-  ASSERT_TRUE(partner.client->OpJoinRoom(byName));
-  ASSERT_TRUE(RunUntil([] { return match::RelayStatics::Client->CurrentRoom()->PlayerCount() == 2; }));
-  relay::RelayCommunicator partnerLink(*partner.client);
-  partnerLink.RequestStart(2, std::nullopt);
-  data_->local.SelectModeId = 2;
+// Joins a room of mode `mode` with a partner who has asked for the start,
+// then moves to the battle; once the run has started the partner steps
+// away, so the run goes on alone.
+class GameSceneMultiplayerStartTest : public GameSceneFixture {
+ protected:
+  void EnterWithPartnerAway(std::int32_t mode, const std::function<void()>& onceRunning = {}) {
+    ASSERT_EQ(RegisterAndConnect("player-a"), relay::DisconnectCause::None);
+    auto joined = M::JoinOrCreateRoomAsync(data::EGameMode::EASY, "0427", [mode](relay::PropertyTable& table) {
+      table.Set(match::PropertyId::GameMode, mode);
+    });
+    ASSERT_TRUE(RunUntilDone(joined));
+    ASSERT_TRUE(joined.Result().IsSuccess);
+    match::test::Partner& partner = AddPartner("player-b");
+    relay::EnterRoomArgs byName;
+    byName.RoomName = "10427";
+    ASSERT_TRUE(partner.client->OpJoinRoom(byName));
+    ASSERT_TRUE(RunUntil([] { return match::RelayStatics::Client->CurrentRoom()->PlayerCount() == 2; }));
+    relay::RelayCommunicator partnerLink(*partner.client);
+    partnerLink.RequestStart(2, std::nullopt);
 
-  async::Forget(shell::SceneChanger::MoveScene("GameScene", true));
-  // Once the run has started the partner steps away, so the run goes on alone.
-  ASSERT_TRUE(RunUntil([] { return fw::SessionRunner::Default() != nullptr && fw::SessionRunner::Default()->GetGame(); }));
-  auto leave = partner.client->LeaveRoomAsync(/*becomeInactive=*/true);
-  ASSERT_TRUE(RunUntilDone(leave));
-  ASSERT_TRUE(RunUntil([this] { return scene_ != nullptr && scene_->PlayerRef.Value().IsValid(); }, 20 * 60));
+    async::Forget(shell::SceneChanger::MoveScene("GameScene", true));
+    ASSERT_TRUE(RunUntil([] { return fw::SessionRunner::Default() != nullptr && fw::SessionRunner::Default()->GetGame(); }));
+    if (onceRunning) onceRunning();
+    auto leave = partner.client->LeaveRoomAsync(/*becomeInactive=*/true);
+    ASSERT_TRUE(RunUntilDone(leave));
+    ASSERT_TRUE(RunUntil([this] { return scene_ != nullptr && scene_->PlayerRef.Value().IsValid(); }, 20 * 60));
+  }
+};
+
+// A room whose mode is unset plays the mode the player selected.
+TEST_F(GameSceneMultiplayerStartTest, ARoomWithoutAModeTakesTheSelectedOne) {
+  data_->local.SelectModeId = 2;
+  ASSERT_NO_FATAL_FAILURE(EnterWithPartnerAway(0));
   EXPECT_FALSE(scene_->IsRunningTutorial);
   EXPECT_EQ(scene_->GameModeId, 2);
   EXPECT_EQ(user_->runtimePlayerModes, std::vector<std::int32_t>{0});
-  auto shutdown = fw::SessionRunner::ShutdownAll();
-  ASSERT_TRUE(RunUntilDone(shutdown));
+}
+
+// The loading screen that covers the battle's start goes once the start
+// has finished, not when the run first shows a game.
+TEST_F(GameSceneMultiplayerStartTest, TheLoadingScreenGoesOnlyOnceTheStartHasFinished) {
+  const auto loadingScreenOpen = [this] { return root_->popup->GetOpenPopup<shell::LoadingScenePopup>() != nullptr; };
+  bool initialised = false;
+  bool openAtInit = false;
+  bool startDoneAtInit = true;
+  ASSERT_NO_FATAL_FAILURE(EnterWithPartnerAway(2, [&] {
+    root_->popup->ShowPopup<shell::LoadingScenePopup>();
+    // Subscribed after the scene, so this runs after the scene's own reaction.
+    fw::SessionEvents::OnGameInitialised(*login_, [&](fw::Game&) {
+      initialised = true;
+      openAtInit = loadingScreenOpen();
+      startDoneAtInit = scene_->PlayerRef.Value().IsValid();
+    });
+  }));
+  ASSERT_TRUE(initialised);
+  EXPECT_FALSE(startDoneAtInit);
+  EXPECT_TRUE(openAtInit);
+  RunFrames(2);
+  EXPECT_FALSE(loadingScreenOpen());
 }
 
 struct Repair {
@@ -132,6 +165,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Repair{"ChoosingAlive", sim::EGameTurnSection::SelectAbilitySection, false, true, false},
                       Repair{"ChoosingDead", sim::EGameTurnSection::SelectAbilitySection, true, false, true},
                       Repair{"Control", sim::EGameTurnSection::ControlSection, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CameraRepair {
+  const char* name;
+  sim::EGameTurnSection section;
+  std::int32_t playerTurn;
+  bool follows;
+};
+
+class GameSceneCameraRepairTest : public GameSceneFixture, public ::testing::WithParamInterface<CameraRepair> {};
+
+// After a resynchronisation the camera follows the character of the player
+// whose turn it is, and only while that player controls it.
+TEST_P(GameSceneCameraRepairTest, FollowsTheTurnPlayersCharacterOnlyInTheControlSection) {
+  stage_.section = GetParam().section;
+  stage_.playerTurn = GetParam().playerTurn;
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  RunFrames(2);
+  follow_->IsFollow = false;
+  follow_->Target = {};
+
+  scene_->CheckCameraResync();
+  const fw::Frame* verified = fw::SessionRunner::Default()->GetGame()->VerifiedFrame();
+  ASSERT_NE(verified, nullptr);
+  engine::GameObject* hero = scene_->GetView(sim::BattleFrame::Of(*verified).Globals().Characters[GetParam().playerTurn]);
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(follow_->IsFollow, GetParam().follows);
+  EXPECT_EQ(follow_->Target.Get(), GetParam().follows ? hero : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameSceneCameraRepairTest,
+    ::testing::Values(CameraRepair{"ControlFirstPlayer", sim::EGameTurnSection::ControlSection, 0, true},
+                      CameraRepair{"ControlSecondPlayer", sim::EGameTurnSection::ControlSection, 1, true},
+                      CameraRepair{"ChoosingAbility", sim::EGameTurnSection::SelectAbilitySection, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Rejoin {
