@@ -72,6 +72,16 @@ engine::Camera* PSObjectPoolManager::MainCamera() {
   return main_camera_.Get();
 }
 
+float PSObjectPoolManager::CameraTilt() {
+  const engine::Camera* camera = MainCamera();
+  if (camera == nullptr) return 0;
+  // The camera seldom turns between spawns: its angles are read again only
+  // when its turn changed.
+  const engine::Quaternion turn = camera->gameObject().rotation();
+  if (!camera_tilt_ || camera_tilt_->first != turn) camera_tilt_.emplace(turn, turn.eulerAngles().x);
+  return camera_tilt_->second;
+}
+
 PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine::Vector3& position,
                                              const engine::Quaternion& rotation, engine::GameObject* parent,
                                              float scale, bool isRotate) {
@@ -84,10 +94,14 @@ PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine:
   if (instance == nullptr) return nullptr;
   engine::GameObject& object = instance->gameObject();
   if (isRotate) {
-    const engine::Vector3 own = object.rotation().eulerAngles();
-    const engine::Camera* camera = MainCamera();
-    const float tilt = camera == nullptr ? 0.0f : camera->gameObject().rotation().eulerAngles().x;
-    object.set_rotation(engine::Quaternion::Euler(tilt, own.y, own.z));
+    // The same world read and write as rotation() and set_rotation(), with
+    // the parents' turn walked once for both.
+    engine::Quaternion& local = object.transform().localRotation;
+    const engine::GameObject* holder = object.parent();
+    const engine::Quaternion above = holder != nullptr ? holder->rotation() : engine::Quaternion::identity();
+    const engine::Vector3 own = (holder != nullptr ? above * local : local).eulerAngles();
+    const engine::Quaternion facing = engine::Quaternion::Euler(CameraTilt(), own.y, own.z);
+    local = holder != nullptr ? above.Inverse() * facing : facing;
   }
   engine::Vector3& localScale = object.transform().localScale;
   if (scale != 0) {
