@@ -66,10 +66,12 @@ void PSObjectPoolManager::BuildPools() {
 
 engine::Camera* PSObjectPoolManager::MainCamera() {
   // Looking the camera up walks the whole scene, out effects included.
-  if (!main_camera_ || !main_camera_->isActiveAndEnabled()) {
-    main_camera_ = engine::ObjectRef<engine::Camera>(engine::Camera::FindInActiveScene());
+  engine::Camera* camera = main_camera_.Get();
+  if (camera == nullptr || !camera->isActiveAndEnabled()) {
+    camera = engine::Camera::FindInActiveScene();
+    main_camera_ = engine::ObjectRef<engine::Camera>(camera);
   }
-  return main_camera_.Get();
+  return camera;
 }
 
 float PSObjectPoolManager::CameraTilt() {
