@@ -74,6 +74,15 @@ engine::Camera* PSObjectPoolManager::MainCamera() {
   return camera;
 }
 
+engine::Quaternion PSObjectPoolManager::Facing(const engine::Vector3& angles) {
+  // Spawns of one key mostly come in with the same turn under the same
+  // camera: the last angles' turn is reused instead of built again.
+  if (!facing_ || facing_->first != angles) {
+    facing_.emplace(angles, engine::Quaternion::Euler(angles.x, angles.y, angles.z));
+  }
+  return facing_->second;
+}
+
 float PSObjectPoolManager::CameraTilt() {
   const engine::Camera* camera = MainCamera();
   if (camera == nullptr) return 0;
@@ -102,7 +111,7 @@ PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine:
     const engine::GameObject* holder = object.parent();
     const engine::Quaternion above = holder != nullptr ? holder->rotation() : engine::Quaternion::identity();
     const engine::Vector3 own = (holder != nullptr ? above * local : local).eulerAngles();
-    const engine::Quaternion facing = engine::Quaternion::Euler(CameraTilt(), own.y, own.z);
+    const engine::Quaternion facing = Facing({CameraTilt(), own.y, own.z});
     local = holder != nullptr ? above.Inverse() * facing : facing;
   }
   engine::Vector3& localScale = object.transform().localScale;

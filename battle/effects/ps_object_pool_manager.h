@@ -96,6 +96,8 @@ class PSObjectPoolManager : public engine::Component, public engine::ICloneableC
   engine::Camera* MainCamera();
   // The main camera's x angle in [0, 360), 0 without a camera.
   float CameraTilt();
+  // Euler(angles), remembered for the last angles asked.
+  engine::Quaternion Facing(const engine::Vector3& angles);
   void Unlist(const std::string& key, PSObject& instance);
 
   std::map<std::string, std::unique_ptr<PSObjectPool>, std::less<>> pools_;
@@ -106,6 +108,8 @@ class PSObjectPoolManager : public engine::Component, public engine::ICloneableC
   engine::ObjectRef<engine::Camera> main_camera_;
   // The camera's last world turn and its x angle.
   std::optional<std::pair<engine::Quaternion, float>> camera_tilt_;
+  // The last billboard angles and their turn.
+  std::optional<std::pair<engine::Vector3, engine::Quaternion>> facing_;
 };
 
 }  // namespace bc::battle
