@@ -8,7 +8,8 @@ namespace bc::battle {
 void PSObject::Revert() {
   inPool = true;
   // The pool's parent goes only with the scene; an instance outliving it stays put.
-  if (engine::GameObject* parent = Pool != nullptr ? Pool->TrParent() : nullptr) gameObject().SetParent(parent, true);
+  engine::GameObject* parent = Pool != nullptr ? Pool->TrParent() : nullptr;
+  if (parent != nullptr && gameObject().parent() != parent) gameObject().SetParent(parent, true);
   gameObject().SetActive(false);
 }
 
@@ -26,7 +27,9 @@ void PSObject::Spawn(const engine::Vector3& position, const engine::Quaternion& 
   engine::GameObject& object = gameObject();
   object.set_position(position);
   object.transform().localRotation = rotation == kNoRotation ? engine::Quaternion::identity() : rotation;
-  object.SetParent(parent, true);
+  // Most spawns stay under the pool's parent: moving to where the instance
+  // already hangs would change nothing.
+  if (parent == nullptr || object.parent() != parent) object.SetParent(parent, true);
 }
 
 void PSObject::InitPool(PSObjectPool& pool) {

@@ -12,7 +12,11 @@ namespace bc::battle {
 
 PSObjectPool::PSObjectPool(std::string key, std::shared_ptr<engine::GameObject> prefab, int count,
                            engine::GameObject* parent)
-    : key_(std::move(key)), prefab_(std::move(prefab)), parent_(parent) {
+    : key_(std::move(key)),
+      spawn_detail_("spawn " + key_),
+      return_detail_("return " + key_),
+      prefab_(std::move(prefab)),
+      parent_(parent) {
   MakeObjectPool(count);
 }
 
@@ -60,13 +64,13 @@ PSObject* PSObjectPool::SpawnObject(const engine::Vector3& position, const engin
   instance->Spawn(position, rotation, target);
   // The instance's name alone: a full path costs a walk up its parents on
   // every spawn and return, and the name already tells the instances apart.
-  engine::Journal::Current().Write("pool", instance->gameObject().name(), "spawn " + key_);
+  engine::Journal::Current().Write("pool", instance->gameObject().name(), spawn_detail_);
   return instance;
 }
 
 bool PSObjectPool::ReturnObject(PSObject& instance) {
   if (instance.IsDestroyed() || CheckAlreadyReturn(instance)) return false;
-  engine::Journal::Current().Write("pool", instance.gameObject().name(), "return " + key_);
+  engine::Journal::Current().Write("pool", instance.gameObject().name(), return_detail_);
   instance.Revert();
   instance.on_stack_ = true;
   stack_.emplace_back(&instance);

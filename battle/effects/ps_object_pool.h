@@ -42,6 +42,10 @@ class PSObjectPool {
 
  private:
   std::string key_;
+  // The journal details of this pool's traffic, built once: every spawn and
+  // return writes one.
+  std::string spawn_detail_;
+  std::string return_detail_;
   std::shared_ptr<engine::GameObject> prefab_;
   engine::ObjectRef<engine::GameObject> parent_;
   int count_ = 0;

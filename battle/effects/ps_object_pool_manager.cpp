@@ -66,10 +66,31 @@ void PSObjectPoolManager::BuildPools() {
 
 engine::Camera* PSObjectPoolManager::MainCamera() {
   // Looking the camera up walks the whole scene, out effects included.
-  if (!main_camera_ || !main_camera_->isActiveAndEnabled()) {
-    main_camera_ = engine::ObjectRef<engine::Camera>(engine::Camera::FindInActiveScene());
+  engine::Camera* camera = main_camera_.Get();
+  if (camera == nullptr || !camera->isActiveAndEnabled()) {
+    camera = engine::Camera::FindInActiveScene();
+    main_camera_ = engine::ObjectRef<engine::Camera>(camera);
   }
-  return main_camera_.Get();
+  return camera;
+}
+
+engine::Quaternion PSObjectPoolManager::Facing(const engine::Vector3& angles) {
+  // Spawns of one key mostly come in with the same turn under the same
+  // camera: the last angles' turn is reused instead of built again.
+  if (!facing_ || facing_->first != angles) {
+    facing_.emplace(angles, engine::Quaternion::Euler(angles.x, angles.y, angles.z));
+  }
+  return facing_->second;
+}
+
+float PSObjectPoolManager::CameraTilt() {
+  const engine::Camera* camera = MainCamera();
+  if (camera == nullptr) return 0;
+  // The camera seldom turns between spawns: its angles are read again only
+  // when its turn changed.
+  const engine::Quaternion turn = camera->gameObject().rotation();
+  if (!camera_tilt_ || camera_tilt_->first != turn) camera_tilt_.emplace(turn, turn.eulerAngles().x);
+  return camera_tilt_->second;
 }
 
 PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine::Vector3& position,
@@ -84,10 +105,14 @@ PSObject* PSObjectPoolManager::SpawnInstance(std::string_view key, const engine:
   if (instance == nullptr) return nullptr;
   engine::GameObject& object = instance->gameObject();
   if (isRotate) {
-    const engine::Vector3 own = object.rotation().eulerAngles();
-    const engine::Camera* camera = MainCamera();
-    const float tilt = camera == nullptr ? 0.0f : camera->gameObject().rotation().eulerAngles().x;
-    object.set_rotation(engine::Quaternion::Euler(tilt, own.y, own.z));
+    // The same world read and write as rotation() and set_rotation(), with
+    // the parents' turn walked once for both.
+    engine::Quaternion& local = object.transform().localRotation;
+    const engine::GameObject* holder = object.parent();
+    const engine::Quaternion above = holder != nullptr ? holder->rotation() : engine::Quaternion::identity();
+    const engine::Vector3 own = (holder != nullptr ? above * local : local).eulerAngles();
+    const engine::Quaternion facing = Facing({CameraTilt(), own.y, own.z});
+    local = holder != nullptr ? above.Inverse() * facing : facing;
   }
   engine::Vector3& localScale = object.transform().localScale;
   if (scale != 0) {

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "battle/effects/ps_object.h"
@@ -92,6 +94,10 @@ class PSObjectPoolManager : public engine::Component, public engine::ICloneableC
   void BuildPools();
   // The scene's camera, kept while it stays live.
   engine::Camera* MainCamera();
+  // The main camera's x angle in [0, 360), 0 without a camera.
+  float CameraTilt();
+  // Euler(angles), remembered for the last angles asked.
+  engine::Quaternion Facing(const engine::Vector3& angles);
   void Unlist(const std::string& key, PSObject& instance);
 
   std::map<std::string, std::unique_ptr<PSObjectPool>, std::less<>> pools_;
@@ -100,6 +106,10 @@ class PSObjectPoolManager : public engine::Component, public engine::ICloneableC
   std::map<std::string, std::map<std::uint64_t, engine::ObjectRef<PSObject>>, std::less<>> active_;
   std::uint64_t next_listing_ = 0;
   engine::ObjectRef<engine::Camera> main_camera_;
+  // The camera's last world turn and its x angle.
+  std::optional<std::pair<engine::Quaternion, float>> camera_tilt_;
+  // The last billboard angles and their turn.
+  std::optional<std::pair<engine::Vector3, engine::Quaternion>> facing_;
 };
 
 }  // namespace bc::battle

@@ -115,6 +115,17 @@ TEST_F(PoolManagerTest, BillboardTakesTheCamerasTilt) {
   EXPECT_NEAR(angles.x, 30, 1e-3);
   EXPECT_NEAR(angles.y, 0, 1e-3);
   EXPECT_NEAR(angles.z, 45, 1e-3);
+
+  // A camera that turned since, and an instance under a turned parent: the
+  // world angles still come out as the new tilt and the instance's own z.
+  camera.transform().localRotation = Quaternion::Euler(50, 0, 0);
+  engine::GameObject& view = scene.CreateGameObject("View");
+  view.transform().localRotation = Quaternion::Euler(0, 0, 20);
+  PSObject* held = manager.SpawnObject("Fx", {}, Quaternion::Euler(0, 0, 45), &view, 0, true);
+  const Vector3 heldAngles = held->gameObject().rotation().eulerAngles();
+  EXPECT_NEAR(heldAngles.x, 50, 1e-3);
+  EXPECT_NEAR(heldAngles.y, 0, 1e-3);
+  EXPECT_NEAR(heldAngles.z, 65, 1e-3);
 }
 
 TEST_F(PoolManagerTest, DelayedReturnsRunOnScaledTime) {
