@@ -129,6 +129,22 @@ TEST_F(ControllersTest, TheDeadFigurePlaysItsStateAndSoundFromTheStartEachTimeIt
   EXPECT_EQ(pool->Count(), 1);
 }
 
+// A figure left under a view that has since been hidden comes back to life
+// for a moment as it is moved under its pool's parent: that is no taking.
+TEST_F(ControllersTest, AFigurePutAwayFromUnderAHiddenViewDoesNotReactAgain) {
+  StartSound();
+  const auto pool = FigurePool<CharacterDeadController>(*scene_, "Character_dead");
+  auto& dead = Take<CharacterDeadController>(*pool);
+  engine::GameObject& view = scene_->CreateGameObject("CharacterView");
+  dead.gameObject().SetParent(&view, true);
+  view.SetActive(false);
+  RunFrames(30);  // later than the take, so the same clip could sound again
+  AudioJournal::Clear();
+  pool->ReturnObject(dead);
+  EXPECT_TRUE(Played().empty());
+  EXPECT_FALSE(dead.gameObject().activeSelf());
+}
+
 TEST_F(ControllersTest, TheHiddenFigurePlaysHideAndItsWeaponGlowsWhileCharged) {
   AudioJournal::Clear();
   const auto pool = FigurePool<CharacterHideController>(*scene_, "Character_hide");
