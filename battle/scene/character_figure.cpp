@@ -20,7 +20,9 @@ void CharacterFigure::Awake() {
 }
 
 void CharacterFigure::OnEnable() {
-  if (Pool == nullptr) return;  // being copied from its template into the pool
+  // Neither while being copied from its template into the pool, nor when
+  // a put-away under a hidden view wakes it on its way to the pool's parent.
+  if (Pool == nullptr || inPool) return;
   OnTaken();
 }
 

@@ -7,8 +7,10 @@
 #include "battle/effects/ps_object.h"
 #include "battle/effects/ps_object_pool.h"
 #include "battle/scene/character_dead_controller.h"
+#include "battle/scene/character_figure.h"
 #include "battle/scene/character_hide_controller.h"
 #include "battle/scene/sound_controller.h"
+#include "data/tables/rows/weapon_rows.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/audio/audio_journal.h"
 #include "platform/engine/render/material.h"
@@ -129,6 +131,22 @@ TEST_F(ControllersTest, TheDeadFigurePlaysItsStateAndSoundFromTheStartEachTimeIt
   EXPECT_EQ(pool->Count(), 1);
 }
 
+// A figure left under a view that has since been hidden comes back to life
+// for a moment as it is moved under its pool's parent: that is no taking.
+TEST_F(ControllersTest, AFigurePutAwayFromUnderAHiddenViewDoesNotReactAgain) {
+  StartSound();
+  const auto pool = FigurePool<CharacterDeadController>(*scene_, "Character_dead");
+  auto& dead = Take<CharacterDeadController>(*pool);
+  engine::GameObject& view = scene_->CreateGameObject("CharacterView");
+  dead.gameObject().SetParent(&view, true);
+  view.SetActive(false);
+  RunFrames(30);  // later than the take, so the same clip could sound again
+  AudioJournal::Clear();
+  pool->ReturnObject(dead);
+  EXPECT_TRUE(Played().empty());
+  EXPECT_FALSE(dead.gameObject().activeSelf());
+}
+
 TEST_F(ControllersTest, TheHiddenFigurePlaysHideAndItsWeaponGlowsWhileCharged) {
   AudioJournal::Clear();
   const auto pool = FigurePool<CharacterHideController>(*scene_, "Character_hide");
@@ -143,6 +161,21 @@ TEST_F(ControllersTest, TheHiddenFigurePlaysHideAndItsWeaponGlowsWhileCharged) {
     EXPECT_EQ(hide.weapon->sharedMaterial(), charged ? hide.manaFullMaterial : hide.defaultMaterial) << charged;
   }
   EXPECT_TRUE(AudioJournal::Entries().empty()) << "the hidden form makes no sound";
+}
+
+TEST_F(ControllersTest, BothFiguresShowTheWeaponInItsHiddenStatePicture) {
+  data::WeaponTable plum;
+  plum.ImageName = "img_weapon_plum";
+  plum.HideImageName = "img_weapon_plum_hide";
+  const auto deadPool = FigurePool<CharacterDeadController>(*scene_, "Character_dead");
+  const auto hidePool = FigurePool<CharacterHideController>(*scene_, "Character_hide");
+  CharacterFigure& dead = Take<CharacterDeadController>(*deadPool);
+  CharacterFigure& hide = Take<CharacterHideController>(*hidePool);
+  for (CharacterFigure* figure : {&dead, &hide}) {
+    figure->SetWeaponSprite(plum);
+    ASSERT_TRUE(figure->weapon->sprite) << figure->gameObject().name();
+    EXPECT_EQ(figure->weapon->sprite->name(), "img_weapon_plum_hide") << figure->gameObject().name();
+  }
 }
 
 }  // namespace
