@@ -44,7 +44,11 @@ class ByteWriter {
         if constexpr (sizeof(T) > 1) u = static_cast<U>(u >> 8);
       }
     }
-    bytes_.insert(bytes_.end(), le, le + sizeof(T));
+    // Grown then copied into: GCC 12 at -O3 misreads a range insert into a
+    // freshly made writer as an overflow.
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + sizeof(T));
+    std::memcpy(bytes_.data() + at, le, sizeof(T));
   }
   // n integers in a row, as n WriteInt calls would lay them out.
   template <typename T>
