@@ -1,13 +1,48 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/scene/base_view.h"
+#include "battle/ui/battle_alerts.h"
+#include "battle/ui/boss_health_bar.h"
+#include "platform/engine/scene/object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text_label.h"
+#include "platform/sim_framework/ecs/entity_ref.h"
 #include "platform/sim_runner/game.h"
 
 namespace bc::battle {
 
-// The battle HUD.
+// The battle HUD: stage turns left, shared experience and level, the
+// players' nicknames, boss bars, the dead player's lobby button, the
+// almost-out-of-time marker, and the alerts the simulation's events start.
 class MainUI : public BaseView {
  public:
+  engine::ObjectRef<engine::CanvasGroup> mainUICanvasGroup;
+  engine::ObjectRef<engine::GameObject> objLeftStageTurn;
+  engine::ObjectRef<engine::TextLabel> textLeftStageTurn;
+  engine::ObjectRef<engine::GameObject> objExpGroup;
+  engine::ObjectRef<engine::Image> characterExpBar_L;
+  engine::ObjectRef<engine::Image> characterExpBar_R;
+  engine::ObjectRef<engine::TextLabel> textCharacterLevel;
+  engine::ObjectRef<engine::TextLabel> player1NickName;
+  engine::ObjectRef<engine::Button> player1Btn;
+  engine::ObjectRef<engine::TextLabel> player2NickName;
+  engine::ObjectRef<engine::Button> player2Btn;
+  engine::ObjectRef<engine::Button> lobbyBtn;
+  std::vector<engine::ObjectRef<BossHealthBar>> bossHpBarList;
+  engine::ObjectRef<TimeOutAlert> timeOutAlert;
+  engine::ObjectRef<HitAlert> hitCountAlert;
+  engine::ObjectRef<PlayerTurnAlert> playerTurnAlert;
+  engine::ObjectRef<AbilityAlert> abilityAlert;
+  engine::ObjectRef<BossAlert> bossAlert;
+  engine::ObjectRef<engine::GameObject> noTimeAlert;
+
+  void Init() override {}
+  void EnRollEvent() override {}
+
   // Experience and level from the verified frame; `game` is not read.
   virtual void OnUpdateVerifiedFrame(fw::Game* /*game*/) {}
   // The stage turns left, from the verified frame.
@@ -16,8 +51,19 @@ class MainUI : public BaseView {
   virtual void SetDefaultSetting() {}
   // The return-to-lobby button, shown once the local player is dead.
   virtual void ShowLobbyBtn() {}
-  // Fades the HUD while the player drags.
+  // Fades the whole HUD out while the player aims (0.2 s, only on change).
+  bool IsMainUIFade() const { return isMainUIFade_; }
   virtual void IsMainUIFade(bool /*fade*/) {}
+  // Opens the weapon info popup for the player in slot 0 or 1.
+  virtual void ShowWeaponInfo(int /*slot*/) {}
+  // The marker of a turn timer that is almost out.
+  virtual void SetNoTimeAlert(bool /*show*/) {}
+  // Forwards a boss's health to every boss bar (each shows only its own).
+  virtual void SetBossHpBar(fw::EntityRef /*boss*/, float /*current*/, float /*maximum*/) {}
+  virtual void OpenGameResultPopup() {}
+
+ protected:
+  bool isMainUIFade_ = false;
 };
 
 }  // namespace bc::battle
