@@ -1,12 +1,9 @@
 #include "battle/ui/hud_prefab_components.h"
 
-#include <string>
-#include <string_view>
-
 #include "battle/ui/battle_alerts.h"
 #include "battle/ui/boss_health_bar.h"
 #include "battle/ui/main_ui.h"
-#include "platform/core/errors.h"
+#include "battle/views/template_list_links.h"
 #include "platform/core/json.h"
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/ui/widget_prefab_components.h"
@@ -16,17 +13,6 @@ namespace {
 
 using engine::GameObject;
 using engine::PrefabComponents;
-
-void ReadBossBars(MainUI& hud, const core::Json& fields) {
-  constexpr std::string_view kKey = "bossHpBarList";
-  const auto it = fields.find(std::string(kKey));
-  if (it == fields.end() || it->is_null()) return;
-  if (!it->is_array()) throw core::FormatException("The field 'bossHpBarList' must be a list of node paths.");
-  hud.bossHpBarList.resize(it->size());  // no growth after this: the links bind into the elements
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    hud.LinkField(core::Json{{std::string(kKey), (*it)[i]}}, kKey, hud.bossHpBarList[i]);
-  }
-}
 
 void ReadMainUI(GameObject& o, const core::Json& j) {
   auto& hud = o.AddComponent<MainUI>();
@@ -42,7 +28,7 @@ void ReadMainUI(GameObject& o, const core::Json& j) {
   hud.LinkField(j, "player2NickName", hud.player2NickName);
   hud.LinkField(j, "player2Btn", hud.player2Btn);
   hud.LinkField(j, "lobbyBtn", hud.lobbyBtn);
-  ReadBossBars(hud, j);
+  LinkList(hud, j, "bossHpBarList", hud.bossHpBarList);
   hud.LinkField(j, "timeOutAlert", hud.timeOutAlert);
   hud.LinkField(j, "hitCountAlert", hud.hitCountAlert);
   hud.LinkField(j, "playerTurnAlert", hud.playerTurnAlert);
