@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/ps_object_category.h"
+#include "battle/effects/ps_object_pool_manager.h"
 #include "battle/scene/game_scene_builder.h"
 #include "battle/ui/game_result_popup.h"
 #include "battle/ui/ui_joystick.h"
@@ -316,6 +318,45 @@ TEST_F(MainUITest, NamesTurnAlertsAndTurnCountsComeFromTheJoinedPlayersAndTheEve
   });
   EXPECT_EQ(calls, CallLog({"turn.Init local Ann", "turn.ShowAlert"}));
   EXPECT_EQ(hud->textLeftStageTurn->text, "7");
+}
+
+TEST_F(MainUITest, TestShapesShowAtTheEventsPlaceAndSizeAndGoBackAfterFiveSeconds) {
+  ASSERT_NE(hud, nullptr);
+  auto pools = engine::GameObject::Create("PoolManager");
+  std::vector<ObjectInfo> rows;
+  for (const char* key : {"Test_BoxArea", "Test_CircleArea"}) rows.push_back({key, engine::GameObject::Create(key), 1, {}});
+  pools->AddChild("Effects").AddComponent<PSObjectCategory>().PoolTable = rows;
+  pools->AddComponent<PSObjectPoolManager>();
+  engine::SceneManager::GetActiveScene()->AddRootGameObject(pools);
+  const std::vector<PSObject*> shapes = pools->GetComponentsInChildren<PSObject>(true);
+  ASSERT_EQ(shapes.size(), 2u);
+  StartRun();
+
+  OnNextTick([](sim::BattleFrame& f) {
+    f.RaiseEvent(sim::EventTest_SkillBoxArea{{FP(1), FP(2)}, FP::FromRaw(102944), {FP(3), FP(4)}});  // about 90 degrees
+    f.RaiseEvent(sim::EventTest_SkillCircleArea{{FP(-1), FP(0)}, FP(3) / FP(2)});
+  });
+  struct Want {
+    const char* name;
+    engine::Vector3 at, scale;
+    float zDegrees;
+  };
+  const Want wants[] = {{"box", {1, 2, 0}, {3, 4, 0}, 90}, {"circle", {-1, 0, 0}, {3, 3, 0}, 0}};
+  for (int i = 0; i < 2; ++i) {
+    const engine::GameObject& shape = shapes[static_cast<std::size_t>(i)]->gameObject();
+    const Want& w = wants[i];
+    ASSERT_TRUE(shape.activeSelf()) << w.name;
+    EXPECT_EQ(shape.position().x, w.at.x) << w.name;
+    EXPECT_EQ(shape.position().y, w.at.y) << w.name;
+    EXPECT_EQ(shape.transform().localScale.x, w.scale.x) << w.name;
+    EXPECT_EQ(shape.transform().localScale.y, w.scale.y) << w.name;
+    EXPECT_EQ(shape.transform().localScale.z, 0) << w.name;
+    EXPECT_NEAR(shape.rotation().eulerAngles().z, w.zDegrees, 0.01) << w.name;
+  }
+  stage.Seconds(4.8);
+  EXPECT_TRUE(shapes[0]->gameObject().activeSelf());
+  stage.Seconds(0.3);
+  for (const PSObject* shape : shapes) EXPECT_FALSE(shape->gameObject().activeSelf());
 }
 
 }  // namespace
