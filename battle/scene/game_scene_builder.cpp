@@ -18,7 +18,7 @@
 #include "battle/ui/ability_select_popup.h"
 #include "battle/ui/advanced_ability_select_popup.h"
 #include "battle/ui/game_result_popup.h"
-#include "battle/ui/main_ui.h"
+#include "battle/ui/hud_prefab_components.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
 #include "battle/views/view_resolver.h"
@@ -80,7 +80,7 @@ void RegisterBattleSceneComponents() {
   RegisterInputControllerComponent();
   RegisterTutorialControllerComponent();
   RegisterCharacterTutorialControllerComponent();
-  RegisterPlain<MainUI>("MainUI");
+  RegisterHudPrefabComponents();
   RegisterPlain<AbilityInfoPopup>("AbilityInfoPopup");
   RegisterPlain<WeaponInfoPopup>("WeaponInfoPopup");
   RegisterPlain<AbilitySelectPopup>("AbilitySelectPopup");

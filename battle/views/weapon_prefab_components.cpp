@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "battle/ui/weapon_info_out_game_popup.h"
+#include "battle/views/template_list_links.h"
 #include "battle/views/weapon_character.h"
 #include "battle/views/weapon_shifter.h"
 #include "platform/core/errors.h"
@@ -19,24 +19,6 @@ namespace {
 
 using engine::GameObject;
 using engine::PrefabComponents;
-
-template <typename T>
-void LinkList(shell::TemplateLinked& linked, const core::Json& fields, std::string_view key,
-              std::vector<engine::ObjectRef<T>>& list) {
-  const auto it = fields.find(std::string(key));
-  if (it == fields.end() || it->is_null()) return;
-  if (!it->is_array()) {
-    throw core::FormatException("Template field '" + std::string(key) + "' must be a list of node paths.");
-  }
-  list.resize(it->size());  // no growth after this: the links bind into the elements
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if constexpr (std::is_same_v<T, GameObject>) {
-      linked.LinkObject(core::Json{{std::string(key), (*it)[i]}}, key, list[i]);
-    } else {
-      linked.LinkField(core::Json{{std::string(key), (*it)[i]}}, key, list[i]);
-    }
-  }
-}
 
 void ReadMaterial(const core::Json& fields, std::string_view key, engine::MaterialHandle& out) {
   const auto it = fields.find(std::string(key));
