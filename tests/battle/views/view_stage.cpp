@@ -16,6 +16,7 @@
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/tween/object_target.h"
+#include "platform/engine/ui/camera.h"
 #include "platform/sim_framework/physics2d/physics_collider2d.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "shell/shell_prefab_components.h"
@@ -208,6 +209,16 @@ fw::EntityRef ViewStage::CreateWall(sim::BattleFrame& f, fw::FPVector2 centre, f
   f.Add(e, fw::Transform2D::Create(centre));
   f.Add(e, fw::PhysicsCollider2D::CreateBox(halfExtents, FP::_0, sim::BattleLayers().NameToLayer("Wall")));
   return e;
+}
+
+engine::Vector2 ViewStage::ScreenPoint(float x, float y) {
+  const engine::Camera* camera = engine::Camera::FindInActiveScene();
+  if (camera == nullptr) {
+    ADD_FAILURE() << "no main camera";
+    return {};
+  }
+  const engine::Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
+  return {screen.x, screen.y};
 }
 
 engine::GameObject* ViewStage::Find(std::string_view path) {

@@ -59,6 +59,9 @@ class ViewStage : public BattleStage {
   const sim::BattleFrame* Frame(FrameKind kind) const { return kind == FrameKind::Verified ? Verified() : Predicted(); }
   fw::EntityRef Hero(int slot) const;
 
+  // Runs `setUp` on the run's first tick, after the heroes and walls (a
+  // hero dead or shielded before its view first shows).
+  void BeforeStart(std::function<void(sim::BattleFrame&)> setUp) { script.setUp.push_back(std::move(setUp)); }
   // Runs `edit` on the next tick's frame.
   void Edit(std::function<void(sim::BattleFrame&)> edit) { script.next.push_back(std::move(edit)); }
   // Runs `keep` on every tick from the next one on (before the edits).
@@ -105,6 +108,10 @@ class ViewStage : public BattleStage {
   T* ViewOf(fw::EntityRef entity) const {
     return views_->GetView<T>(entity);
   }
+
+  // The screen pixel where the scene's main camera shows a world point
+  // (for touches: the camera follows the battle, so this moves with it).
+  static engine::Vector2 ScreenPoint(float x, float y);
 
   // The journal's lines of one kind, in order, and clearing it between phases.
   static std::vector<std::string> Lines(std::string_view kind) { return engine::Journal::Current().LinesOf(kind); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/sim_framework/physics2d/physics_collider2d.h"
 #include "platform/sim_runner/session_events.h"
 #include "sim/enemies/enemy_model.h"
@@ -27,6 +29,12 @@ TEST_F(ViewStageTest, EntitiesGetTheirTemplatesViewWhileTheyLive) {
   EXPECT_EQ(battle::GameScene::Instance(), &stage.Scene());
   EXPECT_NE(dynamic_cast<testing::StagedScene*>(&stage.Scene()), nullptr) << "the stage runs the session, not the scene";
   EXPECT_NE(stage.Hud(), nullptr);
+  ASSERT_NE(stage.Pools(), nullptr);
+  EXPECT_NE(stage.Pools()->GetPool("DamageFont"), nullptr) << "the pool table is read";
+  EXPECT_NE(stage.Dump("GameScene/UI/Joystick").find("[Canvas, CanvasScaler, RectTransform, UIJoyStick]"), std::string::npos);
+  stage.InitViews();
+  const engine::Vector2 origin = testing::ViewStage::ScreenPoint(0, 0);
+  EXPECT_LT(origin.x, testing::ViewStage::ScreenPoint(1, 0).x) << "world right is screen right";
   for (int slot = 0; slot < 2; ++slot) {
     engine::GameObject* hero = stage.ViewObject(stage.Hero(slot));
     ASSERT_NE(hero, nullptr) << slot;
@@ -53,6 +61,7 @@ TEST_F(ViewStageTest, EntitiesGetTheirTemplatesViewWhileTheyLive) {
 // are in the run, and a raised event reaches a subscriber with the frame
 // asked for.
 TEST_F(ViewStageTest, KeptValuesHoldEditsRunOnceAndRaisedEventsReachSubscribers) {
+  stage.BeforeStart([](sim::BattleFrame& f) { f.Globals().PlayData[1].IsDead = true; });
   stage.Keep([](sim::BattleFrame& f) { f.Section<sim::ControlSectionComponent>().CurTurnTimer = FP(3); });
   ASSERT_TRUE(stage.Start());
   int edits = 0;
@@ -66,6 +75,7 @@ TEST_F(ViewStageTest, KeptValuesHoldEditsRunOnceAndRaisedEventsReachSubscribers)
   const std::int32_t wallLayer = sim::BattleLayers().NameToLayer("Wall");
   for (auto [entity, collider] : frame.Filter<fw::PhysicsCollider2D>()) walls += collider.Layer == wallLayer ? 1 : 0;
   EXPECT_EQ(walls, 2);
+  EXPECT_TRUE(frame.Globals().PlayData[1].IsDead);
 
   std::vector<std::pair<const fw::Frame*, fw::EntityRef>> got;
   fw::SessionEvents::Subscribe<sim::EventEnemySpawned>(stage.Scene(), [&got](const fw::Frame& frame, const sim::EventEnemySpawned& e) {
