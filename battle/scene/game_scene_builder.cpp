@@ -73,6 +73,7 @@ void RegisterBattleSceneComponents() {
   RegisterCharacterHideControllerComponent();
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
+  RegisterJoystickPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });
