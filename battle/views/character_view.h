@@ -20,6 +20,7 @@
 #include "platform/sim_framework/ecs/frame.h"
 #include "platform/sim_framework/fp/fp_vector2.h"
 #include "shell/shell_prefab_components.h"
+#include "sim/state/components.h"
 #include "sim/state/events.h"
 
 namespace bc::battle {
