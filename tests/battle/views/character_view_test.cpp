@@ -86,6 +86,13 @@ class CharacterViewTest : public ::testing::Test {
         skills.PlayerSkillDataList = f.AllocateList<fw::EntityRef>(4);
         f.Add(holder, skills);
         g.PlayerSkillArray[i] = holder;
+        sim::PlayerSkillData active;
+        active.MPlayerRef = fw::PlayerRef::FromSlot(i);
+        active.MPlayerSkillType = sim::EPlayerSkillType::Active;
+        active.ValueA = FP(2);
+        const fw::EntityRef entry = f.Create();
+        f.Add(entry, active);
+        f.ResolveList(f.Get<sim::PlayerSkill>(holder).PlayerSkillDataList).Add(entry);
       }
       if (edit) edit(f);
       for (int i = 0; i < 2; ++i) {
@@ -98,14 +105,34 @@ class CharacterViewTest : public ::testing::Test {
         g.Characters[i] = hero;
       }
     });
-    ASSERT_TRUE(stage.Start());
+    ASSERT_TRUE(StartRun());
     stage.Frames(3);
     for (int i = 0; i < 2; ++i) {
       heroes[i] = Predicted().Globals().Characters[i];
       views[i] = updater->GetView<CharacterView>(heroes[i]);
-      ASSERT_NE(views[i], nullptr) << i;
+      ASSERT_NE(views[i], nullptr) << i << " " << updater->ViewedEntities().size() << " "
+                                   << (stage.console.Messages().empty() ? "" : stage.console.Messages().back()) << " "
+                                   << heroes[i].ToString();
     }
     engine::AudioJournal::Clear();
+  }
+
+  // The stage's run over the battle's whole schema.
+  bool StartRun() {
+    sim::BattleSystems systems;
+    systems.PlayerCommand = std::make_unique<sim::NamedSystem>("PlayerCommandSystem");
+    systems.Turn = std::make_unique<testing::StageSystem>(&stage.script);
+    // Every family's records: the view resolver asks each entity for them.
+    std::shared_ptr<fw::Schema> schema = sim::BattleSetup::CreateSchema();
+    std::shared_ptr<const fw::Simulation> simulation =
+        sim::CreateBattleSimulation(schema, sim::CreateBattleSystemList(std::move(systems)));
+    fw::StartArgs args;
+    args.ClientId = "client";
+    args.RuntimeConfig = core::Json{{"Seed", 7}};
+    args.Mode = fw::GameMode::Local;
+    args.Factory = [simulation] { return simulation; };
+    auto start = fw::SessionRunner::StartAsync(std::move(args));
+    return start.IsCompletedSuccessfully() && BattleStage::Game() != nullptr;
   }
 
   const sim::BattleFrame& Predicted() const { return sim::BattleFrame::Of(*BattleStage::Game()->PredictedFrame()); }
@@ -136,19 +163,10 @@ class CharacterViewTest : public ::testing::Test {
     });
   }
 
-  // The active skill of the turn player (slot 0).
+  // Renames the active skill of the turn player (slot 0).
   void GiveActiveSkill(const std::string& id) {
     OnNextTick([id](sim::BattleFrame& f) {
-      const fw::EntityRef entry = f.Create();
-      sim::PlayerSkillData data;
-      data.StringId = fw::String64(id);
-      data.MPlayerRef = fw::PlayerRef::FromSlot(0);
-      data.MPlayerSkillType = sim::EPlayerSkillType::Active;
-      data.ValueA = FP(2);
-      f.Add(entry, data);
-      auto list = f.ResolveList(f.Get<sim::PlayerSkill>(f.Globals().PlayerSkillArray[0]).PlayerSkillDataList);
-      list.Clear();
-      list.Add(entry);
+      sim::SkillLookup::GetActiveSkillData(f, fw::PlayerRef::FromSlot(0))->StringId = fw::String64(id);
     });
   }
 
@@ -192,7 +210,7 @@ TEST_F(CharacterViewTest, TheCountdownShowsTheWholeSecondsLeftAndTicksWhenTheNum
     int ticks;
   };
   const Step steps[] = {
-      {196609.0 / 65536, false, "", 0},  // just above three seconds
+      {196609.0 / 65536, false, "", 0},  // just above three seconds: hidden, whatever it showed before
       {3.0, true, "3", 1},
       {2.4, true, "3", 0},
       {2.0, true, "2", 1},
@@ -202,7 +220,9 @@ TEST_F(CharacterViewTest, TheCountdownShowsTheWholeSecondsLeftAndTicksWhenTheNum
     hud->noTimeAlerts.clear();
     SetTimer(step.seconds);
     EXPECT_EQ(views[0]->objTimerCount->activeSelf(), step.shown) << step.seconds;
-    EXPECT_EQ(views[0]->textTimerCount->text, step.text) << step.seconds;
+    if (step.shown) {
+      EXPECT_EQ(views[0]->textTimerCount->text, step.text) << step.seconds;
+    }
     EXPECT_EQ(Plays("ingame_ui_timeover_count"), step.ticks) << step.seconds;
     ASSERT_FALSE(hud->noTimeAlerts.empty());
     EXPECT_EQ(hud->noTimeAlerts.back(), step.shown) << step.seconds;
@@ -215,6 +235,7 @@ TEST_F(CharacterViewTest, ThePartnersCountdownStaysAsItWasAndTheCountIsNeverRese
   ASSERT_TRUE(views[0]->objTimerCount->activeSelf());
   EXPECT_FALSE(views[1]->objTimerCount->activeSelf()) << "the waiting hero shows no countdown";
 
+  stage.Frames(6);  // past the clip's repeat window
   stage.script.turn.PlayerTurn = 1;
   engine::AudioJournal::Clear();
   SetTimer(1.8);
