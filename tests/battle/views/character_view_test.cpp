@@ -75,7 +75,7 @@ class CharacterViewTest : public ::testing::Test {
   // Starts the run with both heroes made on the first tick; `edit` sets up
   // their state before they show.
   void StartWithHeroes(std::function<void(sim::BattleFrame&)> edit = {}) {
-    stage.script.next.push_back([this, edit](sim::BattleFrame& f) {
+    stage.script.next.push_back([edit](sim::BattleFrame& f) {
       auto& g = f.Globals();
       for (int i = 0; i < 2; ++i) {
         g.PlayerWeaponStats[i].WeaponId = i == 0 ? 1 : 7;
@@ -110,9 +110,7 @@ class CharacterViewTest : public ::testing::Test {
     for (int i = 0; i < 2; ++i) {
       heroes[i] = Predicted().Globals().Characters[i];
       views[i] = updater->GetView<CharacterView>(heroes[i]);
-      ASSERT_NE(views[i], nullptr) << i << " " << updater->ViewedEntities().size() << " "
-                                   << (stage.console.Messages().empty() ? "" : stage.console.Messages().back()) << " "
-                                   << heroes[i].ToString();
+      ASSERT_NE(views[i], nullptr) << i << (stage.console.Messages().empty() ? "" : stage.console.Messages().back());
     }
     engine::AudioJournal::Clear();
   }
