@@ -389,6 +389,35 @@ TEST_F(CharacterViewTest, AHiddenHeroIsShownAgainAndTheGhostFigureGoesBackOnDeac
   EXPECT_EQ(Out("FX_Ch_SkillTransition").size(), 1u);
 }
 
+TEST_F(CharacterViewTest, TravelSetsTheMoveTriggerAndTrailAndTheSkillCueWaitsForItsWeapon) {
+  StartWithHeroes();
+  CharacterView& view = *views[0];
+  engine::GameObject& trail = *view.weaponCharacter->obj_TrailEffect[0].Get();
+  view.anim->SetTrigger("DoAttack");
+  Raise(sim::EventCharacterMove{heroes[0], true});
+  EXPECT_TRUE(view.anim->IsTriggerSet("DoMove"));
+  EXPECT_FALSE(view.anim->IsTriggerSet("DoAttack"));
+  EXPECT_TRUE(trail.activeSelf());
+  EXPECT_EQ(Plays("ingame_tovik_move"), 1);
+  EXPECT_FALSE(views[1]->anim->IsTriggerSet("DoMove"));
+
+  Raise(sim::EventCharacterMove{heroes[0], false});
+  stage.Seconds(1.4);
+  EXPECT_TRUE(trail.activeSelf());
+  stage.Seconds(0.2);
+  EXPECT_FALSE(trail.activeSelf()) << "off 1.5 s after the travel ends";
+
+  engine::AudioJournal::Clear();
+  Raise(sim::EventCharacterSkill{heroes[0]});  // weapon 1
+  EXPECT_TRUE(view.anim->IsTriggerSet("DoSkill"));
+  EXPECT_EQ(Plays("ingame_tovik_plum_ultimate_01"), 0) << "not at once";
+  stage.Seconds(0.15);
+  EXPECT_EQ(Plays("ingame_tovik_plum_ultimate_01"), 1);
+  Raise(sim::EventCharacterSkill{heroes[1]});  // weapon 7 has no cue
+  stage.Seconds(0.3);
+  EXPECT_EQ(engine::AudioJournal::Entries().size(), 1u);
+}
+
 TEST_F(CharacterViewTest, TheAimLineRunsBackAlongTheDragAndDimsBehindAWall) {
   StartWithHeroes();
   CharacterView& view = *views[0];
