@@ -145,13 +145,13 @@ class BattleStage {
   }
   ~BattleStage() { (void)fw::SessionRunner::ShutdownAll(); }
 
-  // Starts the local run; false when it did not start at once.
-  bool Start() {
+  // Starts the local run over `schema`; false when it did not start at once.
+  bool Start(std::shared_ptr<const fw::Schema> schema = sim::CreateBattleSchema()) {
     sim::BattleSystems systems;
     systems.PlayerCommand = std::make_unique<sim::NamedSystem>("PlayerCommandSystem");
     systems.Turn = std::make_unique<StageSystem>(&script);
     std::shared_ptr<const fw::Simulation> simulation =
-        sim::CreateBattleSimulation(sim::CreateBattleSchema(), sim::CreateBattleSystemList(std::move(systems)));
+        sim::CreateBattleSimulation(std::move(schema), sim::CreateBattleSystemList(std::move(systems)));
     fw::StartArgs args;
     args.ClientId = "client";
     args.RuntimeConfig = core::Json{{"Seed", 7}};

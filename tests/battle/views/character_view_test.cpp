@@ -105,7 +105,8 @@ class CharacterViewTest : public ::testing::Test {
         g.Characters[i] = hero;
       }
     });
-    ASSERT_TRUE(StartRun());
+    // Every family's records: the view resolver asks each entity for them.
+    ASSERT_TRUE(stage.Start(sim::BattleSetup::CreateSchema()));
     stage.Frames(3);
     for (int i = 0; i < 2; ++i) {
       heroes[i] = Predicted().Globals().Characters[i];
@@ -113,24 +114,6 @@ class CharacterViewTest : public ::testing::Test {
       ASSERT_NE(views[i], nullptr) << i << (stage.console.Messages().empty() ? "" : stage.console.Messages().back());
     }
     engine::AudioJournal::Clear();
-  }
-
-  // The stage's run over the battle's whole schema.
-  bool StartRun() {
-    sim::BattleSystems systems;
-    systems.PlayerCommand = std::make_unique<sim::NamedSystem>("PlayerCommandSystem");
-    systems.Turn = std::make_unique<testing::StageSystem>(&stage.script);
-    // Every family's records: the view resolver asks each entity for them.
-    std::shared_ptr<fw::Schema> schema = sim::BattleSetup::CreateSchema();
-    std::shared_ptr<const fw::Simulation> simulation =
-        sim::CreateBattleSimulation(schema, sim::CreateBattleSystemList(std::move(systems)));
-    fw::StartArgs args;
-    args.ClientId = "client";
-    args.RuntimeConfig = core::Json{{"Seed", 7}};
-    args.Mode = fw::GameMode::Local;
-    args.Factory = [simulation] { return simulation; };
-    auto start = fw::SessionRunner::StartAsync(std::move(args));
-    return start.IsCompletedSuccessfully() && BattleStage::Game() != nullptr;
   }
 
   const sim::BattleFrame& Predicted() const { return sim::BattleFrame::Of(*BattleStage::Game()->PredictedFrame()); }
