@@ -106,7 +106,8 @@ class CharacterViewTest : public ::testing::Test {
       }
     });
     // Every family's records: the view resolver asks each entity for them.
-    ASSERT_TRUE(stage.Start(sim::BattleSetup::CreateSchema()));
+    stage.schema = [] { return sim::BattleSetup::CreateSchema(); };
+    ASSERT_TRUE(stage.Start());
     stage.Frames(3);
     for (int i = 0; i < 2; ++i) {
       heroes[i] = Predicted().Globals().Characters[i];
