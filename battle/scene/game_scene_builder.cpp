@@ -21,6 +21,7 @@
 #include "battle/ui/hud_prefab_components.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
+#include "battle/views/character_prefab_components.h"
 #include "battle/views/view_resolver.h"
 #include "battle/views/weapon_prefab_components.h"
 #include "data/tables/scene_names.h"
@@ -74,6 +75,7 @@ void RegisterBattleSceneComponents() {
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
   RegisterJoystickPrefabComponents();
+  RegisterCharacterPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });
