@@ -21,6 +21,7 @@
 #include "platform/sim_runner/session_event_delivery.h"
 #include "platform/sim_runner/session_runner.h"
 #include "platform/sim_view/entity_view_updater.h"
+#include "sim/enemies/enemy_model.h"
 
 namespace {
 
@@ -29,9 +30,6 @@ using namespace bc;
 constexpr int kViews = 40;
 constexpr int kEvents = 100;
 
-struct Enemy {
-  std::int32_t Unused = 0;
-};
 struct NoInput {
   std::int32_t Unused = 0;
   void Serialize(fw::Serializer& s) { s.Serialize(Unused); }
@@ -46,7 +44,7 @@ class SpawnEnemies : public fw::SystemBase {
     for (int i = 0; i < kViews; ++i) {
       const fw::EntityRef e = f.Create();
       f.Add(e, fw::Transform2D::Create({fw::FP(i), fw::FP(0)}, fw::FP::_0));
-      f.Add(e, Enemy{});
+      f.Add(e, sim::EnemyModel{});
     }
   }
 };
@@ -76,11 +74,11 @@ struct Battle {
       return made;
     });
     updater.SetResolver([](const fw::Frame& frame, fw::EntityRef entity) -> std::string {
-      return frame.Has<Enemy>(entity) ? "Bench/Enemy" : "";
+      return frame.Has<sim::EnemyModel>(entity) ? "Bench/Enemy" : "";
     });
     auto schema = std::make_shared<fw::Schema>();
     schema->AddComponent<fw::Transform2D>("Transform2D");
-    schema->AddComponent<Enemy>("Enemy");
+    schema->AddComponent<sim::EnemyModel>("EnemyModel");
     schema->SetInput<NoInput>();
     auto systems = std::make_shared<fw::SystemList>();
     systems->Add(std::make_unique<SpawnEnemies>());
