@@ -6,8 +6,8 @@
 namespace bc::battle {
 
 // Reads EnemyView's template fields into `view` (a derived view's reader
-// calls it first). References are child paths from the template's root;
-// materials are named:
+// calls it first). References are child paths from the view's object
+// (the template's root); materials are named:
 //   {"type": "EnemyView", "anim": "Body", "defaultMaterial": "Sprite",
 //    "damageEffectMaterial": "EnemyHit", "monsterBodySprite": "Body",
 //    "objHpSliderGroup": "HpGroup", "objTrailEffect": "Trail", "hpSlider": "HpGroup/Canvas/Fill"}

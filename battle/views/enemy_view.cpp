@@ -27,6 +27,9 @@ PSObject* Spawn(std::string_view key, engine::GameObject* parent, const engine::
 
 void EnemyView::OnInitialize() {
   BaseEntityViewComponent::OnInitialize();
+  // The entity view updater makes its objects from bare templates, which
+  // bind no references: the view binds its own, from its object.
+  ResolveLinks(gameObject());
   // A waiting view object hears these too; each handler checks the entity.
   constexpr bool kAlsoWhileInactive = false;
   Subscribe(&EnemyView::EnemyTakeDamage, kAlsoWhileInactive);
