@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/effects/damage_font.h"
 #include "battle/effects/ps_object_pool.h"
 #include "battle/ui/main_ui.h"
 #include "platform/engine/render/sprite_renderer.h"
@@ -206,6 +207,47 @@ TEST_F(EnemyViewTest, TheStunMarkShowsOnceAndGoesBackToItsPool) {
   stage.Raise(sim::EventEnemyDeath{enemy, {}});
   EXPECT_EQ(ShownUnderView("FX_Status_Stun"), 0);
   EXPECT_TRUE(view->anim->IsTriggerSet("DoDeath"));
+}
+
+// Attack, attack end and casting drive the animator, a boss teleport hides
+// the trail while it lasts, and a heal shows its whole part; another
+// entity's events change nothing.
+TEST_F(EnemyViewTest, TheAnimatorTrailAndHealFollowOwnEventsOnly) {
+  const fw::EntityRef enemy = PlainEnemy();
+  const fw::EntityRef other = stage.Hero(0);
+  ASSERT_NE(view->anim.Get(), nullptr);
+  ASSERT_NE(view->objTrailEffect.Get(), nullptr);
+  stage.Raise(sim::EventEnemyAttack{other});
+  stage.Raise(sim::EventEnemyCasting{other, true});
+  stage.Raise(sim::EventBossTeleport{true, other});
+  EXPECT_FALSE(view->anim->IsTriggerSet("DoAttack"));
+  EXPECT_FALSE(view->anim->GetBool("IsAttackIdle"));
+  EXPECT_TRUE(view->objTrailEffect->activeSelf());
+
+  stage.Raise(sim::EventEnemyAttack{enemy});
+  stage.Raise(sim::EventEnemyAttackEnd{enemy});
+  stage.Raise(sim::EventEnemyCasting{enemy, true});
+  EXPECT_TRUE(view->anim->IsTriggerSet("DoAttack"));
+  EXPECT_TRUE(view->anim->IsTriggerSet("DoAttackEnd"));
+  EXPECT_TRUE(view->anim->GetBool("IsAttackIdle"));
+  stage.Raise(sim::EventEnemyCasting{enemy, false});
+  EXPECT_FALSE(view->anim->GetBool("IsAttackIdle"));
+
+  stage.Raise(sim::EventBossTeleport{true, enemy});
+  EXPECT_FALSE(view->objTrailEffect->activeSelf());
+  stage.Raise(sim::EventBossTeleport{false, enemy});
+  EXPECT_TRUE(view->objTrailEffect->activeSelf());
+
+  stage.Raise(sim::EventEnemyHeal{other, FP(9)});
+  stage.Raise(sim::EventEnemyHeal{enemy, FP(12) + FP::FromFraction(3, 4)});
+  std::vector<std::string> texts;
+  for (PSObject* pooled : stage.Pools()->ActiveObjects("DamageFont")) {
+    auto* font = dynamic_cast<DamageFont*>(pooled);
+    if (font != nullptr && pooled->gameObject().parent() == view->objHpSliderGroup.Get()) {
+      texts.push_back(font->textDamage->text);
+    }
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"+12"}));
 }
 
 // A hit swaps the body to the shared hit material for 0.2 s.
