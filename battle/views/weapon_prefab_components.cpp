@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ui/weapon_info_out_game_popup.h"
+#include "battle/views/material_field.h"
 #include "battle/views/template_list_links.h"
 #include "battle/views/weapon_character.h"
 #include "battle/views/weapon_shifter.h"
@@ -19,13 +20,6 @@ namespace {
 
 using engine::GameObject;
 using engine::PrefabComponents;
-
-void ReadMaterial(const core::Json& fields, std::string_view key, engine::MaterialHandle& out) {
-  const auto it = fields.find(std::string(key));
-  if (it == fields.end() || it->is_null()) return;
-  if (!it->is_string()) throw core::FormatException("The field '" + std::string(key) + "' must be a material's name.");
-  out = engine::Material::Named(it->get<std::string>());
-}
 
 }  // namespace
 
