@@ -1,0 +1,27 @@
+#include "battle/views/enemies/skill_range_placement.h"
+
+#include <cmath>
+
+#include "battle/views/weapon_fan.h"
+#include "platform/sim_framework/physics2d/transform2d.h"
+#include "sim/enemies/enemy_model.h"
+
+namespace bc::battle {
+
+engine::Vector3 DirectionToTarget(const fw::Frame& frame, fw::EntityRef enemy, const engine::Vector3& from) {
+  const auto* model = frame.TryGet<sim::EnemyModel>(enemy);
+  if (model == nullptr) return {};
+  const auto* target = frame.TryGet<fw::Transform2D>(model->Target);
+  if (target == nullptr) return {};
+  const engine::Vector3 to{FloatOf(target->Position.X), FloatOf(target->Position.Y), 0};
+  const engine::Vector3 delta{to.x - from.x, to.y - from.y, 0};
+  const float length = std::hypot(delta.x, delta.y);
+  if (length < kSameSpotDistance) return {};
+  return {delta.x / length, delta.y / length, 0};
+}
+
+engine::Quaternion TurnUpTo(const engine::Vector3& direction) {
+  return engine::Quaternion::FromToRotation({0, 1, 0}, direction);
+}
+
+}  // namespace bc::battle
