@@ -11,6 +11,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/sim_framework/ecs/frame.h"
 #include "platform/sim_framework/fp/fp_vector2.h"
+#include "shell/shell_prefab_components.h"
 #include "sim/state/events.h"
 
 namespace bc::battle {
@@ -21,7 +22,7 @@ namespace bc::battle {
 // projectile's preview line. Derived views for enemy kinds that need more
 // override the four virtual handlers. Every handler also reaches an
 // inactive view, so each checks that the event names this view's entity.
-class EnemyView : public BaseEntityViewComponent {
+class EnemyView : public BaseEntityViewComponent, public shell::TemplateLinked {
  public:
   // Seconds the body shows the hit material.
   static constexpr double kHitFlashSeconds = 0.2;
