@@ -27,6 +27,9 @@ PSObject* Spawn(std::string_view key, engine::GameObject* parent, const engine::
 
 void EnemyView::OnInitialize() {
   BaseEntityViewComponent::OnInitialize();
+  // The engine's template loader binds no node paths; the view sits on its
+  // template's root, so the paths are bound here before any event comes.
+  ResolveLinks(gameObject());
   // A waiting view object hears these too; each handler checks the entity.
   constexpr bool kAlsoWhileInactive = false;
   Subscribe(&EnemyView::EnemyTakeDamage, kAlsoWhileInactive);
