@@ -1,6 +1,6 @@
 #include "battle/views/enemies/casting_enemy_view.h"
 
-#include "battle/views/weapon_fan.h"
+#include "battle/views/view_math.h"
 
 namespace bc::battle {
 
@@ -27,7 +27,7 @@ void CastingEnemyView::EnemyCasting(const fw::Frame& /*frame*/, const sim::Event
 }
 
 void CastingEnemyView::SetAnimSpeed(const fw::Frame& /*frame*/, const sim::EventSetAnimSpeed& event) {
-  animSpeed = FloatOf(event.AnimSpeed);
+  animSpeed = ToFloat(event.AnimSpeed);
 }
 
 void CastingEnemyView::EnemyAttackAnim(const fw::Frame& /*frame*/, const sim::EventEnemyAttackAnim& event) {

@@ -18,11 +18,11 @@ std::vector<fw::FP> E_000006_View::ShotDegrees(int count) {
   return degrees;
 }
 
-void E_000006_View::EnemySkillRangeOn(const fw::Frame& /*frame*/, const sim::EventEnemySkillRangeOn& event) {
+void E_000006_View::EnemySkillRangeOn(const fw::Frame& frame, const sim::EventEnemySkillRangeOn& event) {
   if (!IsOwn(event.EnemyRef)) return;
   const fw::Frame* predicted = PredictedFrame();
-  if (predicted == nullptr) return;
-  const auto* model = predicted->TryGet<sim::EnemyModel>(entityRef());
+  const fw::Frame& now = predicted != nullptr ? *predicted : frame;
+  const auto* model = now.TryGet<sim::EnemyModel>(entityRef());
   if (model == nullptr) return;
   const auto row = data::TableLoader::GetTable<data::EnemyValueTable>(model->Id);
   if (row == nullptr) return;
@@ -34,7 +34,7 @@ void E_000006_View::EnemySkillRangeOn(const fw::Frame& /*frame*/, const sim::Eve
     fw::FP cos;
     fw::FPMath::SinCos(degrees * fw::FP::Deg2Rad, sin, cos);
     const fw::FPVector2 direction = (fw::FPVector2(cos, sin) * length).Normalized();
-    if (PSObject* line = SpawnPathLine(*predicted, direction, nullptr, gameObject().position())) {
+    if (PSObject* line = SpawnPathLine(now, direction, nullptr, gameObject().position())) {
       skillRangeList.emplace_back(line);
     }
   }

@@ -17,17 +17,18 @@ std::vector<float> E_000013_View::FanOffsets(int count, float spread) {
   return offsets;
 }
 
-void E_000013_View::EnemySkillRangeOn(const fw::Frame& /*frame*/, const sim::EventEnemySkillRangeOn& event) {
+void E_000013_View::EnemySkillRangeOn(const fw::Frame& frame, const sim::EventEnemySkillRangeOn& event) {
   if (!IsOwn(event.EnemyRef)) return;
-  const fw::Frame* predicted = PredictedFrame();
   auto* pools = PSObjectPoolManager::instance();
-  if (predicted == nullptr || pools == nullptr) return;
-  const auto* model = predicted->TryGet<sim::EnemyModel>(entityRef());
+  if (pools == nullptr) return;
+  const fw::Frame* predicted = PredictedFrame();
+  const fw::Frame& now = predicted != nullptr ? *predicted : frame;
+  const auto* model = now.TryGet<sim::EnemyModel>(entityRef());
   if (model == nullptr) return;
   const auto row = data::TableLoader::GetTable<data::EnemyValueTable>(model->Id);
   if (row == nullptr) return;
   const engine::Vector3 origin = gameObject().position();
-  const engine::Quaternion aim = TurnUpTo(DirectionToTarget(*predicted, entityRef(), origin));
+  const engine::Quaternion aim = TurnUpTo(DirectionToTarget(now, entityRef(), origin));
   for (const float offset : FanOffsets(static_cast<int>(row->ValueC), row->ValueD)) {
     auto* box = pools->SpawnObject<E_000013_BoxSkillRange>(kBoxKey, origin, kNoRotation, nullptr, 0, true);
     if (box == nullptr) continue;

@@ -8,12 +8,13 @@
 
 namespace bc::battle {
 
-void E_000014_View::EnemySkillRangeOn(const fw::Frame& /*frame*/, const sim::EventEnemySkillRangeOn& event) {
+void E_000014_View::EnemySkillRangeOn(const fw::Frame& frame, const sim::EventEnemySkillRangeOn& event) {
   if (!IsOwn(event.EnemyRef)) return;
-  const fw::Frame* predicted = PredictedFrame();
   auto* pools = PSObjectPoolManager::instance();
-  if (predicted == nullptr || pools == nullptr) return;
-  const auto* model = predicted->TryGet<sim::EnemyModel>(entityRef());
+  if (pools == nullptr) return;
+  const fw::Frame* predicted = PredictedFrame();
+  const fw::Frame& now = predicted != nullptr ? *predicted : frame;
+  const auto* model = now.TryGet<sim::EnemyModel>(entityRef());
   if (model == nullptr) return;
   const auto row = data::TableLoader::GetTable<data::EnemyValueTable>(model->Id);
   if (row == nullptr) return;
@@ -21,7 +22,7 @@ void E_000014_View::EnemySkillRangeOn(const fw::Frame& /*frame*/, const sim::Eve
   PSObject* box = pools->SpawnObject(kBoxKey, origin, kNoRotation, nullptr, 0, true);
   if (box == nullptr) return;
   engine::Transform& placement = box->gameObject().transform();
-  placement.localRotation = TurnUpTo(DirectionToTarget(*predicted, entityRef(), origin));
+  placement.localRotation = TurnUpTo(DirectionToTarget(now, entityRef(), origin));
   placement.localScale = {kBoxWidth, row->ValueC, 0};
   skillRangeList.emplace_back(box);
 }

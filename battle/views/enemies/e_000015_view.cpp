@@ -12,10 +12,10 @@ void E_000015_View::OnInitialize() {
   Subscribe<sim::EventDeviVud_PatternEnd>(&E_000015_View::PatternEnd, false);
 }
 
-void E_000015_View::PatternReady(const fw::Frame& /*frame*/, const sim::EventDeviVud_PatternReady& /*event*/) {
+void E_000015_View::PatternReady(const fw::Frame& frame, const sim::EventDeviVud_PatternReady& /*event*/) {
   const fw::Frame* predicted = PredictedFrame();
-  if (predicted == nullptr) return;
-  if (const auto* model = predicted->TryGet<sim::EnemyModel>(entityRef())) ShowMask(model->Order);
+  const fw::Frame& now = predicted != nullptr ? *predicted : frame;
+  if (const auto* model = now.TryGet<sim::EnemyModel>(entityRef())) ShowMask(model->Order);
 }
 
 void E_000015_View::PatternEnd(const fw::Frame& /*frame*/, const sim::EventDeviVud_PatternEnd& /*event*/) {

@@ -1,7 +1,7 @@
 #include "battle/views/enemies/facing_enemy_view.h"
 
 #include "battle/views/enemies/skill_range_placement.h"
-#include "battle/views/weapon_fan.h"
+#include "battle/views/view_math.h"
 #include "sim/enemies/enemy_model.h"
 
 namespace bc::battle {
@@ -12,8 +12,7 @@ void FacingEnemyView::OnUpdateView() {
   if (predicted == nullptr) return;
   const auto* model = predicted->TryGet<sim::EnemyModel>(entityRef());
   if (model == nullptr) return;
-  const engine::Vector3 direction{FloatOf(model->TargetDirection.X), FloatOf(model->TargetDirection.Y), 0};
-  SetSpriteFlip(static_cast<int>(TurnUpTo(direction).eulerAngles().z));
+  SetSpriteFlip(static_cast<int>(TurnUpTo(ToVector3(model->TargetDirection)).eulerAngles().z));
 }
 
 void FacingEnemyView::SetSpriteFlip(int degrees) {

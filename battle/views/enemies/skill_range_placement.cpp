@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/views/weapon_fan.h"
+#include "battle/views/view_math.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/enemies/enemy_model.h"
 
@@ -13,7 +13,7 @@ engine::Vector3 DirectionToTarget(const fw::Frame& frame, fw::EntityRef enemy, c
   if (model == nullptr) return {};
   const auto* target = frame.TryGet<fw::Transform2D>(model->Target);
   if (target == nullptr) return {};
-  const engine::Vector3 to{FloatOf(target->Position.X), FloatOf(target->Position.Y), 0};
+  const engine::Vector3 to = ToVector3(target->Position);
   const engine::Vector3 delta{to.x - from.x, to.y - from.y, 0};
   const float length = std::hypot(delta.x, delta.y);
   if (length < kSameSpotDistance) return {};
