@@ -1,10 +1,7 @@
 #include "battle/views/enemies/e_000013_view.h"
 
-#include "battle/effects/ps_object_pool_manager.h"
+#include "battle/views/enemies/preview_source.h"
 #include "battle/views/enemies/skill_range_placement.h"
-#include "data/tables/rows/enemy_rows.h"
-#include "data/tables/table_loader.h"
-#include "sim/enemies/enemy_model.h"
 
 namespace bc::battle {
 
@@ -19,24 +16,16 @@ std::vector<float> E_000013_View::FanOffsets(int count, float spread) {
 
 void E_000013_View::EnemySkillRangeOn(const fw::Frame& frame, const sim::EventEnemySkillRangeOn& event) {
   if (!IsOwn(event.EnemyRef)) return;
-  auto* pools = PSObjectPoolManager::instance();
-  if (pools == nullptr) return;
-  const fw::Frame* predicted = PredictedFrame();
-  const fw::Frame& now = predicted != nullptr ? *predicted : frame;
-  const auto* model = now.TryGet<sim::EnemyModel>(entityRef());
-  if (model == nullptr) return;
-  const auto row = data::TableLoader::GetTable<data::EnemyValueTable>(model->Id);
-  if (row == nullptr) return;
+  const PreviewSource source = PreviewSource::Of(*this, frame);
+  if (source.values == nullptr) return;
+  const data::EnemyValueTable& row = *source.values;
   const engine::Vector3 origin = gameObject().position();
-  const engine::Quaternion aim = TurnUpTo(DirectionToTarget(now, entityRef(), origin));
-  for (const float offset : FanOffsets(static_cast<int>(row->ValueC), row->ValueD)) {
-    auto* box = pools->SpawnObject<E_000013_BoxSkillRange>(kBoxKey, origin, kNoRotation, nullptr, 0, true);
-    if (box == nullptr) continue;
-    engine::Transform& placement = box->gameObject().transform();
-    placement.localRotation = aim;
-    placement.TurnAboutForward(offset);
-    placement.localScale = {row->ValueF, row->ValueE, 0};
-    skillRangeList.emplace_back(box);
+  const engine::Quaternion aim = TurnUpTo(DirectionToTarget(source.frame, entityRef(), origin));
+  for (const float offset : FanOffsets(static_cast<int>(row.ValueC), row.ValueD)) {
+    // The beam's turn about the box's own forward axis, after the aim.
+    const engine::Quaternion turn = aim * engine::Quaternion::AngleAxis(offset, {0, 0, 1});
+    PSObject* marker = SpawnMarker(kBoxKey, origin, turn, {row.ValueF, row.ValueE, 0});
+    if (auto* box = dynamic_cast<E_000013_BoxSkillRange*>(marker)) skillRangeList.emplace_back(box);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/effects/ps_object_pool_manager.h"
 #include "battle/views/view_math.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "sim/enemies/enemy_model.h"
@@ -22,6 +23,19 @@ engine::Vector3 DirectionToTarget(const fw::Frame& frame, fw::EntityRef enemy, c
 
 engine::Quaternion TurnUpTo(const engine::Vector3& direction) {
   return engine::Quaternion::FromToRotation({0, 1, 0}, direction);
+}
+
+PSObject* SpawnMarker(std::string_view key, const engine::Vector3& at, const engine::Quaternion& turn,
+                      const engine::Vector3& scale) {
+  PSObjectPoolManager* pools = PSObjectPoolManager::instance();
+  if (pools == nullptr) return nullptr;
+  PSObject* marker = pools->SpawnObject(key, at, kNoRotation, nullptr, 0, true);
+  if (marker == nullptr) return nullptr;
+  // Placed after the spawn, which faces it to the camera.
+  engine::Transform& placement = marker->gameObject().transform();
+  placement.localRotation = turn;
+  placement.localScale = scale;
+  return marker;
 }
 
 }  // namespace bc::battle
