@@ -21,6 +21,7 @@
 #include "battle/ui/main_ui.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
+#include "battle/views/range_prefab_components.h"
 #include "battle/views/view_resolver.h"
 #include "battle/views/weapon_prefab_components.h"
 #include "data/tables/scene_names.h"
@@ -73,6 +74,7 @@ void RegisterBattleSceneComponents() {
   RegisterCharacterHideControllerComponent();
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
+  RegisterRangePrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });
