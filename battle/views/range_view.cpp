@@ -96,6 +96,9 @@ void ReturnTree(engine::GameObject& root) {
 
 void RangeView::OnInitialize() {
   BaseEntityViewComponent::OnInitialize();
+  // Entity view templates are made without the template-link pass: the
+  // view sits on its template's root, so its paths are bound here.
+  ResolveLinks(gameObject());
   ShowGroups(false);
   // Stats change while the view may wait inactive between entities.
   Subscribe(&RangeView::OnCheckSkillRange, false);
@@ -132,11 +135,11 @@ void RangeView::OnCheckSkillRange(const fw::Frame&, const sim::EventCheckSkillRa
   if (event.MPlayerRef != playerRef || skillRangeControllerList.empty()) return;
   const fw::Frame* verified = VerifiedFrame();
   if (verified == nullptr) return;
-  skillRangeControllerList.clear();
   BuildSkillRanges(*verified);
 }
 
 void RangeView::BuildSkillRanges(const fw::Frame& frame) {
+  skillRangeControllerList.clear();
   if (skillRangeGroup) {
     const auto previous = skillRangeGroup->children();
     for (const auto& indicator : previous) ReturnTree(*indicator);
@@ -204,20 +207,24 @@ void RangeView::UpdateView(const fw::Frame& verified) {
 
   ShowGroups(false);
   if (character != nullptr) character->SetLinkRangeActivate(false);
-  if (g.TurnSection != sim::EGameTurnSection::BattleSection || character == nullptr) return;
+  if (g.TurnSection != sim::EGameTurnSection::BattleSection) return;
   const auto* model = frame->TryGet<sim::CharacterModel>(characterEntityRef);
   const auto* section = frame->TryGet<sim::BattleSectionComponent>(g.SectionEntity);
   if (model == nullptr || section == nullptr) return;
-  const engine::Vector3 at = character->gameObject().position();
+  // The range follows the hero's view as it moves through the strike; without
+  // one it stays where the aim left it.
+  const auto followHero = [character](BaseRangeController& controller) {
+    if (character != nullptr) controller.gameObject().transform().localPosition = character->gameObject().position();
+  };
   if (model->MCharacterState == sim::ECharacterState::SkillAttack && !section->IsSkillAttackEnd) {
     for (auto& controller : skillRangeControllerList) {
-      if (controller) controller->gameObject().transform().localPosition = at;
+      if (controller) followHero(*controller.Get());
     }
     TryShowRangeGroup(*frame);
     ShowSkillControllers(true);
   } else if (model->MCharacterState == sim::ECharacterState::Attack && !section->IsNormalAttackEnd &&
              section->IsNormalAttackSuccess) {
-    if (attackRangeController) attackRangeController->gameObject().transform().localPosition = at;
+    if (attackRangeController) followHero(*attackRangeController.Get());
     ShowGroups(true);
     ShowAttackController(true);
   }

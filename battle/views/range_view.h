@@ -42,6 +42,11 @@ class RangeView : public BaseEntityViewComponent, public engine::ICloneableCompo
   void OnInitialize() override;
   void OnActivate(const fw::Frame& frame) override;
   void OnUpdateView() override;
+  // The activation's work for the range entity `rangeEntity` of `frame`.
+  void ActivateFor(const fw::Frame& frame, fw::EntityRef rangeEntity);
+  // Gives the previous skill indicators back to their pools and spawns
+  // those of the player's active skill in `frame`.
+  void BuildSkillRanges(const fw::Frame& frame);
   // The rendered frame's work on the verified frame `verified`.
   void UpdateView(const fw::Frame& verified);
 
@@ -61,15 +66,8 @@ class RangeView : public BaseEntityViewComponent, public engine::ICloneableCompo
   engine::Component& CloneInto(engine::GameObject& target) const override;
   void RemapReferences(const engine::CloneMap& map) override;
 
- protected:
-  // The activation's work for the range entity `rangeEntity` of `frame`.
-  void ActivateFor(const fw::Frame& frame, fw::EntityRef rangeEntity);
-
  private:
   void OnCheckSkillRange(const fw::Frame& frame, const sim::EventCheckSkillRange& event);
-  // Gives the previous skill indicators back and spawns those of the
-  // player's active skill.
-  void BuildSkillRanges(const fw::Frame& frame);
   // What the aim of `hero` makes of an indicator.
   struct AimLook {
     fw::FPVector2 hero;
