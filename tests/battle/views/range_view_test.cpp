@@ -101,6 +101,17 @@ class RangeViewTest : public PoolFixture {
     view = range->GetComponent<RangeView>();
     view->OnInitialize();
 
+    // The scene's parts the drag query reads: the local player (by default
+    // this device plays player 2, so player 1's aim comes from the frame),
+    // the touch input and the main camera (orthographic at the origin, 10
+    // world units high).
+    auto root = engine::GameObject::Create("Scene");
+    input = &root->AddChild("Input").AddComponent<InputController>();
+    root->AddChild("Main Camera").AddComponent<engine::Camera>().orthographic = true;
+    gameScene = &root->AddComponent<StagedScene>();
+    gameScene->PlayerRef.SetValue(fw::PlayerRef::FromSlot(1));
+    scene.AddRootGameObject(root);
+
     auto& g = battle.G();
     g.TurnSection = sim::EGameTurnSection::ControlSection;
     g.PlayerTurn = 0;
@@ -149,7 +160,14 @@ class RangeViewTest : public PoolFixture {
   engine::GameObject& AttackGroup() { return *view->normalAttackRangeGroup.Get(); }
   engine::GameObject& AttackIndicator() { return view->attackRangeController->gameObject(); }
 
+  class StagedScene : public GameScene {
+   public:
+    void Start() override {}
+  };
+
   RangeFrame battle;
+  InputController* input = nullptr;
+  GameScene* gameScene = nullptr;
   std::int32_t weaponId = 1;
   std::shared_ptr<engine::GameObject> range;
   RangeView* view = nullptr;
@@ -384,28 +402,7 @@ TEST_F(RangeViewTest, OnThePartnersTurnNothingShows) {
   EXPECT_FALSE(SkillGroup().activeSelf());
 }
 
-// The scene's parts the drag query reads: the local player, the touch input
-// and the main camera (orthographic at the origin, 10 world units high).
-class RangeViewSceneTest : public RangeViewTest {
- protected:
-  RangeViewSceneTest() {
-    auto root = engine::GameObject::Create("Scene");
-    input = &root->AddChild("Input").AddComponent<InputController>();
-    root->AddChild("Main Camera").AddComponent<engine::Camera>().orthographic = true;
-    gameScene = &root->AddComponent<StagedScene>();
-    scene.AddRootGameObject(root);
-  }
-
-  class StagedScene : public GameScene {
-   public:
-    void Start() override {}
-  };
-
-  InputController* input = nullptr;
-  GameScene* gameScene = nullptr;
-};
-
-TEST_F(RangeViewSceneTest, TheLocalPlayerAimsWithTheTouchAndThePartnersAimComesFromTheFrame) {
+TEST_F(RangeViewTest, TheLocalPlayerAimsWithTheTouchAndThePartnersAimComesFromTheFrame) {
   ASSERT_EQ(GameScene::Instance(), gameScene);
   Activate();
   input->dragStartPoint = {0.5f, 0.5f, 0};
