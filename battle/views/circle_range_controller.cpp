@@ -1,6 +1,7 @@
 #include "battle/views/circle_range_controller.h"
 
 #include "battle/effects/remap_refs.h"
+#include "platform/engine/render/shader.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/quaternion.h"
 
@@ -8,9 +9,20 @@ namespace bc::battle {
 
 namespace {
 
-constexpr std::string_view kArc1 = "_Arc1";
-constexpr std::string_view kArc2 = "_Arc2";
-constexpr std::string_view kAngle = "_Angle";
+// The sector material's properties, looked up once (on first use, after
+// the property registry exists).
+int Arc1() {
+  static const int id = engine::Shader::PropertyToID("_Arc1");
+  return id;
+}
+int Arc2() {
+  static const int id = engine::Shader::PropertyToID("_Arc2");
+  return id;
+}
+int AngleProperty() {
+  static const int id = engine::Shader::PropertyToID("_Angle");
+  return id;
+}
 
 // Alphas of the parts while a wall is in the way and while the path is free
 // (the circle's free alpha is defaultColor's own).
@@ -20,8 +32,13 @@ constexpr float kLineFree = 0.8f;
 constexpr float kCenterBlocked = 0.1f;
 constexpr float kCenterFree = 0.6f;
 
-void SetSectorFloat(engine::ObjectRef<engine::SpriteRenderer>& sprite, std::string_view property, float value) {
-  if (sprite) sprite->material()->SetFloat(property, value);
+// The aim changes far less often than it is drawn: an unchanged value is
+// not written again.
+void SetSectorFloat(engine::ObjectRef<engine::SpriteRenderer>& sprite, int property, float value) {
+  if (!sprite) return;
+  const auto& material = sprite->material();
+  if (material->HasProperty(property) && material->GetFloat(property) == value) return;
+  material->SetFloat(property, value);
 }
 
 void Show(engine::ObjectRef<engine::SpriteRenderer>& sprite, bool shown) {
@@ -43,8 +60,8 @@ void CircleRangeController::SetScale(float scale) { gameObject().transform().loc
 void CircleRangeController::SetCentralAngle(float degrees) {
   const float arc = 180 - degrees / 2;
   for (auto* sprite : {&circleSprite, &centerSprite}) {
-    SetSectorFloat(*sprite, kArc1, arc);
-    SetSectorFloat(*sprite, kArc2, arc);
+    SetSectorFloat(*sprite, Arc1(), arc);
+    SetSectorFloat(*sprite, Arc2(), arc);
   }
   // A full circle has no edges.
   Show(lineL, degrees < 360);
@@ -54,13 +71,13 @@ void CircleRangeController::SetCentralAngle(float degrees) {
 void CircleRangeController::SetTargetAngle(float degrees) {
   float angle = degrees - 90;  // the material measures from the right
   if (angle < 0) angle += 360;
-  SetSectorFloat(circleSprite, kAngle, angle);
-  SetSectorFloat(centerSprite, kAngle, angle);
+  SetSectorFloat(circleSprite, AngleProperty(), angle);
+  SetSectorFloat(centerSprite, AngleProperty(), angle);
   // The edges stand at the aim plus and minus half the sector the material draws.
   float halfSector = 0;
   if (circleSprite) {
     const auto& material = circleSprite->material();
-    halfSector = (180 - material->GetFloat(kArc1) / 2) + (180 - material->GetFloat(kArc2) / 2);
+    halfSector = (180 - material->GetFloat(Arc1()) / 2) + (180 - material->GetFloat(Arc2()) / 2);
   }
   Turn(lineL, degrees + halfSector + 180);
   Turn(lineR, degrees - halfSector + 180);
