@@ -27,7 +27,6 @@ namespace {
 
 using sim::BattleFrame;
 
-constexpr std::string_view kPlumSkill = "WS_000001";
 constexpr std::string_view kElecSkill = "WS_000004";
 constexpr std::string_view kPlumKey = "Plum_Range";
 
