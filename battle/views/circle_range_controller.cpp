@@ -58,6 +58,9 @@ void Tint(engine::ObjectRef<engine::SpriteRenderer>& sprite, const engine::Color
 void CircleRangeController::SetScale(float scale) { gameObject().transform().localScale = {scale, scale, 0}; }
 
 void CircleRangeController::SetCentralAngle(float degrees) {
+  if (central_ == degrees) return;
+  central_ = degrees;
+  target_.reset();  // the edges stand by the sector
   const float arc = 180 - degrees / 2;
   for (auto* sprite : {&circleSprite, &centerSprite}) {
     SetSectorFloat(*sprite, Arc1(), arc);
@@ -69,6 +72,8 @@ void CircleRangeController::SetCentralAngle(float degrees) {
 }
 
 void CircleRangeController::SetTargetAngle(float degrees) {
+  if (target_ == degrees) return;
+  target_ = degrees;
   float angle = degrees - 90;  // the material measures from the right
   if (angle < 0) angle += 360;
   SetSectorFloat(circleSprite, AngleProperty(), angle);
@@ -88,6 +93,8 @@ void CircleRangeController::SetPosition(const engine::Vector3& position) {
 }
 
 void CircleRangeController::SetWallCheck(bool wallInTheWay) {
+  if (wall_ == wallInTheWay) return;
+  wall_ = wallInTheWay;
   Tint(circleSprite, defaultColor, wallInTheWay ? kCircleBlocked : defaultColor.a);
   Tint(lineL, defaultColor, wallInTheWay ? kLineBlocked : kLineFree);
   Tint(lineR, defaultColor, wallInTheWay ? kLineBlocked : kLineFree);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "battle/views/base_range_controller.h"
@@ -32,6 +33,13 @@ class CircleRangeController : public BaseRangeController, public shell::Template
 
   engine::Component& CloneInto(engine::GameObject& target) const override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  // The last look asked for: the aim is drawn every frame but rarely moves,
+  // so an unchanged one is not drawn again.
+  std::optional<float> central_;
+  std::optional<float> target_;
+  std::optional<bool> wall_;
 };
 
 }  // namespace bc::battle
