@@ -75,6 +75,7 @@ void RegisterBattleSceneComponents() {
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
   RegisterRangePrefabComponents();
+  RegisterJoystickPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });

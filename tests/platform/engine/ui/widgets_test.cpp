@@ -7,9 +7,11 @@
 #include "platform/core/errors.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/prefab.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/cloneable.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/widget_prefab_components.h"
 
@@ -86,6 +88,33 @@ TEST(Widgets, TemplatesAuthorWidgetFieldsAndCopiesKeepThem) {
   EXPECT_EQ(copied->value(), 20);
 
   for (const char* component : {R"({"type": "Image", "color": [1, 0]})", R"({"type": "CanvasGroup", "alpha": "half"})"}) {
+    const auto node = core::Json{{"name", "Bad"}, {"components", core::Json::array({core::Json::parse(component)})}};
+    EXPECT_THROW(InstantiatePrefab(node), core::FormatException) << component;
+  }
+}
+
+TEST(Widgets, TemplatesLayOutRectanglesOnCanvases) {
+  RegisterWidgetPrefabComponents();
+  const auto root = InstantiatePrefab(core::Json::parse(R"({"name": "Overlay", "components": [
+      {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
+      {"type": "CanvasScaler", "referenceResolution": [540, 960], "matchWidthOrHeight": 1},
+      {"type": "RectTransform"}],
+      "children": [{"name": "Ring", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [100, 50], "anchoredPosition": [30, 40]}]}]})"));
+  const auto* canvas = root->GetComponent<Canvas>();
+  const auto* scaler = root->GetComponent<CanvasScaler>();
+  ASSERT_TRUE(canvas && scaler);
+  EXPECT_EQ(canvas->renderMode, RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(scaler->referenceResolution, (Vector2{540, 960}));
+  EXPECT_EQ(scaler->matchWidthOrHeight, 1);
+  const auto* ring = root->children()[0]->GetComponent<RectTransform>();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->anchorMax, (Vector2{0, 1}));
+  EXPECT_EQ(ring->sizeDelta(), (Vector2{100, 50}));
+  EXPECT_EQ(ring->anchoredPosition(), (Vector2{30, 40}));
+
+  for (const char* component : {R"({"type": "Canvas", "renderMode": "Overlay"})", R"({"type": "RectTransform", "anchorMin": [0]})",
+                                R"({"type": "CanvasScaler", "referenceResolution": "big"})"}) {
     const auto node = core::Json{{"name", "Bad"}, {"components", core::Json::array({core::Json::parse(component)})}};
     EXPECT_THROW(InstantiatePrefab(node), core::FormatException) << component;
   }
