@@ -24,6 +24,7 @@
 #include "battle/views/character_prefab_components.h"
 #include "battle/views/enemies/enemy_kind_view_components.h"
 #include "battle/views/enemy_prefab_components.h"
+#include "battle/views/range_prefab_components.h"
 #include "battle/views/view_resolver.h"
 #include "battle/views/weapon_prefab_components.h"
 #include "data/tables/scene_names.h"
@@ -76,6 +77,7 @@ void RegisterBattleSceneComponents() {
   RegisterCharacterHideControllerComponent();
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
+  RegisterRangePrefabComponents();
   RegisterJoystickPrefabComponents();
   RegisterCharacterPrefabComponents();
   RegisterEnemyPrefabComponents();
