@@ -18,6 +18,7 @@
 #include "battle/ui/ability_select_popup.h"
 #include "battle/ui/advanced_ability_select_popup.h"
 #include "battle/ui/game_result_popup.h"
+#include "battle/ui/hud_widget_prefab_components.h"
 #include "battle/ui/main_ui.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
@@ -73,6 +74,7 @@ void RegisterBattleSceneComponents() {
   RegisterCharacterHideControllerComponent();
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
+  RegisterHudWidgetPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });

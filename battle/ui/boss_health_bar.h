@@ -7,11 +7,12 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text_label.h"
 #include "platform/sim_framework/ecs/entity_ref.h"
+#include "shell/shell_prefab_components.h"
 
 namespace bc::battle {
 
 // One boss's bar in the HUD; free while its target is the empty reference.
-class BossHealthBar : public engine::Component {
+class BossHealthBar : public engine::Component, public shell::TemplateLinked {
  public:
   fw::EntityRef targetBossRef{};
   engine::ObjectRef<engine::Image> hpImage;
