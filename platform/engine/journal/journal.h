@@ -42,10 +42,13 @@ class Journal {
 
 // A subtree's canonical text: one line per object, depth-first in child
 // order, indented two spaces per level: name, active flag, local position,
-// euler angles and scale, then the component type names in attach order.
-// A line reads "<name> active|inactive pos=x,y,z rot=x,y,z scale=x,y,z
-// [Type, Type]", numbers as Number writes them; destroyed objects and
-// components are left out.
+// euler angles and scale, the component type names in attach order, then
+// what its widgets show, in the same order. A line reads "<name>
+// active|inactive pos=x,y,z rot=x,y,z scale=x,y,z [Type, Type]<shown>",
+// where <shown> adds per component: TextLabel and TextMesh ` text="..."`
+// (JSON-quoted), Image ` fill=f`, CanvasGroup ` alpha=f`, Slider
+// ` value=f`, SpriteRenderer ` flipX=true|false size=w,h`. Numbers as
+// Number writes them; destroyed objects and components are left out.
 std::string DumpTree(const GameObject& root);
 
 }  // namespace bc::engine

@@ -21,6 +21,7 @@
 #include "platform/engine/scene/scene_hooks.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/ui/vector2.h"
+#include "platform/sim_framework/ecs/schema.h"
 #include "platform/sim_runner/session_runner.h"
 #include "sim/state/battle_frame.h"
 #include "sim/state/battle_physics.h"
@@ -75,6 +76,10 @@ struct StageScript {
   std::vector<FPVector2> walls;
   // Run once on the next tick's frame (to raise events), then dropped.
   std::vector<std::function<void(sim::BattleFrame&)>> next;
+  // Run on the first tick after the heroes and walls are made (more state).
+  std::vector<std::function<void(sim::BattleFrame&)>> setUp;
+  // Run on every tick before `next` (values the test holds in place).
+  std::vector<std::function<void(sim::BattleFrame&)>> everyTick;
   std::vector<ReceivedLaunch> launches;
 };
 
@@ -102,6 +107,7 @@ class StageSystem : public fw::SystemBase {
       f.Add(wall, fw::PhysicsCollider2D::CreateBox(FPVector2(sim::testing::Fp(0.25), FP(3)), FP::_0,
                                                    sim::BattleLayers().NameToLayer("Wall")));
     }
+    for (auto& step : script_->setUp) step(f);
   }
 
   void Update(fw::Frame& frame) override {
@@ -121,6 +127,7 @@ class StageSystem : public fw::SystemBase {
         }
       }
     }
+    for (auto& keep : script_->everyTick) keep(f);
     auto actions = std::move(script_->next);
     script_->next.clear();
     for (auto& action : actions) action(f);
@@ -136,6 +143,9 @@ class BattleStage {
   engine::Engine engine{engine::Engine::Options{clock.get()}};
   engine::LogCapture console;
   StageScript script;
+  // The run's schema: the battle state's own by default; a stage that adds
+  // the families' entities takes the whole battle's.
+  std::function<std::shared_ptr<fw::Schema>()> schema = [] { return sim::CreateBattleSchema(); };
 
   BattleStage() {
     async::TimerService::SetDefault(clock);
@@ -151,7 +161,7 @@ class BattleStage {
     systems.PlayerCommand = std::make_unique<sim::NamedSystem>("PlayerCommandSystem");
     systems.Turn = std::make_unique<StageSystem>(&script);
     std::shared_ptr<const fw::Simulation> simulation =
-        sim::CreateBattleSimulation(sim::CreateBattleSchema(), sim::CreateBattleSystemList(std::move(systems)));
+        sim::CreateBattleSimulation(schema(), sim::CreateBattleSystemList(std::move(systems)));
     fw::StartArgs args;
     args.ClientId = "client";
     args.RuntimeConfig = core::Json{{"Seed", 7}};
