@@ -22,6 +22,7 @@
 #include "battle/ui/main_ui.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
+#include "battle/views/character_prefab_components.h"
 #include "battle/views/minion_area_prefab_components.h"
 #include "battle/views/view_resolver.h"
 #include "battle/views/weapon_prefab_components.h"
@@ -76,6 +77,7 @@ void RegisterBattleSceneComponents() {
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
   RegisterHudWidgetPrefabComponents();
+  RegisterCharacterPrefabComponents();
   RegisterMinionAndAreaPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
