@@ -23,6 +23,7 @@
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
 #include "battle/views/character_prefab_components.h"
+#include "battle/views/enemy_prefab_components.h"
 #include "battle/views/minion_area_prefab_components.h"
 #include "battle/views/view_resolver.h"
 #include "battle/views/weapon_prefab_components.h"
@@ -78,6 +79,7 @@ void RegisterBattleSceneComponents() {
   RegisterWeaponPrefabComponents();
   RegisterHudWidgetPrefabComponents();
   RegisterCharacterPrefabComponents();
+  RegisterEnemyPrefabComponents();
   RegisterMinionAndAreaPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);

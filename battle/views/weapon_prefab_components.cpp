@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ui/weapon_info_out_game_popup.h"
+#include "battle/views/material_field.h"
 #include "battle/views/weapon_character.h"
 #include "battle/views/weapon_shifter.h"
 #include "platform/core/errors.h"
@@ -36,13 +37,6 @@ void LinkList(shell::TemplateLinked& linked, const core::Json& fields, std::stri
       linked.LinkField(core::Json{{std::string(key), (*it)[i]}}, key, list[i]);
     }
   }
-}
-
-void ReadMaterial(const core::Json& fields, std::string_view key, engine::MaterialHandle& out) {
-  const auto it = fields.find(std::string(key));
-  if (it == fields.end() || it->is_null()) return;
-  if (!it->is_string()) throw core::FormatException("The field '" + std::string(key) + "' must be a material's name.");
-  out = engine::Material::Named(it->get<std::string>());
 }
 
 }  // namespace

@@ -75,21 +75,30 @@ void Deliver(Key key, const Delivery& delivery, const bool* stop) {
   auto& subscriptions = Subscriptions();
   const auto found = subscriptions.find(key);
   if (found == subscriptions.end()) return;
-  std::erase_if(found->second, [](const auto& s) { return IsGone(*s); });
   // A handler may subscribe or unsubscribe: this delivery goes to the list
-  // as it was when it began, less what is dropped on the way.
+  // as it was when it began, less what is dropped on the way. Ended
+  // listeners are passed over here and cleared out afterwards, only when
+  // there were any, so a busy event pays one liveness check per listener.
   const SubscriptionList listeners = found->second;
+  bool sawGone = false;
   for (const auto& subscription : listeners) {
-    if (stop != nullptr && *stop) return;
-    if (subscription->dropped) continue;
-    const engine::Component* listener = subscription->listener.Get();
-    if (listener == nullptr) continue;
+    if (stop != nullptr && *stop) break;
+    const engine::Component* listener = subscription->dropped ? nullptr : subscription->listener.Get();
+    if (listener == nullptr) {
+      sawGone = true;
+      continue;
+    }
     if (subscription->onlyIfActiveAndEnabled && !listener->isActiveAndEnabled()) continue;
     try {
       subscription->handler(delivery);
     } catch (...) {
       async::ReportUnhandledError(std::current_exception());  // the other subscribers still hear it
     }
+  }
+  if (!sawGone) return;
+  // A handler may have changed the table: look the list up again.
+  if (const auto again = subscriptions.find(key); again != subscriptions.end()) {
+    std::erase_if(again->second, [](const auto& s) { return IsGone(*s); });
   }
 }
 

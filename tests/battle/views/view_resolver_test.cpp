@@ -72,6 +72,7 @@ TEST_F(ViewResolverTest, EachKindMapsToItsRowsTemplate) {
       {make(sim::CharacterModel{}), "battle/Views/Character"},
       {make(sim::RangeComponent{}), "battle/Views/CharacterRange"},
       {make(sim::EnemyModel{.Id = 13}), "battle/Views/Enemy/E_000013"},
+      {make(sim::EnemyModel{.Id = 1}), "battle/Views/Enemy/EnemyView"},
       {make(sim::EnemyModel{.Id = 999}), ""},
       {make(sim::MinionModel{.Id = 2}), "battle/Views/Minion/MN_000002"},
       {make(projectile), "battle/Views/Projectile/PT_000002"},

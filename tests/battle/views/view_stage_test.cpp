@@ -39,7 +39,7 @@ TEST_F(ViewStageTest, EntitiesGetTheirTemplatesViewWhileTheyLive) {
   EXPECT_GT(stage.Predicted()->Get<sim::EnemyModel>(enemy).CurHealth, FP::_0) << "stats from the enemy's rows";
   engine::GameObject* view = stage.ViewObject(enemy);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->name(), "E_000001");
+  EXPECT_EQ(view->name(), "EnemyView") << "a plain kind shares the plain enemy template";
   EXPECT_EQ(view->transform().localPosition.x, 2.0f);
   EXPECT_EQ(view->transform().localPosition.y, 3.0f);
 

@@ -1,0 +1,34 @@
+#include "battle/views/enemy_prefab_components.h"
+
+#include "battle/views/material_field.h"
+#include "platform/engine/render/render_prefab_components.h"
+#include "platform/engine/scene/prefab.h"
+
+namespace bc::battle {
+
+void ReadEnemyViewFields(EnemyView& view, const core::Json& fields) {
+  view.LinkField(fields, "anim", view.anim);
+  ReadMaterial(fields, "defaultMaterial", view.defaultMaterial);
+  ReadMaterial(fields, "damageEffectMaterial", view.damageEffectMaterial);
+  view.LinkField(fields, "monsterBodySprite", view.monsterBodySprite);
+  view.LinkObject(fields, "objHpSliderGroup", view.objHpSliderGroup);
+  view.LinkObject(fields, "objTrailEffect", view.objTrailEffect);
+  view.LinkField(fields, "hpSlider", view.hpSlider);
+}
+
+void RegisterEnemyPrefabComponents() {
+  if (engine::PrefabComponents::IsRegistered("EnemyView")) return;
+  engine::RegisterRenderPrefabComponents();
+  // The engine has no reader for a bare animator; other view readers may add
+  // the same one first.
+  if (!engine::PrefabComponents::IsRegistered("Animator")) {
+    engine::PrefabComponents::Register("Animator", [](engine::GameObject& o, const core::Json&) {
+      o.AddComponent<engine::Animator>();
+    });
+  }
+  engine::PrefabComponents::Register("EnemyView", [](engine::GameObject& o, const core::Json& fields) {
+    ReadEnemyViewFields(o.AddComponent<EnemyView>(), fields);
+  });
+}
+
+}  // namespace bc::battle

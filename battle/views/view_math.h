@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/engine/scene/vector3.h"
+#include "platform/sim_framework/fp/fp.h"
+#include "platform/sim_framework/fp/fp_vector2.h"
+
+namespace bc::battle {
+
+// Conversions between the simulation's fixed point and the views' floats.
+// Only presentation uses them: nothing converted back decides anything.
+inline float ToFloat(fw::FP value) {
+  return static_cast<float>(static_cast<double>(value.Raw()) / static_cast<double>(fw::FP::kOneRaw));
+}
+inline engine::Vector3 ToVector3(fw::FPVector2 v) { return {ToFloat(v.X), ToFloat(v.Y), 0}; }
+inline fw::FP ToFP(float value) {
+  return fw::FP::FromRaw(std::llround(static_cast<double>(value) * static_cast<double>(fw::FP::kOneRaw)));
+}
+inline fw::FPVector2 ToFPVector2(const engine::Vector3& v) { return {ToFP(v.x), ToFP(v.y)}; }
+
+}  // namespace bc::battle

@@ -1,0 +1,266 @@
+#include "battle/views/enemy_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/effects/damage_font.h"
+#include "battle/effects/ps_object_pool.h"
+#include "battle/ui/main_ui.h"
+#include "platform/engine/render/sprite_renderer.h"
+#include "sim/enemies/enemy_model.h"
+#include "sim/state/events.h"
+#include "tests/battle/views/view_stage.h"
+
+namespace bc::battle {
+namespace {
+
+using fw::FP;
+using fw::FPVector2;
+
+// The HUD calls the enemy view makes, put ahead of the scene's own HUD.
+class BossBarRecorder : public MainUI {
+ public:
+  struct Call {
+    fw::EntityRef boss;
+    float current;
+    float maximum;
+  };
+  std::vector<Call> calls;
+  void SetBossHpBar(fw::EntityRef boss, float current, float maximum) override { calls.push_back({boss, current, maximum}); }
+};
+
+// Reaches the scene's list of views, which the scene keeps to itself.
+struct SceneViews : GameScene {
+  static std::vector<BaseView*>& Of(GameScene& scene) { return scene.*(&SceneViews::views_); }
+};
+
+class EnemyViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(stage.Start());
+    stage.InitViews();
+  }
+
+  // An enemy of the plain kind 1 at `at`, with its view.
+  fw::EntityRef PlainEnemy(FPVector2 at = FPVector2(FP(0), FP(-2))) {
+    const fw::EntityRef enemy = stage.AddEnemy(1, at);
+    view = stage.ViewOf<EnemyView>(enemy);
+    EXPECT_NE(view, nullptr) << "kind 1 shows the plain enemy view";
+    return enemy;
+  }
+  // Sets the enemy's current health (and class) in the run.
+  void SetHealth(fw::EntityRef enemy, FP current, std::uint8_t enemyClass = 0) {
+    stage.Make([=](sim::BattleFrame& f) {
+      auto& model = f.Get<sim::EnemyModel>(enemy);
+      model.CurHealth = current;
+      model.MEnemyClass = enemyClass;
+      return enemy;
+    });
+  }
+  FP MaxHealth(fw::EntityRef enemy) const {
+    const auto& model = stage.Verified()->Get<sim::EnemyModel>(enemy);
+    return model.MaxHealth * model.MaxHealthRate;
+  }
+  void Damage(fw::EntityRef enemy, int amount) {
+    sim::EventEnemyTakeDamage hit;
+    hit.Damage = FP(amount);
+    hit.DamagedEntityRef = enemy;
+    stage.Raise(hit, testing::FrameKind::Verified);
+  }
+  // The pooled instances of `key` now out and active under the view.
+  int ShownUnderView(std::string_view key) const {
+    int shown = 0;
+    for (PSObject* pooled : stage.Pools()->ActiveObjects(key)) {
+      if (pooled->gameObject().activeSelf() && pooled->gameObject().parent() == &view->gameObject()) ++shown;
+    }
+    return shown;
+  }
+
+  testing::ViewStage stage;
+  EnemyView* view = nullptr;
+};
+
+// A plain enemy at full health keeps its slider hidden; damage to another
+// enemy leaves it so; its own first damage shows the slider at the health
+// left, with the numbers under the slider group.
+TEST_F(EnemyViewTest, TheSliderShowsFromTheFirstDamage) {
+  const fw::EntityRef enemy = PlainEnemy();
+  const fw::EntityRef other = stage.AddEnemy(1, FPVector2(FP(3), FP(-2)));
+  ASSERT_NE(view->objHpSliderGroup.Get(), nullptr);
+  ASSERT_NE(view->hpSlider.Get(), nullptr);
+  EXPECT_FALSE(view->objHpSliderGroup->activeSelf());
+
+  SetHealth(other, FP(1));
+  Damage(other, 5);
+  EXPECT_FALSE(view->objHpSliderGroup->activeSelf()) << "another enemy's damage";
+
+  Damage(enemy, 0);
+  EXPECT_FALSE(view->objHpSliderGroup->activeSelf()) << "still at full health";
+
+  const FP max = MaxHealth(enemy);
+  SetHealth(enemy, max / FP(4));
+  Damage(enemy, 7);
+  EXPECT_TRUE(view->objHpSliderGroup->activeSelf());
+  EXPECT_FLOAT_EQ(view->hpSlider->fillAmount(), 0.25f);
+  int numbers = 0;
+  for (PSObject* font : stage.Pools()->ActiveObjects("DamageFont")) {
+    numbers += font->gameObject().parent() == view->objHpSliderGroup.Get() ? 1 : 0;
+  }
+  EXPECT_EQ(numbers, 2) << "one number per own damage, the one at full health included";
+}
+
+// A boss's damage moves its own slider and reaches the HUD's boss bars;
+// a normal enemy's damage does not.
+TEST_F(EnemyViewTest, ABossFeedsTheHudBossBar) {
+  auto& recorder = stage.Scene().gameObject().AddChild("BossBarRecorder").AddComponent<BossBarRecorder>();
+  auto& views = SceneViews::Of(stage.Scene());
+  views.insert(views.begin(), &recorder);
+  ASSERT_EQ(stage.Hud(), &recorder);
+
+  const fw::EntityRef boss = PlainEnemy();
+  const FP max = MaxHealth(boss);
+  SetHealth(boss, max / FP(2));
+  Damage(boss, 3);
+  EXPECT_TRUE(recorder.calls.empty()) << "not a boss";
+
+  SetHealth(boss, max / FP(2), 2);
+  Damage(boss, 3);
+  EXPECT_FLOAT_EQ(view->hpSlider->fillAmount(), 0.5f);
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(recorder.calls[0].boss, boss);
+  EXPECT_FLOAT_EQ(recorder.calls[0].current * 2, recorder.calls[0].maximum);
+}
+
+// A second preview event replaces the line: one line shows, the pool keeps
+// its instances, and the off event takes the last one away.
+TEST_F(EnemyViewTest, ASecondPathEventLeavesOneLine) {
+  const fw::EntityRef enemy = PlainEnemy();
+  PSObjectPool* pool = stage.Pools()->GetPool("ProjectilePath");
+  ASSERT_NE(pool, nullptr);
+  const int instances = pool->Count();
+  for (int i = 0; i < 2 * instances; ++i) {
+    stage.Raise(sim::EventEnemyProjectilePathOn{enemy, FPVector2(FP(1), FP(0))});
+    EXPECT_EQ(ShownUnderView("ProjectilePath"), 1) << i;
+  }
+  EXPECT_EQ(pool->Count(), instances) << "replaced lines go back to be reused";
+  EXPECT_NEAR(view->objProjectilePath->gameObject().rotation().eulerAngles().z, 270, 1e-3) << "up turned to +x";
+
+  stage.Raise(sim::EventEnemyProjectilePathOff{stage.Hero(0)});
+  EXPECT_EQ(ShownUnderView("ProjectilePath"), 1) << "another entity's off";
+  stage.Raise(sim::EventEnemyProjectilePathOff{enemy});
+  EXPECT_EQ(ShownUnderView("ProjectilePath"), 0);
+  EXPECT_EQ(view->objProjectilePath.Get(), nullptr);
+}
+
+// The line reaches the nearest wall along its vector: a wall 2.25 above
+// the line's start gives the sprite (0.33, 1.75); no wall within reach
+// leaves the sprite's size.
+TEST_F(EnemyViewTest, ThePathLineStretchesToTheNearestWall) {
+  const fw::EntityRef enemy = PlainEnemy(FPVector2(FP(0), FP(-2)));
+  stage.AddWall(FPVector2(FP(0), FP::FromFraction(1, 2)), FPVector2(FP(1), FP::FromFraction(1, 4)));
+  stage.AddWall(FPVector2(FP(0), FP(2)), FPVector2(FP(1), FP::FromFraction(1, 4)));
+  stage.Raise(sim::EventEnemyProjectilePathOn{enemy, FPVector2(FP(0), FP(1))});
+  ASSERT_NE(view->objProjectilePath.Get(), nullptr);
+  auto* sprite = view->objProjectilePath->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_NEAR(sprite->size.x, 0.33f, 1e-6);
+  EXPECT_NEAR(sprite->size.y, 2.25f, 1e-3);
+  EXPECT_EQ(view->objProjectilePath->gameObject().transform().localPosition, (engine::Vector3{0, 0, 0}));
+}
+
+// The body faces right for a direction with x above 0, left otherwise
+// (straight up or down included).
+TEST_F(EnemyViewTest, TheTargetDirectionFlipsTheBody) {
+  const fw::EntityRef enemy = PlainEnemy();
+  ASSERT_NE(view->monsterBodySprite.Get(), nullptr);
+  const std::pair<FPVector2, bool> cases[] = {
+      {FPVector2(FP(1), FP(0)), true},  {FPVector2(FP(0), FP(-1)), false}, {FPVector2(FP(-1), FP(1)), false},
+      {FPVector2(FP::FromRaw(1), FP(1)), true}, {FPVector2(FP(0), FP(1)), false},
+  };
+  for (const auto& [direction, flipped] : cases) {
+    stage.Raise(sim::EventEnemySetTargetDirection{enemy, direction});
+    EXPECT_EQ(view->monsterBodySprite->flipX, flipped) << direction.X.Raw() << "," << direction.Y.Raw();
+  }
+}
+
+// The stun mark sits at (0, 0.5) over the enemy, once however often it is
+// turned on, and goes back to its pool when turned off or at death.
+TEST_F(EnemyViewTest, TheStunMarkShowsOnceAndGoesBackToItsPool) {
+  const fw::EntityRef enemy = PlainEnemy();
+  PSObjectPool* pool = stage.Pools()->GetPool("FX_Status_Stun");
+  ASSERT_NE(pool, nullptr);
+  const int instances = pool->Count();
+  for (int round = 0; round < instances + 1; ++round) {
+    stage.Raise(sim::EventSetStatus_Stun{enemy, true});
+    stage.Raise(sim::EventSetStatus_Stun{enemy, true});
+    ASSERT_EQ(ShownUnderView("FX_Status_Stun"), 1) << round;
+    EXPECT_EQ(view->objStun->gameObject().transform().localPosition, (engine::Vector3{0, 0.5f, 0}));
+    stage.Raise(sim::EventSetStatus_Stun{enemy, false});
+    EXPECT_EQ(ShownUnderView("FX_Status_Stun"), 0) << round;
+  }
+  EXPECT_EQ(pool->Count(), instances);
+
+  stage.Raise(sim::EventSetStatus_Stun{enemy, true});
+  stage.Raise(sim::EventEnemyDeath{enemy, {}});
+  EXPECT_EQ(ShownUnderView("FX_Status_Stun"), 0);
+  EXPECT_TRUE(view->anim->IsTriggerSet("DoDeath"));
+}
+
+// Attack, attack end and casting drive the animator, a boss teleport hides
+// the trail while it lasts, and a heal shows its whole part; another
+// entity's events change nothing.
+TEST_F(EnemyViewTest, TheAnimatorTrailAndHealFollowOwnEventsOnly) {
+  const fw::EntityRef enemy = PlainEnemy();
+  const fw::EntityRef other = stage.Hero(0);
+  ASSERT_NE(view->anim.Get(), nullptr);
+  ASSERT_NE(view->objTrailEffect.Get(), nullptr);
+  stage.Raise(sim::EventEnemyAttack{other});
+  stage.Raise(sim::EventEnemyCasting{other, true});
+  stage.Raise(sim::EventBossTeleport{true, other});
+  EXPECT_FALSE(view->anim->IsTriggerSet("DoAttack"));
+  EXPECT_FALSE(view->anim->GetBool("IsAttackIdle"));
+  EXPECT_TRUE(view->objTrailEffect->activeSelf());
+
+  stage.Raise(sim::EventEnemyAttack{enemy});
+  stage.Raise(sim::EventEnemyAttackEnd{enemy});
+  stage.Raise(sim::EventEnemyCasting{enemy, true});
+  EXPECT_TRUE(view->anim->IsTriggerSet("DoAttack"));
+  EXPECT_TRUE(view->anim->IsTriggerSet("DoAttackEnd"));
+  EXPECT_TRUE(view->anim->GetBool("IsAttackIdle"));
+  stage.Raise(sim::EventEnemyCasting{enemy, false});
+  EXPECT_FALSE(view->anim->GetBool("IsAttackIdle"));
+
+  stage.Raise(sim::EventBossTeleport{true, enemy});
+  EXPECT_FALSE(view->objTrailEffect->activeSelf());
+  stage.Raise(sim::EventBossTeleport{false, enemy});
+  EXPECT_TRUE(view->objTrailEffect->activeSelf());
+
+  stage.Raise(sim::EventEnemyHeal{other, FP(9)});
+  stage.Raise(sim::EventEnemyHeal{enemy, FP(12) + FP::FromFraction(3, 4)});
+  std::vector<std::string> texts;
+  for (PSObject* pooled : stage.Pools()->ActiveObjects("DamageFont")) {
+    auto* font = dynamic_cast<DamageFont*>(pooled);
+    if (font != nullptr && pooled->gameObject().parent() == view->objHpSliderGroup.Get()) {
+      texts.push_back(font->textDamage->text);
+    }
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"+12"}));
+}
+
+// A hit swaps the body to the shared hit material for 0.2 s.
+TEST_F(EnemyViewTest, AHitFlashesTheBodyForAFifthOfASecond) {
+  const fw::EntityRef enemy = PlainEnemy();
+  ASSERT_NE(view->damageEffectMaterial, nullptr);
+  stage.Raise(sim::EventEnemyHit{enemy});
+  EXPECT_EQ(view->monsterBodySprite->sharedMaterial(), view->damageEffectMaterial);
+  stage.Seconds(0.1);
+  EXPECT_EQ(view->monsterBodySprite->sharedMaterial(), view->damageEffectMaterial);
+  stage.Seconds(0.15);
+  EXPECT_EQ(view->monsterBodySprite->sharedMaterial(), view->defaultMaterial);
+}
+
+}  // namespace
+}  // namespace bc::battle
