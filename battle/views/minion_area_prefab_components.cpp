@@ -3,6 +3,7 @@
 #include "battle/views/aoe_000005_view.h"
 #include "battle/views/area_views.h"
 #include "battle/views/minion_view.h"
+#include "battle/views/projectile_view.h"
 #include "platform/core/json.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/scene/prefab.h"
@@ -33,6 +34,7 @@ void RegisterMinionAndAreaPrefabComponents() {
     auto& view = o.AddComponent<MinionView>();
     view.LinkField(j, "anim", view.anim);
   });
+  PrefabComponents::Register("ProjectileView", [](GameObject& o, const core::Json&) { o.AddComponent<ProjectileView>(); });
   RegisterArea<AOE_000001_View>("AOE_000001_View");
   RegisterArea<AOE_000002_View>("AOE_000002_View");
   RegisterArea<AOE_000003_View>("AOE_000003_View");

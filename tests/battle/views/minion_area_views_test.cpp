@@ -6,6 +6,7 @@
 #include "battle/views/aoe_000005_view.h"
 #include "battle/views/area_views.h"
 #include "battle/views/minion_view.h"
+#include "battle/views/projectile_view.h"
 #include "sim/areas/aoe_model.h"
 #include "sim/state/events.h"
 #include "tests/battle/views/view_stage.h"
@@ -129,6 +130,40 @@ TEST_F(MinionAreaViewsTest, AMinionPlaysItsStatesAndTheLastOneInAFrameWins) {
   EXPECT_EQ(view->anim.Get()->CurrentStateName(), "Die");
   stage.Raise(move);
   EXPECT_EQ(view->anim.Get()->CurrentStateName(), "Move");
+}
+
+TEST_F(MinionAreaViewsTest, AProjectilesSecondPathLeavesOneLineAndTheOffEventGivesItBack) {
+  const fw::EntityRef projectile = stage.AddProjectile(1, FPVector2(FP(0), FP(-2)));
+  auto* view = stage.ViewOf<ProjectileView>(projectile);
+  ASSERT_NE(view, nullptr);
+  PSObjectPool* lines = stage.Pools()->GetPool("ProjectilePath");
+  ASSERT_NE(lines, nullptr);
+  const std::size_t free = lines->FreeCount();
+  const int made = lines->Count();
+  sim::EventProjectileSelfPath path;
+  path.ProjectileRef = projectile;
+  path.TargetVec = FPVector2(FP(0), FP(1));
+  stage.Raise(path);
+  PSObject* first = view->objProjectilePath.Get();
+  ASSERT_NE(first, nullptr);
+  path.TargetVec = FPVector2(FP(1), FP(0));
+  stage.Raise(path);
+  PSObject* second = view->objProjectilePath.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(first == second || first->inPool) << "the first line went back";
+  EXPECT_EQ(lines->FreeCount(), free - 1) << "one line out";
+  EXPECT_EQ(second->gameObject().parent(), &view->gameObject());
+
+  sim::EventProjectileSelfPathOff otherOff;
+  otherOff.ProjectileRef = stage.Hero(0);
+  stage.Raise(otherOff);
+  EXPECT_EQ(view->objProjectilePath.Get(), second) << "another entity's off event";
+  sim::EventProjectileSelfPathOff off;
+  off.ProjectileRef = projectile;
+  stage.Raise(off);
+  EXPECT_EQ(view->objProjectilePath.Get(), nullptr);
+  EXPECT_EQ(lines->FreeCount(), free);
+  EXPECT_EQ(lines->Count(), made) << "the pool keeps its instances";
 }
 
 }  // namespace
