@@ -7,11 +7,10 @@
 #include "battle/ui/health_bar.h"
 #include "battle/ui/hud_widget_prefab_components.h"
 #include "battle/ui/notify_font.h"
-#include "data/localisation/localization_data.h"
-#include "data/localisation/v_localization.h"
 #include "data/tables/game_data_center.h"
 #include "data/tables/table_loader.h"
 #include "shell/shell_prefab_components.h"
+#include "testsupport/english_texts.h"
 #include "tests/battle/effects/pool_fixture.h"
 
 namespace bc::battle {
@@ -22,16 +21,9 @@ using engine::Image;
 class HudWidgetsTest : public PoolFixture {
  protected:
   void SetUp() override {
-    auto asset = std::make_shared<data::LocalizationData>();
-    asset->LanguagesIsoCode = {"en"};
-    asset->Languages = {"English"};
-    asset->FontAsset = {engine::FontAsset::Named("en-font")};
-    asset->Materials.resize(1);
-    data::LocalizationData::SetInstance(asset);
-    ASSERT_EQ(data::VLocalization::Initialize("Id,StringId,en\r\nint,string,string\r\n"
-                                              "1,Boss_Toad,Rotten Toad\r\n2,Ability_Sharp,Sharper blades\r\n"),
+    ASSERT_EQ(testsupport::UseEnglishTexts("Id,StringId,en\r\nint,string,string\r\n"
+                                           "1,Boss_Toad,Rotten Toad\r\n2,Ability_Sharp,Sharper blades\r\n"),
               "");
-    data::VLocalization::ChangeLanguage("en");
   }
 
   // A bar built from a template the way the HUD and the character view carry it.
