@@ -19,11 +19,14 @@
 #include "battle/ui/advanced_ability_select_popup.h"
 #include "battle/ui/game_result_popup.h"
 #include "battle/ui/hud_prefab_components.h"
+#include "battle/ui/hud_widget_prefab_components.h"
+#include "battle/ui/main_ui.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
 #include "battle/views/character_prefab_components.h"
 #include "battle/views/enemies/enemy_kind_view_components.h"
 #include "battle/views/enemy_prefab_components.h"
+#include "battle/views/minion_area_prefab_components.h"
 #include "battle/views/range_prefab_components.h"
 #include "battle/views/view_resolver.h"
 #include "battle/views/weapon_prefab_components.h"
@@ -77,11 +80,13 @@ void RegisterBattleSceneComponents() {
   RegisterCharacterHideControllerComponent();
   RegisterEffectPrefabComponents();
   RegisterWeaponPrefabComponents();
+  RegisterHudWidgetPrefabComponents();
   RegisterRangePrefabComponents();
   RegisterJoystickPrefabComponents();
   RegisterCharacterPrefabComponents();
   RegisterEnemyPrefabComponents();
   RegisterEnemyKindViewComponents();
+  RegisterMinionAndAreaPrefabComponents();
   PrefabComponents::Register("EntityViewUpdater", [](GameObject& o, const core::Json&) {
     o.AddComponent<fw::EntityViewUpdater>().SetResolver(&ViewResolver::Resolve);
   });

@@ -1,15 +1,15 @@
 #include "battle/views/enemy_prefab_components.h"
 
-#include "battle/views/material_field.h"
 #include "platform/engine/render/render_prefab_components.h"
 #include "platform/engine/scene/prefab.h"
+#include "platform/engine/ui/widget_fields.h"
 
 namespace bc::battle {
 
 void ReadEnemyViewFields(EnemyView& view, const core::Json& fields) {
   view.LinkField(fields, "anim", view.anim);
-  ReadMaterial(fields, "defaultMaterial", view.defaultMaterial);
-  ReadMaterial(fields, "damageEffectMaterial", view.damageEffectMaterial);
+  engine::ReadMaterialField(fields, "defaultMaterial", view.defaultMaterial);
+  engine::ReadMaterialField(fields, "damageEffectMaterial", view.damageEffectMaterial);
   view.LinkField(fields, "monsterBodySprite", view.monsterBodySprite);
   view.LinkObject(fields, "objHpSliderGroup", view.objHpSliderGroup);
   view.LinkObject(fields, "objTrailEffect", view.objTrailEffect);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/ui/weapon_info_out_game_popup.h"
-#include "battle/views/material_field.h"
 #include "battle/views/template_list_links.h"
 #include "battle/views/weapon_character.h"
 #include "battle/views/weapon_shifter.h"
@@ -13,6 +12,7 @@
 #include "platform/core/json.h"
 #include "platform/engine/render/render_prefab_components.h"
 #include "platform/engine/scene/prefab.h"
+#include "platform/engine/ui/widget_fields.h"
 
 namespace bc::battle {
 
@@ -29,8 +29,8 @@ void RegisterWeaponPrefabComponents() {
   PrefabComponents::Register("WeaponCharacter", [](GameObject& o, const core::Json& j) {
     auto& hero = o.AddComponent<WeaponCharacter>();
     LinkList(hero, j, "characterBodySpriteList", hero.characterBodySpriteList);
-    ReadMaterial(j, "defaultMaterial", hero.defaultMaterial);
-    ReadMaterial(j, "manaFullMaterial", hero.manaFullMaterial);
+    engine::ReadMaterialField(j, "defaultMaterial", hero.defaultMaterial);
+    engine::ReadMaterialField(j, "manaFullMaterial", hero.manaFullMaterial);
     LinkList(hero, j, "obj_TrailEffect", hero.obj_TrailEffect);
   });
   PrefabComponents::Register("WeaponShifter", [](GameObject& o, const core::Json& j) {

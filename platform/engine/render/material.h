@@ -16,8 +16,8 @@ class GameObject;
 // The float and colour values a shader draws with, keyed by property id
 // (Shader::PropertyToID) or by name. Headless, nothing is drawn: every set
 // is written to the journal as "material <owner> <property> <value>", the
-// owner being the renderer's object for a renderer's own copy and the
-// material's name otherwise.
+// owner being the holder's object for a renderer's or an image's own copy
+// and the material's name otherwise.
 class Material : public Asset {
  public:
   static constexpr std::string_view kAssetTypeName = "Material";
@@ -52,7 +52,7 @@ class Material : public Asset {
   bool HasProperty(std::string_view name) const;
 
  private:
-  friend class Renderer;
+  friend class MaterialSlot;
   void JournalSet(int id, const std::string& value) const;
 
   std::map<int, float> floats_;

@@ -1,6 +1,7 @@
 #include "platform/engine/render/render_prefab_components.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/enum_names.h"
@@ -17,10 +18,9 @@ namespace bc::engine {
 namespace {
 
 void ReadRendererFields(Renderer& renderer, const core::Json& j) {
-  if (const core::Json* name = FindPrefabField(j, "material")) {
-    if (!name->is_string()) ThrowMalformedPrefabField("material", "a material's name");
-    renderer.set_sharedMaterial(Material::Named(name->get<std::string>()));
-  }
+  MaterialHandle material;
+  ReadMaterialField(j, "material", material);
+  if (material != nullptr) renderer.set_sharedMaterial(std::move(material));
   core::ReadField(j, "sortingOrder", renderer.sortingOrder);
   bool enabled = true;
   core::ReadField(j, "enabled", enabled);

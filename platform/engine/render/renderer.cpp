@@ -1,34 +1,16 @@
 #include "platform/engine/render/renderer.h"
 
-#include "platform/engine/scene/game_object.h"
-
 namespace bc::engine {
 
-void Renderer::set_sharedMaterial(MaterialHandle material) {
-  material_ = std::move(material);
-  owns_material_ = false;
-}
+void Renderer::set_sharedMaterial(MaterialHandle material) { material_.SetShared(std::move(material)); }
 
-const MaterialHandle& Renderer::material() {
-  if (!owns_material_) {
-    auto instance = material_ != nullptr ? material_->Clone() : std::make_shared<Material>();
-    instance->SetName(instance->Name() + " (Instance)");
-    instance->owner_ = ObjectRef<GameObject>(&gameObject());
-    material_ = std::move(instance);
-    owns_material_ = true;
-  }
-  return material_;
-}
+const MaterialHandle& Renderer::material() { return material_.Own(gameObject()); }
 
-void Renderer::set_material(MaterialHandle material) {
-  material_ = std::move(material);
-  owns_material_ = true;
-}
+void Renderer::set_material(MaterialHandle material) { material_.SetOwn(std::move(material)); }
 
 void Renderer::CopyRendererInto(Renderer& copy) const {
   copy.sortingOrder = sortingOrder;
-  copy.material_ = material_;
-  copy.owns_material_ = false;
+  copy.material_ = material_.CopyShared();
 }
 
 }  // namespace bc::engine

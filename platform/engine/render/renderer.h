@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/render/material.h"
+#include "platform/engine/render/material_slot.h"
 #include "platform/engine/scene/component.h"
 
 namespace bc::engine {
@@ -11,15 +11,13 @@ namespace bc::engine {
 // the drawing order. A renderer draws only while enabled (Component's flag).
 //
 // sharedMaterial is the material as given, shared with every renderer given
-// the same one. The first read of material copies it into the renderer's own
-// instance (so changing it changes this renderer alone); later reads return
-// that instance until another material is given.
+// the same one; material is the renderer's own copy (MaterialSlot).
 class Renderer : public Component {
  public:
   int sortingOrder = 0;
 
   // What the renderer draws with: its own instance once it has one.
-  const MaterialHandle& sharedMaterial() const { return material_; }
+  const MaterialHandle& sharedMaterial() const { return material_.shared(); }
   // Draws with `material` as shared; drops the renderer's own instance.
   void set_sharedMaterial(MaterialHandle material);
 
@@ -35,8 +33,7 @@ class Renderer : public Component {
   void CopyRendererInto(Renderer& copy) const;
 
  private:
-  MaterialHandle material_;
-  bool owns_material_ = false;
+  MaterialSlot material_;
 };
 
 }  // namespace bc::engine

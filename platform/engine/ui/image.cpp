@@ -13,6 +13,7 @@ Component& Image::CloneInto(GameObject& target) const {
   copy.color = color;
   copy.raycastTarget = raycastTarget;
   copy.fill_amount_ = fill_amount_;
+  copy.material_ = material_.CopyShared();
   return copy;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "platform/engine/render/material_slot.h"
 #include "platform/engine/scene/component.h"
 #include "platform/engine/ui/cloneable.h"
 #include "platform/engine/ui/color.h"
@@ -19,10 +22,18 @@ class Image : public Component, public ICloneableComponent {
   float fillAmount() const { return fill_amount_; }
   void set_fillAmount(float value);
 
+  // What the image draws with, as a renderer's material (MaterialSlot): the
+  // shared one as given, or the image's own copy made on the first read.
+  const MaterialHandle& sharedMaterial() const { return material_.shared(); }
+  void set_sharedMaterial(MaterialHandle material) { material_.SetShared(std::move(material)); }
+  const MaterialHandle& material() { return material_.Own(gameObject()); }
+  void set_material(MaterialHandle material) { material_.SetOwn(std::move(material)); }
+
   Component& CloneInto(GameObject& target) const override;
 
  private:
   float fill_amount_ = 1;
+  MaterialSlot material_;
 };
 
 }  // namespace bc::engine

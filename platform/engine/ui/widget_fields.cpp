@@ -24,4 +24,11 @@ void ReadSpriteField(const core::Json& fields, std::string_view key, SpriteHandl
   out = Sprite::Named(value->get<std::string>());
 }
 
+void ReadMaterialField(const core::Json& fields, std::string_view key, MaterialHandle& out) {
+  const core::Json* value = FindPrefabField(fields, key);
+  if (value == nullptr) return;
+  if (!value->is_string()) ThrowMalformedPrefabField(key, "a material's name");
+  out = Material::Named(value->get<std::string>());
+}
+
 }  // namespace bc::engine

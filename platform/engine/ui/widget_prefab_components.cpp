@@ -1,5 +1,7 @@
 #include "platform/engine/ui/widget_prefab_components.h"
 
+#include <utility>
+
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/scene/prefab_fields.h"
 #include "platform/engine/ui/canvas.h"
@@ -75,6 +77,9 @@ void RegisterWidgetPrefabComponents() {
     ReadColorField(j, "color", image.color);
     ReadClamped(j, "fillAmount", [&image](float v) { image.set_fillAmount(v); });
     core::ReadField(j, "raycastTarget", image.raycastTarget);
+    MaterialHandle material;
+    ReadMaterialField(j, "material", material);
+    if (material != nullptr) image.set_sharedMaterial(std::move(material));
   });
   PrefabComponents::Register("CanvasGroup", [](GameObject& o, const core::Json& j) {
     auto& group = o.AddComponent<CanvasGroup>();

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/errors.h"
+#include "platform/core/json.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/journal/journal.h"
 #include "platform/engine/render/shader.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scene.h"
+#include "platform/engine/scene/prefab.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/engine/ui/cloneable.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/widget_prefab_components.h"
 
 namespace bc::engine {
 namespace {
@@ -92,6 +98,40 @@ TEST_F(RendererMaterialTest, EverySetIsJournaledUnderItsOwner) {
   EXPECT_EQ(Journal::Current().LinesOf("material"),
             (Lines{"0 material Body _Arc1 90.0000", "0 material Hero/Aim _Color 0.0000,0.0000,0.0000,0.2000",
                    "0 material Hero/Aim _Arc1 0.0000"}));
+}
+
+// An image's material behaves as a renderer's: named in its template, its
+// own copy journaled under its object, and a copied image drawing with what
+// the original drew until it reads its own.
+TEST_F(RendererMaterialTest, AnImageDrawsWithAMaterialAsARendererDoes) {
+  RegisterWidgetPrefabComponents();
+  const auto bar = InstantiatePrefab(core::Json::parse(R"({"name": "Bar", "children": [
+      {"name": "Separator", "components": [{"type": "Image", "material": "Separator"}]},
+      {"name": "Plain", "components": [{"type": "Image"}]}]})"));
+  bar->SetParent(&body);
+  auto& separator = *bar->children()[0]->GetComponent<Image>();
+  EXPECT_EQ(separator.sharedMaterial(), Material::Named("Separator"));
+  EXPECT_EQ(bar->children()[1]->GetComponent<Image>()->sharedMaterial(), nullptr);
+
+  const MaterialHandle own = separator.material();
+  EXPECT_NE(own, Material::Named("Separator")) << "the first read copies";
+  own->SetFloat("_Steps", 2.5f);
+  EXPECT_EQ(Material::Named("Separator")->GetFloat("_Steps"), 0);
+  EXPECT_EQ(Journal::Current().LinesOf("material"), (Lines{"0 material Hero/Bar/Separator _Steps 2.5000"}));
+
+  auto& copy = *Instantiate(*bar->children()[0], &body).GetComponent<Image>();
+  EXPECT_EQ(copy.sharedMaterial(), own);
+  EXPECT_NE(copy.material(), own);
+  EXPECT_EQ(copy.material()->GetFloat("_Steps"), 2.5f);
+
+  const auto flash = std::make_shared<Material>("Flash");
+  copy.set_material(flash);
+  EXPECT_EQ(copy.material(), flash) << "a material given as the image's own is not copied";
+  copy.set_sharedMaterial(nullptr);
+  EXPECT_TRUE(copy.material()) << "an image without a material reads an empty one";
+
+  const auto bad = core::Json::parse(R"({"name": "Bad", "components": [{"type": "Image", "material": 1}]})");
+  EXPECT_THROW(InstantiatePrefab(bad), core::FormatException);
 }
 
 }  // namespace
