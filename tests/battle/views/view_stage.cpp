@@ -12,6 +12,7 @@
 #include "data/tables/rows/enemy_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/core/json.h"
+#include "platform/engine/picture/svg_picture.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -100,7 +101,12 @@ ViewStage::ViewStage() {
   if (scene_ != nullptr) scene_->PlayerRef.SetValue(fw::PlayerRef::FromSlot(0));
 }
 
-ViewStage::~ViewStage() = default;
+// With BC_PICTURES set, each test leaves a picture of the field as it ended,
+// for an engineer to look at.
+ViewStage::~ViewStage() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test != nullptr) engine::WritePictureIfAsked(std::string(test->test_suite_name()) + "-" + test->name());
+}
 
 bool ViewStage::Start() {
   if (scene_ == nullptr || views_ == nullptr || !BattleStage::Start()) return false;
