@@ -26,10 +26,8 @@ PSObject* Spawn(std::string_view key, engine::GameObject* parent, const engine::
 }  // namespace
 
 void EnemyView::OnInitialize() {
+  // The base binds the template's references of the view object.
   BaseEntityViewComponent::OnInitialize();
-  // The entity view updater makes its objects from bare templates, which
-  // bind no references: the view binds its own, from its object.
-  ResolveLinks(gameObject());
   // A waiting view object hears these too; each handler checks the entity.
   constexpr bool kAlsoWhileInactive = false;
   Subscribe(&EnemyView::EnemyTakeDamage, kAlsoWhileInactive);
