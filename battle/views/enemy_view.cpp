@@ -53,6 +53,9 @@ void EnemyView::OnActivate(const fw::Frame& frame) {
   if (objHpSliderGroup) objHpSliderGroup->SetActive(false);
   RefreshHealth();
   PutAway(objStun);
+  // The view object may come back for another enemy: a preview line its
+  // last enemy left out (under this object) would show again.
+  PutAway(objProjectilePath);
 }
 
 void EnemyView::OnDeactivate() { BaseEntityViewComponent::OnDeactivate(); }

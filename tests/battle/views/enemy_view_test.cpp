@@ -155,6 +155,25 @@ TEST_F(EnemyViewTest, ASecondPathEventLeavesOneLine) {
   EXPECT_EQ(view->objProjectilePath.Get(), nullptr);
 }
 
+// A view object handed to a new enemy shows neither the stun mark nor the
+// preview line its last enemy left out, and both went back to their pools.
+TEST_F(EnemyViewTest, AReusedViewStartsWithoutTheLastEnemysMarks) {
+  const fw::EntityRef first = PlainEnemy();
+  stage.Raise(sim::EventEnemyProjectilePathOn{first, FPVector2(FP(1), FP(0))});
+  stage.Raise(sim::EventSetStatus_Stun{first, true});
+  ASSERT_EQ(ShownUnderView("ProjectilePath"), 1);
+  ASSERT_EQ(ShownUnderView("FX_Status_Stun"), 1);
+  EnemyView* const reused = view;
+  stage.Destroy(first);
+
+  PlainEnemy();
+  ASSERT_EQ(view, reused) << "the freed view object is handed out again";
+  EXPECT_EQ(ShownUnderView("ProjectilePath"), 0);
+  EXPECT_EQ(ShownUnderView("FX_Status_Stun"), 0);
+  EXPECT_EQ(view->objProjectilePath.Get(), nullptr);
+  EXPECT_TRUE(stage.Pools()->ActiveObjects("ProjectilePath").empty());
+}
+
 // The line reaches the nearest wall along its vector: a wall 2.25 above
 // the line's start gives the sprite (0.33, 1.75); no wall within reach
 // leaves the sprite's size.
