@@ -26,10 +26,8 @@ PSObject* Spawn(std::string_view key, engine::GameObject* parent, const engine::
 }  // namespace
 
 void EnemyView::OnInitialize() {
+  // The base binds the template's references of the view object.
   BaseEntityViewComponent::OnInitialize();
-  // The entity view updater makes its objects from bare templates, which
-  // bind no references: the view binds its own, from its object.
-  ResolveLinks(gameObject());
   // A waiting view object hears these too; each handler checks the entity.
   constexpr bool kAlsoWhileInactive = false;
   Subscribe(&EnemyView::EnemyTakeDamage, kAlsoWhileInactive);
@@ -55,6 +53,9 @@ void EnemyView::OnActivate(const fw::Frame& frame) {
   if (objHpSliderGroup) objHpSliderGroup->SetActive(false);
   RefreshHealth();
   PutAway(objStun);
+  // The view object may come back for another enemy: a preview line its
+  // last enemy left out (under this object) would show again.
+  PutAway(objProjectilePath);
 }
 
 void EnemyView::OnDeactivate() { BaseEntityViewComponent::OnDeactivate(); }

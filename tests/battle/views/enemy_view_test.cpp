@@ -10,6 +10,8 @@
 #include "battle/effects/ps_object_pool.h"
 #include "battle/ui/main_ui.h"
 #include "platform/engine/render/sprite_renderer.h"
+#include "platform/sim_framework/physics2d/physics_body2d.h"
+#include "platform/sim_framework/physics2d/physics_collider2d.h"
 #include "sim/enemies/enemy_model.h"
 #include "sim/state/events.h"
 #include "tests/battle/views/view_stage.h"
@@ -155,6 +157,25 @@ TEST_F(EnemyViewTest, ASecondPathEventLeavesOneLine) {
   EXPECT_EQ(view->objProjectilePath.Get(), nullptr);
 }
 
+// A view object handed to a new enemy shows neither the stun mark nor the
+// preview line its last enemy left out, and both went back to their pools.
+TEST_F(EnemyViewTest, AReusedViewStartsWithoutTheLastEnemysMarks) {
+  const fw::EntityRef first = PlainEnemy();
+  stage.Raise(sim::EventEnemyProjectilePathOn{first, FPVector2(FP(1), FP(0))});
+  stage.Raise(sim::EventSetStatus_Stun{first, true});
+  ASSERT_EQ(ShownUnderView("ProjectilePath"), 1);
+  ASSERT_EQ(ShownUnderView("FX_Status_Stun"), 1);
+  EnemyView* const reused = view;
+  stage.Destroy(first);
+
+  PlainEnemy();
+  ASSERT_EQ(view, reused) << "the freed view object is handed out again";
+  EXPECT_EQ(ShownUnderView("ProjectilePath"), 0);
+  EXPECT_EQ(ShownUnderView("FX_Status_Stun"), 0);
+  EXPECT_EQ(view->objProjectilePath.Get(), nullptr);
+  EXPECT_TRUE(stage.Pools()->ActiveObjects("ProjectilePath").empty());
+}
+
 // The line reaches the nearest wall along its vector: a wall 2.25 above
 // the line's start gives the sprite (0.33, 1.75); no wall within reach
 // leaves the sprite's size.
@@ -169,6 +190,42 @@ TEST_F(EnemyViewTest, ThePathLineStretchesToTheNearestWall) {
   EXPECT_NEAR(sprite->size.x, 0.33f, 1e-6);
   EXPECT_NEAR(sprite->size.y, 2.25f, 1e-3);
   EXPECT_EQ(view->objProjectilePath->gameObject().transform().localPosition, (engine::Vector3{0, 0, 0}));
+}
+
+// Every kind of wall collider stops the line: a trigger, a kinematic and
+// a dynamic body's box, each along its own direction from the enemy.
+TEST_F(EnemyViewTest, ThePathLineStopsAtWallsOfEveryColliderKind) {
+  const fw::EntityRef enemy = PlainEnemy(FPVector2(FP(0), FP(-2)));
+  enum class Kind { Trigger, Kinematic, Dynamic };
+  struct Case {
+    Kind kind;
+    FPVector2 centre;
+    FPVector2 halfExtents;
+    FPVector2 direction;
+    float length;
+  };
+  const FP quarter = FP::FromFraction(1, 4);
+  const Case cases[] = {
+      {Kind::Trigger, FPVector2(FP(3), FP(-2)), FPVector2(quarter, FP(1)), FPVector2(FP(1), FP(0)), 2.75f},
+      {Kind::Kinematic, FPVector2(FP(-4), FP(-2)), FPVector2(quarter, FP(1)), FPVector2(FP(-1), FP(0)), 3.75f},
+      {Kind::Dynamic, FPVector2(FP(0), FP(-6)), FPVector2(FP(1), quarter), FPVector2(FP(0), FP(-1)), 3.75f},
+  };
+  for (const Case& c : cases) {
+    stage.Make([c](sim::BattleFrame& f) {
+      const fw::EntityRef wall = testing::ViewStage::CreateWall(f, c.centre, c.halfExtents);
+      if (c.kind == Kind::Trigger) f.Get<fw::PhysicsCollider2D>(wall).IsTrigger = 1;
+      if (c.kind == Kind::Kinematic) f.Add(wall, fw::PhysicsBody2D::CreateKinematic());
+      if (c.kind == Kind::Dynamic) f.Add(wall, fw::PhysicsBody2D::CreateDynamic());
+      return wall;
+    });
+  }
+  for (const Case& c : cases) {
+    stage.Raise(sim::EventEnemyProjectilePathOn{enemy, c.direction});
+    ASSERT_NE(view->objProjectilePath.Get(), nullptr);
+    auto* sprite = view->objProjectilePath->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NEAR(sprite->size.y, c.length, 1e-2) << static_cast<int>(c.kind);
+  }
 }
 
 // The body faces right for a direction with x above 0, left otherwise

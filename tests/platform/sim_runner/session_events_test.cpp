@@ -72,6 +72,39 @@ TEST_F(SessionEventsTest, EventsReachLiveListenersInSubscriptionOrderFromBeforeT
   EXPECT_EQ(unhandled, 2);
 }
 
+// A handler that destroys a later listener, puts another to sleep and
+// subscribes a newcomer: the destroyed one is never called again, the
+// sleeper is skipped from that very delivery on, and the newcomer hears
+// from the next event (this delivery goes to the list as it began).
+TEST_F(SessionEventsTest, ListenerChangesDuringADeliveryKeepTheRules) {
+  Listener& first = MakeListener("first");
+  Listener& doomed = MakeListener("doomed");
+  Listener& sleeper = MakeListener("sleeper");
+  Listener& newcomer = MakeListener("newcomer");
+  bool changed = false;
+  SessionEvents::Subscribe<toy::EventSpawned>(first, [&](const Frame&, const toy::EventSpawned& spawned) {
+    heard.push_back(fmt::format("first #{}", spawned.Number));
+    if (changed) return;
+    changed = true;
+    engine::SceneManager::DestroyImmediate(doomed.gameObject());
+    sleeper.gameObject().SetActive(false);
+    HearSpawns(newcomer, false);
+  });
+  HearSpawns(doomed, false);
+  HearSpawns(sleeper, true);
+  HearSpawns(MakeListener("last"), false);
+
+  ASSERT_NE(Started(SessionRunner::StartAsync(Args(nullptr, GameMode::Local))), nullptr);
+  Frames(20);
+  EXPECT_EQ((Strings{"first #1", "last #1 tick 17"}), heard);
+
+  heard.clear();
+  sleeper.gameObject().SetActive(true);
+  Frames(16);
+  EXPECT_EQ((Strings{"first #2", "sleeper #2 tick 33", "last #2 tick 33", "newcomer #2 tick 33"}), heard);
+  EXPECT_EQ(unhandled, 0);
+}
+
 TEST_F(SessionEventsTest, UnsubscribeDropsEveryHandlerOfTheListenerAndOnlyThose) {
   Listener& leaving = MakeListener("leaving");
   HearSpawns(leaving, false);
