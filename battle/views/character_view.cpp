@@ -84,12 +84,14 @@ struct ActiveSkillEffect {
   std::string_view sound;
 };
 
+// Keyed on the weapon skill ids the simulation writes into the active skill
+// entry (the WeaponSkillTable's StringId).
 constexpr ActiveSkillEffect kActiveSkillEffects[] = {
-    {"WS_000001", "PlumSword_Skill", 1, {}},
-    {"WS_000002", "OceanSword_Skill", 1, {}},
-    {"WS_000003", "FireSword_Skill", 1, {}},
-    {"WS_000005", "OniSword_Skill", 1, {}},
-    {"WS_000007", "BrushSword_Skill", 2, "ingame_tovik_brush_ultimate"},
+    {"WST_000001", "PlumSword_Skill", 1, {}},
+    {"WST_000002", "OceanSword_Skill", 1, {}},
+    {"WST_000003", "FireSword_Skill", 1, {}},
+    {"WST_000005", "OniSword_Skill", 1, {}},
+    {"WST_000007", "BrushSword_Skill", 2, "ingame_tovik_brush_ultimate"},
 };
 
 }  // namespace
@@ -373,11 +375,11 @@ void CharacterView::OnSpawnActiveSkillEffect(const fw::Frame&, const sim::EventS
   const double dx = ToFloat(event.StartPos.X) - ToFloat(event.TargetPos.X);
   const auto theta = static_cast<float>(std::atan2(dy, dx) * 180 / std::numbers::pi - 90);
   const float scale = ToFloat(skill->ValueA * g.PlayerWeaponStats[g.PlayerTurn].ActiveSkillScaleRate) * effect->scaleFactor;
-  PSObjectPoolManager* pools = PSObjectPoolManager::instance();
-  if (pools == nullptr) return;
-  PSObject* spawned = pools->SpawnObject(effect->key, gameObject().position(), engine::Quaternion::Euler(0, 0, theta),
-                                         nullptr, scale, true);
-  if (spawned != nullptr) spawned->ReturnDelay(5);
+  if (PSObjectPoolManager* pools = PSObjectPoolManager::instance()) {
+    PSObject* spawned = pools->SpawnObject(effect->key, gameObject().position(),
+                                           engine::Quaternion::Euler(0, 0, theta), nullptr, scale, true);
+    if (spawned != nullptr) spawned->ReturnDelay(5);
+  }
   if (!effect->sound.empty()) PlaySound(effect->sound);
 }
 

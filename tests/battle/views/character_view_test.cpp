@@ -11,6 +11,8 @@
 #include "battle/ui/main_ui.h"
 #include "battle/views/character_view.h"
 #include "battle/views/view_resolver.h"
+#include "data/tables/rows/weapon_rows.h"
+#include "data/tables/table_loader.h"
 #include "platform/engine/audio/audio_journal.h"
 #include "platform/engine/resources.h"
 #include "platform/sim_runner/session_event_delivery.h"
@@ -21,6 +23,7 @@
 #include "sim/assembly/battle_setup.h"
 #include "sim/sections/section_components.h"
 #include "sim/skills/player_skill_data.h"
+#include "sim/skills/table_skill_tables.h"
 #include "tests/battle/scene/battle_stage.h"
 
 namespace bc::battle {
@@ -288,13 +291,13 @@ TEST_F(CharacterViewTest, TheActiveSkillEffectTurnsFromTheTargetAndScalesByTheSk
   StartWithHeroes();
   const char* const keys[] = {"PlumSword_Skill", "OceanSword_Skill", "FireSword_Skill", "OniSword_Skill",
                               "BrushSword_Skill"};
-  for (const char* id : {"WS_000004", "WS_000006", "WS_000008"}) {
+  for (const char* id : {"WST_000004", "WST_000006", "WST_000008"}) {
     GiveActiveSkill(id);
     Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP::_0), FPVector2(FP(1), FP::_0), FP::_1});
     for (const char* key : keys) EXPECT_TRUE(Out(key).empty()) << id << " " << key;
   }
 
-  GiveActiveSkill("WS_000001");
+  GiveActiveSkill("WST_000001");
   Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP::_0), FPVector2(FP(1), FP::_0), FP::_1});
   auto plum = Out("PlumSword_Skill");
   ASSERT_EQ(plum.size(), 1u);
@@ -302,7 +305,7 @@ TEST_F(CharacterViewTest, TheActiveSkillEffectTurnsFromTheTargetAndScalesByTheSk
   EXPECT_NEAR(plum[0]->gameObject().transform().localScale.x, 3, 1e-5) << "ValueA 2 x rate 1.5";
   EXPECT_EQ(plum[0]->gameObject().position(), views[0]->gameObject().position());
 
-  GiveActiveSkill("WS_000007");
+  GiveActiveSkill("WST_000007");
   engine::AudioJournal::Clear();
   Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP(1)), FPVector2(FP::_0, FP::_0), FP::_1});
   auto brush = Out("BrushSword_Skill");
@@ -313,6 +316,25 @@ TEST_F(CharacterViewTest, TheActiveSkillEffectTurnsFromTheTargetAndScalesByTheSk
 
   stage.Seconds(5.1);
   EXPECT_TRUE(Out("PlumSword_Skill").empty()) << "back after 5 s";
+}
+
+TEST_F(CharacterViewTest, TheActiveSkillEntryTheTablesGiveShowsItsEffect) {
+  // The entry as the battle writes it: the weapon's active skill row.
+  sim::SkillTables::Install(std::make_shared<sim::TableSkillTables>());
+  const auto weapon = data::TableLoader::GetTable<data::WeaponTable>(1);
+  ASSERT_NE(weapon, nullptr);
+  const auto values = data::TableLoader::GetTable<data::WeaponSkillValueTable>(weapon->ActiveSkill);
+  ASSERT_NE(values, nullptr);
+  StartWithHeroes([skillId = weapon->ActiveSkill](sim::BattleFrame& f) {
+    const fw::EntityRef holder = f.Create();
+    f.Add(holder, sim::PlayerSkill{});
+    f.Get<sim::PlayerSkill>(holder).AddPlayerSkill_WeaponSkill(f, fw::PlayerRef::FromSlot(0), skillId);
+    f.Globals().PlayerSkillArray[0] = holder;
+  });
+  Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP::_0), FPVector2(FP(1), FP::_0), FP::_1});
+  const auto plum = Out("PlumSword_Skill");
+  ASSERT_EQ(plum.size(), 1u);
+  EXPECT_NEAR(plum[0]->gameObject().transform().localScale.x, values->ValueA * 1.5, 1e-4);
 }
 
 TEST_F(CharacterViewTest, ALevelUpReachesBothHeroesOtherEventsOnlyTheirOwn) {
