@@ -14,6 +14,7 @@
 #include "battle/scene/game_scene.h"
 #include "battle/scene/sound_controller.h"
 #include "battle/ui/main_ui.h"
+#include "battle/views/view_math.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/async/delay.h"
@@ -32,8 +33,6 @@ namespace bc::battle {
 namespace {
 
 using engine::Vector3;
-
-float ToFloat(fw::FP value) { return static_cast<float>(static_cast<double>(value.Raw()) / fw::FP::kOneRaw); }
 
 void PlaySound(std::string_view clip) {
   if (shell::SoundManager* sound = BattleSoundManager()) sound->PlayEffect(clip);
@@ -181,8 +180,8 @@ void CharacterView::UpdateLinkRange(const fw::Frame& frame, fw::FPVector2 dragDi
   if (placed == nullptr) return;
   const fw::FPVector2 start = placed->Position;
   const fw::FPVector2 end = start - dragDirection;
-  const Vector3 from{ToFloat(start.X), ToFloat(start.Y), 0};
-  const Vector3 to{ToFloat(end.X), ToFloat(end.Y), 0};
+  const Vector3 from = ToVector3(start);
+  const Vector3 to = ToVector3(end);
   if (moveRange) {
     if (moveRange->positionCount() < 2) moveRange->set_positionCount(2);
     moveRange->SetPosition(0, from);
