@@ -15,6 +15,7 @@
 #include "data/tables/table_loader.h"
 #include "platform/engine/audio/audio_journal.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/sim_runner/session_event_delivery.h"
 #include "platform/sim_view/entity_view_updater.h"
 #include "shell/Manager/managers.h"
@@ -169,6 +170,12 @@ class CharacterViewTest : public ::testing::Test {
 TEST_F(CharacterViewTest, ActivationNamesThePlayerEmptiesTheManaBarAndFillsTheHealthBar) {
   StartWithHeroes();
   for (int i = 0; i < 2; ++i) {
+    // The updater's plain template load leaves links to the view's base.
+    const CharacterView& v = *views[i];
+    ASSERT_TRUE(v.anim && v.weaponCharacter && v.characterSprite && v.moveRange && v.objRangeLink &&
+                v.nickNameAndHpBarGroup && v.hpBar && v.mpBar && v.objTimerCount && v.textTimerCount &&
+                v.playerName && v.objShield && v.objShieldEffectGroup && v.objManaFull)
+        << i;
     EXPECT_EQ(views[i]->playerName->text, std::to_string(i + 1) + "P");
     EXPECT_EQ(views[i]->mpBar->fillAmount(), 0);
     EXPECT_EQ(views[i]->hpBar->Hp, 80);
@@ -335,6 +342,49 @@ TEST_F(CharacterViewTest, TheActiveSkillEntryTheTablesGiveShowsItsEffect) {
   const auto plum = Out("PlumSword_Skill");
   ASSERT_EQ(plum.size(), 1u);
   EXPECT_NEAR(plum[0]->gameObject().transform().localScale.x, values->ValueA * 1.5, 1e-4);
+}
+
+TEST_F(CharacterViewTest, TheSkillCueWaitsAsLongAsItsWeaponAsks) {
+  StartWithHeroes();
+  struct Cue {
+    std::int32_t weaponId;
+    double before;  // seconds still silent; negative: at once
+    const char* clip;
+  };
+  const Cue cues[] = {{1, 0.05, "ingame_tovik_plum_ultimate_01"},
+                      {3, 0.15, "ingame_tovik_fire_ultimate"},
+                      {4, -1, "ingame_tovik_elec_ultimate"}};
+  for (const Cue& cue : cues) {
+    OnNextTick([id = cue.weaponId](sim::BattleFrame& f) { f.Globals().PlayerWeaponStats[0].WeaponId = id; });
+    stage.Seconds(1);  // past the previous clip's repeat window
+    engine::AudioJournal::Clear();
+    Raise(sim::EventCharacterSkill{heroes[0]});
+    if (cue.before >= 0) {
+      stage.Seconds(cue.before);
+      EXPECT_EQ(Plays(cue.clip), 0) << cue.weaponId;
+      stage.Seconds(0.1);
+    }
+    EXPECT_EQ(Plays(cue.clip), 1) << cue.weaponId;
+  }
+}
+
+TEST_F(CharacterViewTest, WithoutTheBattleSceneTheHeroStillShowsItsOwnState) {
+  StartWithHeroes();
+  // No HUD, camera or local player to tell: the view keeps to itself.
+  engine::SceneManager::DestroyImmediate(game->gameObject());
+  game = nullptr;
+  hud = nullptr;
+  ASSERT_EQ(GameScene::Instance(), nullptr);
+  SetTimer(2.0);
+  EXPECT_TRUE(views[0]->objTimerCount->activeSelf());
+  EXPECT_EQ(views[0]->textTimerCount->text, "2");
+  Raise(sim::EventCharacterMove{heroes[0], true});
+  Raise(sim::EventCharacterMove{heroes[0], false});
+  Raise(sim::EventCharacterDeath{fw::PlayerRef::FromSlot(0), heroes[0]});
+  EXPECT_EQ(Out("Character_dead").size(), 1u);
+  stage.script.turn.TurnSection = sim::EGameTurnSection::MoveSection;
+  stage.Frames(2);
+  EXPECT_FALSE(views[0]->objTimerCount->activeSelf());
 }
 
 TEST_F(CharacterViewTest, ALevelUpReachesBothHeroesOtherEventsOnlyTheirOwn) {
