@@ -2,7 +2,7 @@
 
 #include "battle/effects/ps_object_pool_manager.h"
 #include "battle/views/area_views.h"
-#include "battle/views/fp_to_float.h"
+#include "battle/views/view_math.h"
 #include "sim/areas/aoe_model.h"
 
 namespace bc::battle {

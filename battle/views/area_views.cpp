@@ -1,6 +1,6 @@
 #include "battle/views/area_views.h"
 
-#include "battle/views/fp_to_float.h"
+#include "battle/views/view_math.h"
 #include "sim/areas/aoe_model.h"
 
 namespace bc::battle {

@@ -14,6 +14,7 @@
 #include "battle/scene/game_scene.h"
 #include "battle/scene/sound_controller.h"
 #include "battle/ui/main_ui.h"
+#include "battle/views/view_math.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "data/tables/table_loader.h"
 #include "platform/async/delay.h"
@@ -32,8 +33,6 @@ namespace bc::battle {
 namespace {
 
 using engine::Vector3;
-
-float ToFloat(fw::FP value) { return static_cast<float>(static_cast<double>(value.Raw()) / fw::FP::kOneRaw); }
 
 void PlaySound(std::string_view clip) {
   if (shell::SoundManager* sound = BattleSoundManager()) sound->PlayEffect(clip);
@@ -84,12 +83,14 @@ struct ActiveSkillEffect {
   std::string_view sound;
 };
 
+// Keyed on the weapon skill ids the simulation writes into the active skill
+// entry (the WeaponSkillTable's StringId).
 constexpr ActiveSkillEffect kActiveSkillEffects[] = {
-    {"WS_000001", "PlumSword_Skill", 1, {}},
-    {"WS_000002", "OceanSword_Skill", 1, {}},
-    {"WS_000003", "FireSword_Skill", 1, {}},
-    {"WS_000005", "OniSword_Skill", 1, {}},
-    {"WS_000007", "BrushSword_Skill", 2, "ingame_tovik_brush_ultimate"},
+    {"WST_000001", "PlumSword_Skill", 1, {}},
+    {"WST_000002", "OceanSword_Skill", 1, {}},
+    {"WST_000003", "FireSword_Skill", 1, {}},
+    {"WST_000005", "OniSword_Skill", 1, {}},
+    {"WST_000007", "BrushSword_Skill", 2, "ingame_tovik_brush_ultimate"},
 };
 
 }  // namespace
@@ -179,8 +180,8 @@ void CharacterView::UpdateLinkRange(const fw::Frame& frame, fw::FPVector2 dragDi
   if (placed == nullptr) return;
   const fw::FPVector2 start = placed->Position;
   const fw::FPVector2 end = start - dragDirection;
-  const Vector3 from{ToFloat(start.X), ToFloat(start.Y), 0};
-  const Vector3 to{ToFloat(end.X), ToFloat(end.Y), 0};
+  const Vector3 from = ToVector3(start);
+  const Vector3 to = ToVector3(end);
   if (moveRange) {
     if (moveRange->positionCount() < 2) moveRange->set_positionCount(2);
     moveRange->SetPosition(0, from);
@@ -373,11 +374,11 @@ void CharacterView::OnSpawnActiveSkillEffect(const fw::Frame&, const sim::EventS
   const double dx = ToFloat(event.StartPos.X) - ToFloat(event.TargetPos.X);
   const auto theta = static_cast<float>(std::atan2(dy, dx) * 180 / std::numbers::pi - 90);
   const float scale = ToFloat(skill->ValueA * g.PlayerWeaponStats[g.PlayerTurn].ActiveSkillScaleRate) * effect->scaleFactor;
-  PSObjectPoolManager* pools = PSObjectPoolManager::instance();
-  if (pools == nullptr) return;
-  PSObject* spawned = pools->SpawnObject(effect->key, gameObject().position(), engine::Quaternion::Euler(0, 0, theta),
-                                         nullptr, scale, true);
-  if (spawned != nullptr) spawned->ReturnDelay(5);
+  if (PSObjectPoolManager* pools = PSObjectPoolManager::instance()) {
+    PSObject* spawned = pools->SpawnObject(effect->key, gameObject().position(),
+                                           engine::Quaternion::Euler(0, 0, theta), nullptr, scale, true);
+    if (spawned != nullptr) spawned->ReturnDelay(5);
+  }
   if (!effect->sound.empty()) PlaySound(effect->sound);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
-#include <cstdint>
-
+#include "battle/scene/fixed_point_conversion.h"
 #include "platform/engine/scene/vector3.h"
 #include "platform/sim_framework/fp/fp.h"
 #include "platform/sim_framework/fp/fp_vector2.h"
@@ -15,9 +13,6 @@ inline float ToFloat(fw::FP value) {
   return static_cast<float>(static_cast<double>(value.Raw()) / static_cast<double>(fw::FP::kOneRaw));
 }
 inline engine::Vector3 ToVector3(fw::FPVector2 v) { return {ToFloat(v.X), ToFloat(v.Y), 0}; }
-inline fw::FP ToFP(float value) {
-  return fw::FP::FromRaw(std::llround(static_cast<double>(value) * static_cast<double>(fw::FP::kOneRaw)));
-}
-inline fw::FPVector2 ToFPVector2(const engine::Vector3& v) { return {ToFP(v.x), ToFP(v.y)}; }
+inline fw::FPVector2 ToFPVector2(const engine::Vector3& v) { return ToFP(v.x, v.y); }
 
 }  // namespace bc::battle

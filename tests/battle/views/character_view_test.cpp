@@ -11,8 +11,11 @@
 #include "battle/ui/main_ui.h"
 #include "battle/views/character_view.h"
 #include "battle/views/view_resolver.h"
+#include "data/tables/rows/weapon_rows.h"
+#include "data/tables/table_loader.h"
 #include "platform/engine/audio/audio_journal.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/sim_runner/session_event_delivery.h"
 #include "platform/sim_view/entity_view_updater.h"
 #include "shell/Manager/managers.h"
@@ -21,6 +24,7 @@
 #include "sim/assembly/battle_setup.h"
 #include "sim/sections/section_components.h"
 #include "sim/skills/player_skill_data.h"
+#include "sim/skills/table_skill_tables.h"
 #include "tests/battle/scene/battle_stage.h"
 
 namespace bc::battle {
@@ -166,6 +170,12 @@ class CharacterViewTest : public ::testing::Test {
 TEST_F(CharacterViewTest, ActivationNamesThePlayerEmptiesTheManaBarAndFillsTheHealthBar) {
   StartWithHeroes();
   for (int i = 0; i < 2; ++i) {
+    // The updater's plain template load leaves links to the view's base.
+    const CharacterView& v = *views[i];
+    ASSERT_TRUE(v.anim && v.weaponCharacter && v.characterSprite && v.moveRange && v.objRangeLink &&
+                v.nickNameAndHpBarGroup && v.hpBar && v.mpBar && v.objTimerCount && v.textTimerCount &&
+                v.playerName && v.objShield && v.objShieldEffectGroup && v.objManaFull)
+        << i;
     EXPECT_EQ(views[i]->playerName->text, std::to_string(i + 1) + "P");
     EXPECT_EQ(views[i]->mpBar->fillAmount(), 0);
     EXPECT_EQ(views[i]->hpBar->Hp, 80);
@@ -288,13 +298,13 @@ TEST_F(CharacterViewTest, TheActiveSkillEffectTurnsFromTheTargetAndScalesByTheSk
   StartWithHeroes();
   const char* const keys[] = {"PlumSword_Skill", "OceanSword_Skill", "FireSword_Skill", "OniSword_Skill",
                               "BrushSword_Skill"};
-  for (const char* id : {"WS_000004", "WS_000006", "WS_000008"}) {
+  for (const char* id : {"WST_000004", "WST_000006", "WST_000008"}) {
     GiveActiveSkill(id);
     Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP::_0), FPVector2(FP(1), FP::_0), FP::_1});
     for (const char* key : keys) EXPECT_TRUE(Out(key).empty()) << id << " " << key;
   }
 
-  GiveActiveSkill("WS_000001");
+  GiveActiveSkill("WST_000001");
   Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP::_0), FPVector2(FP(1), FP::_0), FP::_1});
   auto plum = Out("PlumSword_Skill");
   ASSERT_EQ(plum.size(), 1u);
@@ -302,7 +312,7 @@ TEST_F(CharacterViewTest, TheActiveSkillEffectTurnsFromTheTargetAndScalesByTheSk
   EXPECT_NEAR(plum[0]->gameObject().transform().localScale.x, 3, 1e-5) << "ValueA 2 x rate 1.5";
   EXPECT_EQ(plum[0]->gameObject().position(), views[0]->gameObject().position());
 
-  GiveActiveSkill("WS_000007");
+  GiveActiveSkill("WST_000007");
   engine::AudioJournal::Clear();
   Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP(1)), FPVector2(FP::_0, FP::_0), FP::_1});
   auto brush = Out("BrushSword_Skill");
@@ -313,6 +323,68 @@ TEST_F(CharacterViewTest, TheActiveSkillEffectTurnsFromTheTargetAndScalesByTheSk
 
   stage.Seconds(5.1);
   EXPECT_TRUE(Out("PlumSword_Skill").empty()) << "back after 5 s";
+}
+
+TEST_F(CharacterViewTest, TheActiveSkillEntryTheTablesGiveShowsItsEffect) {
+  // The entry as the battle writes it: the weapon's active skill row.
+  sim::SkillTables::Install(std::make_shared<sim::TableSkillTables>());
+  const auto weapon = data::TableLoader::GetTable<data::WeaponTable>(1);
+  ASSERT_NE(weapon, nullptr);
+  const auto values = data::TableLoader::GetTable<data::WeaponSkillValueTable>(weapon->ActiveSkill);
+  ASSERT_NE(values, nullptr);
+  StartWithHeroes([skillId = weapon->ActiveSkill](sim::BattleFrame& f) {
+    const fw::EntityRef holder = f.Create();
+    f.Add(holder, sim::PlayerSkill{});
+    f.Get<sim::PlayerSkill>(holder).AddPlayerSkill_WeaponSkill(f, fw::PlayerRef::FromSlot(0), skillId);
+    f.Globals().PlayerSkillArray[0] = holder;
+  });
+  Raise(sim::EventSpawnActiveSkillEffect{heroes[0], FPVector2(FP::_0, FP::_0), FPVector2(FP(1), FP::_0), FP::_1});
+  const auto plum = Out("PlumSword_Skill");
+  ASSERT_EQ(plum.size(), 1u);
+  EXPECT_NEAR(plum[0]->gameObject().transform().localScale.x, values->ValueA * 1.5, 1e-4);
+}
+
+TEST_F(CharacterViewTest, TheSkillCueWaitsAsLongAsItsWeaponAsks) {
+  StartWithHeroes();
+  struct Cue {
+    std::int32_t weaponId;
+    double before;  // seconds still silent; negative: at once
+    const char* clip;
+  };
+  const Cue cues[] = {{1, 0.05, "ingame_tovik_plum_ultimate_01"},
+                      {3, 0.15, "ingame_tovik_fire_ultimate"},
+                      {4, -1, "ingame_tovik_elec_ultimate"}};
+  for (const Cue& cue : cues) {
+    OnNextTick([id = cue.weaponId](sim::BattleFrame& f) { f.Globals().PlayerWeaponStats[0].WeaponId = id; });
+    stage.Seconds(1);  // past the previous clip's repeat window
+    engine::AudioJournal::Clear();
+    Raise(sim::EventCharacterSkill{heroes[0]});
+    if (cue.before >= 0) {
+      stage.Seconds(cue.before);
+      EXPECT_EQ(Plays(cue.clip), 0) << cue.weaponId;
+      stage.Seconds(0.1);
+    }
+    EXPECT_EQ(Plays(cue.clip), 1) << cue.weaponId;
+  }
+}
+
+TEST_F(CharacterViewTest, WithoutTheBattleSceneTheHeroStillShowsItsOwnState) {
+  StartWithHeroes();
+  // No HUD, camera or local player to tell: the view keeps to itself.
+  engine::SceneManager::DestroyImmediate(game->gameObject());
+  game = nullptr;
+  hud = nullptr;
+  ASSERT_EQ(GameScene::Instance(), nullptr);
+  SetTimer(2.0);
+  EXPECT_TRUE(views[0]->objTimerCount->activeSelf());
+  EXPECT_EQ(views[0]->textTimerCount->text, "2");
+  Raise(sim::EventCharacterMove{heroes[0], true});
+  Raise(sim::EventCharacterMove{heroes[0], false});
+  Raise(sim::EventCharacterDeath{fw::PlayerRef::FromSlot(0), heroes[0]});
+  EXPECT_EQ(Out("Character_dead").size(), 1u);
+  stage.script.turn.TurnSection = sim::EGameTurnSection::MoveSection;
+  stage.Frames(2);
+  EXPECT_FALSE(views[0]->objTimerCount->activeSelf());
 }
 
 TEST_F(CharacterViewTest, ALevelUpReachesBothHeroesOtherEventsOnlyTheirOwn) {
