@@ -138,10 +138,12 @@ TEST_F(RangeViewStageTest, TheHerosAimLineFollowsTheDragAndDimsBehindAWall) {
 TEST_F(RangeViewStageTest, ACheckSkillRangeEventRebuildsTheSkillIndicatorFromTheVerifiedFrame) {
   scaleRate = FP(2);
   stage.Frames(2);
+  ASSERT_EQ(view->skillRangeControllerList.size(), 1u);
   const PSObject* pooled = SkillIndicator().GetComponent<PSObject>();
   sim::EventCheckSkillRange other;
   other.MPlayerRef = fw::PlayerRef::FromSlot(1);
   stage.Raise(other, testing::FrameKind::Verified);
+  ASSERT_EQ(view->skillRangeControllerList.size(), 1u);
   EXPECT_FLOAT_EQ(SkillIndicator().transform().localScale.x, 3);
 
   sim::EventCheckSkillRange mine;
