@@ -27,7 +27,7 @@ namespace {
 
 using sim::BattleFrame;
 
-constexpr std::string_view kElecSkill = "WS_000004";
+constexpr std::string_view kElecSkill = "WST_000004";
 constexpr std::string_view kPlumKey = "Plum_Range";
 
 struct SkillIndicator {
@@ -40,10 +40,10 @@ struct SkillIndicator {
 };
 
 constexpr SkillIndicator kSkillIndicators[] = {
-    {"WS_000001", kPlumKey, true, false},       {"WS_000002", "Ocean_Range", true, false},
-    {"WS_000003", "Fire_Range", true, false},   {"WS_000004", "Elec_Range", true, false},
-    {"WS_000005", "Oni_Range", true, false},    {"WS_000006", "Fan_Range", false, true},
-    {"WS_000007", "Brush_Range", true, false},  {"WS_000008", "Wood_Range", false, true},
+    {"WST_000001", kPlumKey, true, false},       {"WST_000002", "Ocean_Range", true, false},
+    {"WST_000003", "Fire_Range", true, false},   {"WST_000004", "Elec_Range", true, false},
+    {"WST_000005", "Oni_Range", true, false},    {"WST_000006", "Fan_Range", false, true},
+    {"WST_000007", "Brush_Range", true, false},  {"WST_000008", "Wood_Range", false, true},
 };
 
 const SkillIndicator* IndicatorOf(std::string_view skillId) {
@@ -94,10 +94,8 @@ void ReturnTree(engine::GameObject& root) {
 }  // namespace
 
 void RangeView::OnInitialize() {
+  // The base binds the template's path references, the groups among them.
   BaseEntityViewComponent::OnInitialize();
-  // Entity view templates are made without the template-link pass: the
-  // view sits on its template's root, so its paths are bound here.
-  ResolveLinks(gameObject());
   ShowGroups(false);
   // Stats change while the view may wait inactive between entities.
   Subscribe(&RangeView::OnCheckSkillRange, false);

@@ -10,7 +10,7 @@ namespace bc::battle {
 namespace {
 
 // The brush weapon's skill and its two layout upgrades.
-constexpr std::string_view kBrushSkill = "WS_000001";
+constexpr std::string_view kBrushSkill = "WST_000001";
 constexpr std::string_view kFanUpgrade = "WU_000003";
 constexpr std::string_view kStretchUpgrade = "WU_000004";
 constexpr double kEffectSeconds = 5;
@@ -23,8 +23,8 @@ struct SkillKeys {
 
 constexpr SkillKeys kSkillKeys[] = {
     {kBrushSkill, "Range_Brush", "PlumSword_Skill"},
-    {"WS_000003", "Range_Ocean", "OceanSword_Skill"},
-    {"WS_000005", "Range_Fire", "FireSword_Skill"},
+    {"WST_000003", "Range_Ocean", "OceanSword_Skill"},
+    {"WST_000005", "Range_Fire", "FireSword_Skill"},
 };
 
 const SkillKeys* KeysOf(std::string_view skill) {

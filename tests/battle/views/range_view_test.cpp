@@ -12,6 +12,8 @@
 #include "battle/views/circle_range_controller.h"
 #include "battle/views/plum_skill_range_controller.h"
 #include "battle/views/range_view.h"
+#include "data/tables/rows/weapon_rows.h"
+#include "data/tables/table_loader.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/ui/camera.h"
 #include "sim/assembly/battle_setup.h"
@@ -196,6 +198,28 @@ TEST_F(RangeViewTest, ARangeEntityWithoutItsRecordBuildsNothing) {
   EXPECT_TRUE(AttackGroup().children().empty());
 }
 
+// The skill entry as the simulation writes it: the StringId of the
+// WeaponSkillTable row that the weapon names as its active skill.
+TEST_F(RangeViewTest, EachWeaponsActiveSkillFromTheTablesBuildsItsIndicator) {
+  const char* keys[] = {"Plum_Range", "Ocean_Range", "Fire_Range", "Elec_Range",
+                        "Oni_Range",  "Fan_Range",   "Brush_Range", "Wood_Range"};
+  Activate();
+  for (std::int32_t weapon = 1; weapon <= 8; ++weapon) {
+    SCOPED_TRACE(weapon);
+    const auto row = data::TableLoader::GetTable<data::WeaponTable>(weapon);
+    ASSERT_TRUE(row);
+    const auto skill = data::TableLoader::GetTable<data::WeaponSkillTable>(row->ActiveSkill);
+    ASSERT_TRUE(skill);
+    GiveActiveSkill(std::string(skill->StringId), 2, 1);
+    view->BuildSkillRanges(*battle.frame);
+    ASSERT_EQ(SkillGroup().children().size(), 1u) << skill->StringId;
+    EXPECT_TRUE(IsInstanceOf(*SkillGroup().children().front(), keys[weapon - 1]))
+        << SkillGroup().children().front()->name();
+    auto& holder = battle.F().Get<sim::PlayerSkill>(battle.G().PlayerSkillArray[0]);
+    battle.F().ResolveList(holder.PlayerSkillDataList).Clear();
+  }
+}
+
 TEST_F(RangeViewTest, TheActiveSkillPicksItsIndicatorAndItsSpawnScale) {
   struct Case {
     const char* skill;
@@ -203,9 +227,9 @@ TEST_F(RangeViewTest, TheActiveSkillPicksItsIndicatorAndItsSpawnScale) {
     float scale;      // 0: the template's own
   };
   const Case cases[] = {
-      {"WS_000002", "Ocean_Range", 3}, {"WS_000003", "Fire_Range", 3}, {"WS_000004", "Elec_Range", 3},
-      {"WS_000005", "Oni_Range", 3},   {"WS_000006", "Fan_Range", 0},  {"WS_000007", "Brush_Range", 3},
-      {"WS_000008", "Wood_Range", 0},  {"WST_000002", nullptr, 0},
+      {"WST_000002", "Ocean_Range", 3}, {"WST_000003", "Fire_Range", 3}, {"WST_000004", "Elec_Range", 3},
+      {"WST_000005", "Oni_Range", 3},   {"WST_000006", "Fan_Range", 0},  {"WST_000007", "Brush_Range", 3},
+      {"WST_000008", "Wood_Range", 0}, {"WS_000002", nullptr, 0},
   };
   Activate();
   for (const Case& c : cases) {
@@ -231,7 +255,7 @@ TEST_F(RangeViewTest, TheActiveSkillPicksItsIndicatorAndItsSpawnScale) {
 }
 
 TEST_F(RangeViewTest, ThePlumFanAddsBladesAlternatingToEitherSide) {
-  GiveActiveSkill("WS_000001", 2, 3, 15);
+  GiveActiveSkill("WST_000001", 2, 3, 15);
   Activate();
   ASSERT_EQ(view->skillRangeControllerList.size(), 1u);
   auto* plum = dynamic_cast<PlumSkillRangeController*>(view->skillRangeControllerList.front().Get());
@@ -246,7 +270,7 @@ TEST_F(RangeViewTest, ThePlumFanAddsBladesAlternatingToEitherSide) {
 }
 
 TEST_F(RangeViewTest, RebuildingGivesTheOldIndicatorsBackSoThePoolsKeepTheirInstances) {
-  GiveActiveSkill("WS_000001", 2, 5, 10);
+  GiveActiveSkill("WST_000001", 2, 5, 10);
   Activate();
   PSObjectPoolManager& pools = *PSObjectPoolManager::instance();
   const std::size_t plumFree = pools.GetPool("Plum_Range")->FreeCount();
@@ -313,7 +337,7 @@ TEST_F(RangeViewTest, AWallOnTheAimDimsTheRangeAndTheRayStopsAtTheClampedAim) {
 
 TEST_F(RangeViewTest, AMoveSkillsRangeSurroundsTheHeroAndNeverWarnsOfWalls) {
   battle.F().Get<sim::RangeComponent>(rangeEntity).WeaponId = 5;  // its active skill carries the hero
-  GiveActiveSkill("WS_000002");  // an indicator that can show the warning
+  GiveActiveSkill("WST_000002");  // an indicator that can show the warning
   Activate();
   ASSERT_TRUE(view->isMoveSkill);
   ASSERT_EQ(view->skillRangeControllerList.size(), 1u);
@@ -332,7 +356,7 @@ TEST_F(RangeViewTest, AMoveSkillsRangeSurroundsTheHeroAndNeverWarnsOfWalls) {
 }
 
 TEST_F(RangeViewTest, AnAimingSkillsRangeSitsAtTheAimAndIsDimmedByAWall) {
-  GiveActiveSkill("WS_000002");
+  GiveActiveSkill("WST_000002");
   Activate();
   ASSERT_FALSE(view->isMoveSkill);
   battle.F().Get<sim::CharacterModel>(hero).IsSkillState = true;
@@ -351,7 +375,7 @@ TEST_F(RangeViewTest, OutsideTheAimTheGroupsHideAndTheBattleSectionKeepsOnlyTheF
     const char* skill;
     bool kept;
   };
-  const Case cases[] = {{"WS_000006", true}, {"WS_000008", true}, {"WS_000002", false}, {"WS_000007", false}};
+  const Case cases[] = {{"WST_000006", true}, {"WST_000008", true}, {"WST_000002", false}, {"WST_000007", false}};
   Activate();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);

@@ -75,7 +75,7 @@ TEST_F(WeaponShifterTest, TheBrushUpgradesLayOutTheRange) {
   auto& manager = Start();
   WeaponShifter& shifter = Shifter();
   for (const Case& c : cases) {
-    shifter.SetCurPlayerSkillData(Skill("WS_000001", 2), c.upgrades);
+    shifter.SetCurPlayerSkillData(Skill("WST_000001", 2), c.upgrades);
     const auto ranges = Ranges(shifter);
     ASSERT_EQ(ranges.size(), c.turns.size()) << c.name;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
@@ -89,7 +89,7 @@ TEST_F(WeaponShifterTest, TheBrushUpgradesLayOutTheRange) {
 TEST_F(WeaponShifterTest, TheStretchScalesTheBrushByLength) {
   Start();
   WeaponShifter& shifter = Shifter();
-  shifter.SetCurPlayerSkillData(Skill("WS_000001", 2), {Skill("WU_000004", FP::FromFraction(3, 2))});
+  shifter.SetCurPlayerSkillData(Skill("WST_000001", 2), {Skill("WU_000004", FP::FromFraction(3, 2))});
   const auto& ranges = shifter.skillRangeGroup->children();
   ASSERT_EQ(ranges.size(), 1u);
   EXPECT_EQ(ranges[0]->transform().localScale, (engine::Vector3{2, 3, 0}));
@@ -103,8 +103,8 @@ TEST_F(WeaponShifterTest, EachSkillShowsItsOwnRangeAndAnUnknownOneClears) {
     const char* code;
     std::vector<std::string> shown;
   };
-  for (const Case& c : {Case{"WS_000003", {"Range_Ocean"}}, Case{"WS_000005", {"Range_Fire"}},
-                        Case{"WS_000002", {}}}) {
+  for (const Case& c : {Case{"WST_000003", {"Range_Ocean"}}, Case{"WST_000005", {"Range_Fire"}},
+                        Case{"WST_000002", {}}}) {
     shifter.SetCurPlayerSkillData(Skill(c.code, 1), {});
     std::vector<std::string> shown;
     for (const auto& [name, turn] : Ranges(shifter)) shown.push_back(name);
@@ -117,7 +117,7 @@ TEST_F(WeaponShifterTest, TheFannedEffectFollowsTheWeaponAndGoesBackAfterFiveSec
   WeaponShifter& shifter = Shifter();
   shifter.objCharacterModel->transform().localPosition = {4, 5, 0};
   shifter.objWeaponModel->transform().localRotation = engine::Quaternion::Euler(0, 0, 90);
-  shifter.SetCurPlayerSkillData(Skill("WS_000001", 1), {Skill("WU_000003", 3, 60)});
+  shifter.SetCurPlayerSkillData(Skill("WST_000001", 1), {Skill("WU_000003", 3, 60)});
   shifter.A_WeaponEffect();
 
   const auto effects = manager.ActiveObjects("PlumSword_Skill");
