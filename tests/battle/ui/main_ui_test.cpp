@@ -295,11 +295,18 @@ TEST_F(MainUITest, HitCountsAboveZeroStartTheComboAlert) {
   EXPECT_EQ(calls, CallLog({"hit.Init 3", "hit.ShowAlert"}));
 }
 
-// Only slot 0 joins this run: its name shows, and the missing second player
-// leaves the second name as it was.
+// Before anyone joins, the missing first player leaves both names as they
+// were; then only slot 0 joins: its name shows, and the missing second
+// player leaves the second name as it was.
 TEST_F(MainUITest, NamesTurnAlertsAndTurnCountsComeFromTheJoinedPlayersAndTheEvents) {
   ASSERT_NE(hud, nullptr);
   StartRun();
+  hud->player1NickName->text = "first kept";
+  hud->player2NickName->text = "second kept";
+  OnNextTick([](sim::BattleFrame& f) { f.RaiseEvent(sim::EventSendStageStart{}); });
+  EXPECT_EQ(hud->player1NickName->text, "first kept");
+  EXPECT_EQ(hud->player2NickName->text, "second kept");
+
   sim::RuntimePlayer ann;
   ann.playerNickname = "Ann";
   testing::BattleStage::Game()->AddPlayer(ann.ToJson());

@@ -8,6 +8,7 @@
 
 #include "battle/effects/damage_font.h"
 #include "battle/effects/ps_object_pool.h"
+#include "battle/ui/boss_health_bar.h"
 #include "battle/ui/main_ui.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/sim_framework/physics2d/physics_body2d.h"
@@ -134,6 +135,35 @@ TEST_F(EnemyViewTest, ABossFeedsTheHudBossBar) {
   ASSERT_EQ(recorder.calls.size(), 1u);
   EXPECT_EQ(recorder.calls[0].boss, boss);
   EXPECT_FLOAT_EQ(recorder.calls[0].current * 2, recorder.calls[0].maximum);
+}
+
+// Two bosses on the scene's own HUD: each boss bar follows only the boss
+// it was given, through the enemy views' damage path.
+TEST_F(EnemyViewTest, EachHudBossBarFollowsOnlyItsOwnBoss) {
+  MainUI* hud = stage.Hud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(hud->bossHpBarList.size(), 2u);
+  const fw::EntityRef first = stage.AddEnemy(1, FPVector2(FP(-2), FP(-2)));
+  const fw::EntityRef second = stage.AddEnemy(1, FPVector2(FP(2), FP(-2)));
+  stage.Raise(sim::EventSetBossHpBar{first, 1}, testing::FrameKind::Verified);
+  stage.Raise(sim::EventSetBossHpBar{second, 1}, testing::FrameKind::Verified);
+  BossHealthBar* bars[] = {hud->bossHpBarList[0].Get(), hud->bossHpBarList[1].Get()};
+  ASSERT_NE(bars[0], nullptr);
+  ASSERT_NE(bars[1], nullptr);
+  ASSERT_EQ(bars[0]->targetBossRef, first);
+  ASSERT_EQ(bars[1]->targetBossRef, second);
+  ASSERT_NE(bars[0]->hpImage.Get(), nullptr);
+  ASSERT_NE(bars[1]->hpImage.Get(), nullptr);
+
+  SetHealth(first, MaxHealth(first) / FP(2), 2);
+  Damage(first, 3);
+  EXPECT_FLOAT_EQ(bars[0]->hpImage->fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(bars[1]->hpImage->fillAmount(), 1.0f) << "the other boss's bar stays full";
+
+  SetHealth(second, MaxHealth(second) / FP(4), 2);
+  Damage(second, 3);
+  EXPECT_FLOAT_EQ(bars[1]->hpImage->fillAmount(), 0.25f);
+  EXPECT_FLOAT_EQ(bars[0]->hpImage->fillAmount(), 0.5f) << "the first boss's bar keeps its own health";
 }
 
 // A second preview event replaces the line: one line shows, the pool keeps
