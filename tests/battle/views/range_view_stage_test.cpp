@@ -159,7 +159,7 @@ TEST_F(RangeViewStageTest, ACheckSkillRangeEventRebuildsTheSkillIndicatorFromThe
 // view while the skill strikes, following it as it moves.
 TEST_F(RangeViewStageTest, TheFansRangeFollowsTheHeroThroughTheSkillAttack) {
   skillId = "WST_000006";
-  stage.Edit([this](sim::BattleFrame& f) {
+  stage.Edit([](sim::BattleFrame& f) {
     auto& holder = f.Get<sim::PlayerSkill>(f.Globals().PlayerSkillArray[0]);
     const fw::EntityRef entry = f.ResolveList(holder.PlayerSkillDataList).Get(0);
     f.Get<sim::PlayerSkillData>(entry).StringId = fw::String64("WST_000006");
