@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/scene/fixed_point_conversion.h"
 #include "battle/scene/follow_camera.h"
 #include "battle/scene/game_scene.h"
 #include "data/tables/rows/weapon_rows.h"
@@ -20,7 +21,6 @@ constexpr const char* kShake = "ShakePunch";
 // Moves aimed at an entity stay over the battle field.
 constexpr float kFieldBound = 10;
 
-float ToFloat(fw::FP value) { return static_cast<float>(static_cast<double>(value.Raw()) / fw::FP::kOneRaw); }
 
 engine::tween::TweenAnimation* FirstAnimation(shell::CameraMoveContainer* container, const std::string& movement) {
   if (container == nullptr) return nullptr;

@@ -8,6 +8,12 @@
 
 namespace bc::battle {
 
+// The simulation's 16.16 numbers as engine floats, for what the views show:
+// nothing converted this way decides anything.
+inline float ToFloat(fw::FP value) {
+  return static_cast<float>(static_cast<double>(value.Raw()) / static_cast<double>(fw::FP::kOneRaw));
+}
+
 // Engine floats into the simulation's 16.16 numbers, at the one border where
 // presentation values (touch points turned into world points) enter the
 // simulation. Rounded to the nearest 1/65536; a value that is not finite is

@@ -1,7 +1,7 @@
 #include "battle/ui/hud_prefab_components.h"
 
 #include "battle/ui/battle_alerts.h"
-#include "battle/ui/boss_health_bar.h"
+#include "battle/ui/hud_widget_prefab_components.h"
 #include "battle/ui/main_ui.h"
 #include "battle/views/template_list_links.h"
 #include "platform/core/json.h"
@@ -48,13 +48,7 @@ void RegisterAlert(const char* type) {
 void RegisterHudPrefabComponents() {
   engine::RegisterWidgetPrefabComponents();
   PrefabComponents::Register("MainUI", ReadMainUI);
-  if (!PrefabComponents::IsRegistered("BossHealthBar")) {
-    PrefabComponents::Register("BossHealthBar", [](GameObject& o, const core::Json& j) {
-      auto& bar = o.AddComponent<BossHealthBar>();
-      bar.LinkField(j, "hpImage", bar.hpImage);
-      bar.LinkField(j, "bossTitle", bar.bossTitle);
-    });
-  }
+  RegisterHudWidgetPrefabComponents();
   RegisterAlert<TimeOutAlert>("TimeOutAlert");
   RegisterAlert<HitAlert>("HitAlert");
   RegisterAlert<PlayerTurnAlert>("PlayerTurnAlert");

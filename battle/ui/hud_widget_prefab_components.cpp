@@ -16,8 +16,6 @@ using engine::GameObject;
 using engine::PrefabComponents;
 
 void RegisterHudWidgetPrefabComponents() {
-  // Keyed on the notice: a view's registrations may already have put a plain
-  // stand-in under "HealthBar", which this one replaces.
   if (PrefabComponents::IsRegistered(std::string(NotifyFont::kTypeName))) return;
   engine::RegisterWidgetPrefabComponents();
   engine::RegisterRenderPrefabComponents();

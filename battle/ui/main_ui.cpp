@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "battle/scene/fixed_point_conversion.h"
 #include "battle/scene/game_scene.h"
 #include "battle/scene/scene_support.h"
 #include "battle/ui/game_result_popup.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
 #include "battle/views/character_view.h"
-#include "battle/views/weapon_fan.h"
 #include "platform/async/forget.h"
 #include "platform/async/frame_waits.h"
 #include "platform/engine/tween/tweens.h"
@@ -73,7 +73,7 @@ void MainUI::OnUpdateVerifiedFrame(fw::Game* /*game*/) {
   if (frame == nullptr) return;
   const sim::_globals_& g = frame->Globals();
   if (g.MaxExp <= fw::FP::_0) return;  // nothing to divide by: the bar stays as it was
-  const float fill = FloatOf(g.CurExp / g.MaxExp);
+  const float fill = ToFloat(g.CurExp / g.MaxExp);
   if (characterExpBar_L) characterExpBar_L->set_fillAmount(fill);
   if (characterExpBar_R) characterExpBar_R->set_fillAmount(fill);
   SetText(textCharacterLevel, "Lv." + g.Level.ToString());

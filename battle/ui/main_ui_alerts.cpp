@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/effects/ps_object_pool_manager.h"
+#include "battle/scene/fixed_point_conversion.h"
 #include "battle/scene/scene_support.h"
 #include "battle/ui/main_ui.h"
-#include "battle/views/weapon_fan.h"
 #include "data/tables/table_loader.h"
 #include "platform/async/forget.h"
 #include "sim/state/battle_frame.h"
@@ -28,7 +28,7 @@ void ShowTestShape(std::string_view key, fw::FPVector2 centre, const engine::Qua
                    const engine::Vector3& scale) {
   PSObjectPoolManager* pools = PSObjectPoolManager::instance();
   if (pools == nullptr) return;
-  const engine::Vector3 at{FloatOf(centre.X), FloatOf(centre.Y), 0};
+  const engine::Vector3 at{ToFloat(centre.X), ToFloat(centre.Y), 0};
   PSObject* shape = pools->SpawnObject(key, at, rotation, nullptr, 0, true);
   if (shape == nullptr) return;
   shape->gameObject().transform().localScale = scale;
@@ -112,13 +112,13 @@ async::Task<void> MainUI::CheckCurTurnPlayerEffect(fw::PlayerRef player) {
 }
 
 void MainUI::Test_SkillBoxArea(const fw::Frame& /*frame*/, const sim::EventTest_SkillBoxArea& e) {
-  const double degrees = static_cast<double>(FloatOf(e.Rotation)) * 180.0 / std::numbers::pi;
+  const double degrees = static_cast<double>(ToFloat(e.Rotation)) * 180.0 / std::numbers::pi;
   ShowTestShape("Test_BoxArea", e.CenterPos, engine::Quaternion::Euler(0, 0, static_cast<float>(degrees)),
-                {FloatOf(e.BoxSize.X), FloatOf(e.BoxSize.Y), 0});
+                {ToFloat(e.BoxSize.X), ToFloat(e.BoxSize.Y), 0});
 }
 
 void MainUI::Test_SkillCircleArea(const fw::Frame& /*frame*/, const sim::EventTest_SkillCircleArea& e) {
-  const float diameter = 2 * FloatOf(e.Radius);
+  const float diameter = 2 * ToFloat(e.Radius);
   ShowTestShape("Test_CircleArea", e.CenterPos, kNoRotation, {diameter, diameter, 0});
 }
 

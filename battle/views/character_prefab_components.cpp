@@ -1,10 +1,10 @@
 #include "battle/views/character_prefab_components.h"
 
-#include "battle/ui/health_bar.h"
+#include "battle/ui/hud_widget_prefab_components.h"
 #include "battle/views/character_view.h"
 #include "battle/views/weapon_prefab_components.h"
 #include "platform/core/json.h"
-#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/animation_prefab_components.h"
 #include "platform/engine/scene/prefab.h"
 
 namespace bc::battle {
@@ -14,12 +14,8 @@ void RegisterCharacterPrefabComponents() {
   using engine::PrefabComponents;
   if (PrefabComponents::IsRegistered("CharacterView")) return;
   RegisterWeaponPrefabComponents();
-  if (!PrefabComponents::IsRegistered("Animator")) {
-    PrefabComponents::Register("Animator", [](GameObject& o, const core::Json&) { o.AddComponent<engine::Animator>(); });
-  }
-  if (!PrefabComponents::IsRegistered("HealthBar")) {
-    PrefabComponents::Register("HealthBar", [](GameObject& o, const core::Json&) { o.AddComponent<HealthBar>(); });
-  }
+  engine::RegisterAnimationPrefabComponents();
+  RegisterHudWidgetPrefabComponents();
   PrefabComponents::Register("CharacterView", [](GameObject& o, const core::Json& j) {
     auto& view = o.AddComponent<CharacterView>();
     view.LinkField(j, "anim", view.anim);

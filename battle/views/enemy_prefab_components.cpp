@@ -1,5 +1,6 @@
 #include "battle/views/enemy_prefab_components.h"
 
+#include "platform/engine/animation/animation_prefab_components.h"
 #include "platform/engine/render/render_prefab_components.h"
 #include "platform/engine/scene/prefab.h"
 #include "platform/engine/ui/widget_fields.h"
@@ -19,13 +20,7 @@ void ReadEnemyViewFields(EnemyView& view, const core::Json& fields) {
 void RegisterEnemyPrefabComponents() {
   if (engine::PrefabComponents::IsRegistered("EnemyView")) return;
   engine::RegisterRenderPrefabComponents();
-  // The engine has no reader for a bare animator; other view readers may add
-  // the same one first.
-  if (!engine::PrefabComponents::IsRegistered("Animator")) {
-    engine::PrefabComponents::Register("Animator", [](engine::GameObject& o, const core::Json&) {
-      o.AddComponent<engine::Animator>();
-    });
-  }
+  engine::RegisterAnimationPrefabComponents();
   engine::PrefabComponents::Register("EnemyView", [](engine::GameObject& o, const core::Json& fields) {
     ReadEnemyViewFields(o.AddComponent<EnemyView>(), fields);
   });

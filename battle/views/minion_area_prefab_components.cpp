@@ -5,7 +5,7 @@
 #include "battle/views/minion_view.h"
 #include "battle/views/projectile_view.h"
 #include "platform/core/json.h"
-#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/animation_prefab_components.h"
 #include "platform/engine/scene/prefab.h"
 
 namespace bc::battle {
@@ -27,9 +27,7 @@ void RegisterArea(const char* type) {
 
 void RegisterMinionAndAreaPrefabComponents() {
   if (PrefabComponents::IsRegistered("MinionView")) return;
-  if (!PrefabComponents::IsRegistered("Animator")) {
-    PrefabComponents::Register("Animator", [](GameObject& o, const core::Json&) { o.AddComponent<engine::Animator>(); });
-  }
+  engine::RegisterAnimationPrefabComponents();
   PrefabComponents::Register("MinionView", [](GameObject& o, const core::Json& j) {
     auto& view = o.AddComponent<MinionView>();
     view.LinkField(j, "anim", view.anim);

@@ -53,7 +53,6 @@ const SkillIndicator* IndicatorOf(std::string_view skillId) {
   return nullptr;
 }
 
-float ToFloat(fw::FP value) { return static_cast<float>(static_cast<double>(value.Raw()) / fw::FP::kOneRaw); }
 
 // The views read the frame they are handed; the skill and stat lookups of
 // the simulation take it mutable but only read it.

@@ -9,9 +9,6 @@ namespace bc::battle {
 
 // Conversions between the simulation's fixed point and the views' floats.
 // Only presentation uses them: nothing converted back decides anything.
-inline float ToFloat(fw::FP value) {
-  return static_cast<float>(static_cast<double>(value.Raw()) / static_cast<double>(fw::FP::kOneRaw));
-}
 inline engine::Vector3 ToVector3(fw::FPVector2 v) { return {ToFloat(v.X), ToFloat(v.Y), 0}; }
 inline fw::FPVector2 ToFPVector2(const engine::Vector3& v) { return ToFP(v.x, v.y); }
 

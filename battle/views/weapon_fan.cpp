@@ -1,15 +1,15 @@
 #include "battle/views/weapon_fan.h"
 
-namespace bc::battle {
+#include "battle/scene/fixed_point_conversion.h"
 
-float FloatOf(fw::FP value) { return static_cast<float>(static_cast<double>(value.Raw()) * 1.52587890625e-05); }
+namespace bc::battle {
 
 std::vector<float> FanTurns(fw::FP count, fw::FP spread) {
   std::vector<float> turns;
   if (count.Raw() < 1) return turns;
   const fw::FP step = count == fw::FP::_1 ? fw::FP::_0 : spread / (count - fw::FP::_1);
   const fw::FP start = spread / fw::FP::_2;
-  for (int i = 0; fw::FP(i) < count; ++i) turns.push_back(FloatOf(fw::FP(i) * step - start));
+  for (int i = 0; fw::FP(i) < count; ++i) turns.push_back(ToFloat(fw::FP(i) * step - start));
   return turns;
 }
 

@@ -6,9 +6,6 @@
 
 namespace bc::battle {
 
-// A 16.16 fixed-point number as a float (raw value / 65536).
-float FloatOf(fw::FP value);
-
 // The turns, in degrees, of `count` copies fanned evenly over `spread`
 // degrees and centred on the weapon's direction: i × d − spread / 2 with
 // d = spread / (count − 1) in fixed point (0 for a single copy, which so

@@ -2,6 +2,7 @@
 
 #include "battle/effects/ps_object_pool_manager.h"
 #include "battle/effects/remap_refs.h"
+#include "battle/scene/fixed_point_conversion.h"
 #include "battle/views/weapon_fan.h"
 #include "platform/engine/tween/tweens.h"
 
@@ -54,7 +55,7 @@ engine::GameObject* WeaponShifter::SpawnRange(std::string_view key) {
   PSObjectPoolManager* pools = PSObjectPoolManager::instance();
   if (pools == nullptr) return nullptr;
   PSObject* range = pools->SpawnObject(key, {}, kNoRotation, skillRangeGroup.Get(),
-                                       FloatOf(curWeaponSkillData.ValueA), true);
+                                       ToFloat(curWeaponSkillData.ValueA), true);
   if (range == nullptr) return nullptr;
   range->gameObject().transform().localPosition = {};
   return &range->gameObject();
@@ -66,7 +67,7 @@ engine::GameObject* WeaponShifter::SpawnEffect(std::string_view key, float turn)
   const engine::Vector3 position = objCharacterModel ? objCharacterModel->position() : engine::Vector3{};
   const engine::Quaternion weapon = objWeaponModel ? objWeaponModel->rotation() : engine::Quaternion::identity();
   const engine::Quaternion rotation = weapon * engine::Quaternion::AngleAxis(turn, {0, 0, 1});
-  PSObject* effect = pools->SpawnObject(key, position, rotation, nullptr, FloatOf(curWeaponSkillData.ValueA), true);
+  PSObject* effect = pools->SpawnObject(key, position, rotation, nullptr, ToFloat(curWeaponSkillData.ValueA), true);
   if (effect == nullptr) return nullptr;
   effect->ReturnDelay(kEffectSeconds);
   return &effect->gameObject();
@@ -82,7 +83,7 @@ void WeaponShifter::LayOut(bool brush, const std::function<engine::GameObject*(f
   } else if (const sim::PlayerSkillData* stretch = FindUpgrade(kStretchUpgrade)) {
     if (engine::GameObject* stretched = spawn(0)) {
       const fw::FP size = curWeaponSkillData.ValueA;
-      stretched->transform().localScale = {FloatOf(size), FloatOf(stretch->ValueA * size), 0};
+      stretched->transform().localScale = {ToFloat(size), ToFloat(stretch->ValueA * size), 0};
     }
   } else {
     spawn(0);
