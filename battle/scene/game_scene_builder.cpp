@@ -20,6 +20,7 @@
 #include "battle/ui/game_result_popup.h"
 #include "battle/ui/hud_prefab_components.h"
 #include "battle/ui/hud_widget_prefab_components.h"
+#include "battle/ui/info_popup_prefab_components.h"
 #include "battle/ui/main_ui.h"
 #include "battle/ui/ui_joystick.h"
 #include "battle/ui/weapon_info_popup.h"
@@ -95,8 +96,7 @@ void RegisterBattleSceneComponents() {
   RegisterTutorialControllerComponent();
   RegisterCharacterTutorialControllerComponent();
   RegisterHudPrefabComponents();
-  RegisterPlain<AbilityInfoPopup>("AbilityInfoPopup");
-  RegisterPlain<WeaponInfoPopup>("WeaponInfoPopup");
+  RegisterInfoPopupPrefabComponents();
   RegisterPlain<AbilitySelectPopup>("AbilitySelectPopup");
   RegisterPlain<AdvancedAbilitySelectPopup>("AdvancedAbilitySelectPopup");
   RegisterPlain<GameResultPopup>("GameResultPopup");
