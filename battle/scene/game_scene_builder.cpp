@@ -99,7 +99,7 @@ void RegisterBattleSceneComponents() {
   RegisterPlain<WeaponInfoPopup>("WeaponInfoPopup");
   RegisterPlain<AbilitySelectPopup>("AbilitySelectPopup");
   RegisterPlain<AdvancedAbilitySelectPopup>("AdvancedAbilitySelectPopup");
-  RegisterPlain<GameResultPopup>("GameResultPopup");
+  RegisterGameResultPopupComponents();
   RegisterPlain<UIJoyStick>("UIJoyStick");
 }
 
