@@ -12,6 +12,8 @@
 #include "platform/async/forget.h"
 #include "platform/core/composite_format.h"
 #include "platform/core/json.h"
+#include "shell/Manager/tutorial_end_rpc.h"
+#include "shell/Scene/scene_changer.h"
 #include "shell/UI/Popup/reward_slot.h"
 #include "shell/UI/localization_text.h"
 #include "shell/shell_prefab_components.h"
@@ -233,6 +235,20 @@ TEST_F(ResultPopupExitTest, ThePressLeavesOnceAndStopsTheCountdown) {
   RunFrames(8 * 60);
   EXPECT_EQ(Exits(), 1u);
   EXPECT_EQ(Message(), "Lobby in 4");
+}
+
+// The tutorial's end reaches the popup: a loss a second later whose
+// countdown then takes the tutorial's exit to the lobby.
+TEST_F(ResultPopupExitTest, TheTutorialEndsThroughThePopupsCountdown) {
+  shell::TutorialEndRpcPort::Set(std::make_shared<testsupport::RecordingTutorialEndRpc>());
+  ASSERT_NO_FATAL_FAILURE(EnterBattle(/*tutorial=*/true));
+  auto end = scene_->TutorialEnd();
+  ASSERT_TRUE(RunUntilDone(end, 3 * 60));
+  EXPECT_TRUE(popup_->gameObject().activeSelf());
+  EXPECT_EQ(Message(), "Lobby in 10");
+  RunFrames(9 * 60);
+  EXPECT_EQ(shell::SceneChanger::CurrentScene(), "GameScene");
+  ASSERT_TRUE(RunUntil([] { return shell::SceneChanger::CurrentScene() == "LobbyScene"; }, 3 * 60));
 }
 
 // Opening on the room's master client shortens the room code's life once,
