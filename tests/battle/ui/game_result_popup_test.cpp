@@ -205,11 +205,13 @@ class ResultPopupExitTest : public test::GameSceneFixture {
   GameResultPopup* popup_ = nullptr;
 };
 
-// The countdown shows the seconds left once per second, then leaves once.
+// The countdown shows the seconds left once per real second, also while
+// the game runs slowed, then leaves once.
 TEST_F(ResultPopupExitTest, TheCountdownShowsEachSecondLeftThenLeavesOnce) {
   ASSERT_NO_FATAL_FAILURE(EnterAndLose());
   RaiseLocalShowResult();
   ASSERT_TRUE(RunUntil([this] { return popup_->gameObject().activeSelf(); }, 3 * 60));
+  engine_->Time().SetTimeScale(0.5);
   EXPECT_TRUE(popup_->spectateMessage->gameObject().activeSelf());
   std::vector<std::string> seen{Message()};
   for (int second = 1; second <= 10; ++second) {
