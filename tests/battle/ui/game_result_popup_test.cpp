@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tables/game_data_center.h"
+#include "data/tables/rows/weapon_rows.h"
 #include "data/tables/table_loader.h"
 #include "match/relay_statics.h"
 #include "platform/async/forget.h"
@@ -93,6 +94,11 @@ TEST_F(ResultPopupStageTest, RewardsAreTheModesValuesOncePerStartedBlockOfFiveWa
   EXPECT_EQ(Popup().p1NickNameText->text, "Alpha");
   EXPECT_EQ(Popup().p1DamageText->text, "1235");
   EXPECT_EQ(Popup().p1KillText->text, "7");
+  const auto weapon = data::TableLoader::GetTable<data::WeaponTable>(1);
+  ASSERT_NE(weapon, nullptr);
+  const engine::SpriteHandle shown = Popup().p1Image->sprite;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->name(), weapon->GetCharacterSprite()->name()) << "the local hero's weapon picture";
   EXPECT_TRUE(Popup().clearIcon->activeSelf());
   EXPECT_FALSE(Popup().overIcon->activeSelf());
 }
@@ -237,6 +243,21 @@ TEST_F(ResultPopupExitTest, ThePressLeavesOnceAndStopsTheCountdown) {
   RunFrames(8 * 60);
   EXPECT_EQ(Exits(), 1u);
   EXPECT_EQ(Message(), "Lobby in 4");
+}
+
+// Opening again (the HUD's lobby button pressed twice) keeps the battle's
+// one countdown where it is.
+TEST_F(ResultPopupExitTest, ASecondOpeningKeepsTheOneCountdown) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndLose());
+  popup_->OpenGameResultPopup(false, fw::PlayerRef::FromSlot(0));
+  RunFrames(3 * 60);
+  popup_->OpenGameResultPopup(false, fw::PlayerRef::FromSlot(0));
+  EXPECT_EQ(Message(), "Lobby in 7");
+  RunFrames(6 * 60);
+  EXPECT_EQ(Exits(), 0u);
+  ASSERT_TRUE(RunUntil([this] { return Exits() > 0; }, 2 * 60)) << "no exit ten seconds after the first opening";
+  RunFrames(10 * 60);
+  EXPECT_EQ(Exits(), 1u);
 }
 
 // The tutorial's end reaches the popup: a loss a second later whose
