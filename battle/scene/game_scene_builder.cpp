@@ -97,7 +97,7 @@ void RegisterBattleSceneComponents() {
   RegisterHudPrefabComponents();
   RegisterInfoPopupPrefabComponents();
   RegisterAbilitySelectPrefabComponents();
-  RegisterPlain<GameResultPopup>("GameResultPopup");
+  RegisterGameResultPopupComponents();
   RegisterPlain<UIJoyStick>("UIJoyStick");
 }
 
