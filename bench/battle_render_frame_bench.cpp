@@ -173,7 +173,7 @@ struct BusyBattle : CleanStatics {
     auto start = fw::SessionRunner::StartAsync(std::move(args));
     if (!start.IsCompletedSuccessfully()) return;
     auto* views = engine::FindObjectOfType<fw::EntityViewUpdater>(true);
-    for (int frames = 0; frames < 120 && (views == nullptr || views->ViewedEntities().size() < 2 + kEnemies); ++frames) {
+    for (int tries = 0; tries < 120 && (views == nullptr || views->ViewedEntities().size() < 2 + kEnemies); ++tries) {
       Frame();
     }
     if (views == nullptr || views->ViewedEntities().size() < 2 + kEnemies) return;
@@ -214,7 +214,8 @@ struct BusyBattle : CleanStatics {
   }
 
   // Everything that shows the battle goes inactive: the entity views, the
-  // interface and the pooled effects; the run, the camera and the scene stay.
+  // interface, the pooled effects and the manager root with its popup; the
+  // run, the camera, the input and the scene's controllers stay.
   void SwitchViewsOff() {
     for (const char* name : {"EntityViews", "UI", "PoolManager"}) {
       for (const auto& child : sceneRoot->children()) {
