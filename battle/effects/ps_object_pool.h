@@ -35,6 +35,8 @@ class PSObjectPool {
   bool CheckAlreadyReturn(const PSObject& instance) const { return instance.on_stack_; }
 
   const std::string& KeyName() const { return key_; }
+  // The template the instances are copied from; none when there is none.
+  const engine::GameObject* Template() const { return prefab_.get(); }
   engine::GameObject* TrParent() const { return parent_.Get(); }
   // Instances made so far.
   int Count() const { return count_; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/effects/effect_controller.h"
 #include "battle/effects/effect_prefab_components.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/character_tutorial_controller.h"
@@ -76,6 +77,7 @@ void RegisterBattleSceneComponents() {
   RegisterFollowCameraComponent();
   RegisterMapControllerComponent();
   RegisterSoundControllerComponent();
+  RegisterEffectControllerComponent();
   RegisterCharacterDeadControllerComponent();
   RegisterCharacterHideControllerComponent();
   RegisterEffectPrefabComponents();

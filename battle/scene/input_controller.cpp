@@ -193,9 +193,16 @@ fw::Game* InputController::RunningGame() {
   return runner != nullptr ? runner->GetGame() : nullptr;
 }
 
-engine::Camera* InputController::MainCamera() { return engine::Camera::FindInActiveScene(); }
+engine::Camera* InputController::MainCamera() const {
+  engine::Camera* camera = main_camera_.Get();
+  if (camera == nullptr || !camera->isActiveAndEnabled()) {
+    camera = engine::Camera::FindInActiveScene();
+    main_camera_ = engine::ObjectRef<engine::Camera>(camera);
+  }
+  return camera;
+}
 
-fw::FPVector2 InputController::ViewportToWorld(const engine::Vector3& viewport) {
+fw::FPVector2 InputController::ViewportToWorld(const engine::Vector3& viewport) const {
   engine::Camera* camera = MainCamera();
   if (camera == nullptr) return {};
   const engine::Vector3 world = camera->ViewportToWorldPoint(viewport);

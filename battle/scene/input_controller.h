@@ -55,10 +55,14 @@ class InputController : public BaseView, public shell::TemplateLinked {
  private:
   // The running game, none outside a run.
   static fw::Game* RunningGame();
-  static engine::Camera* MainCamera();
+  // The scene's camera, kept while it stays live: finding it walks every
+  // object of the scene, and the input is read on every tick.
+  engine::Camera* MainCamera() const;
   // A viewport point of the main camera as a world point in 16.16.
-  static fw::FPVector2 ViewportToWorld(const engine::Vector3& viewport);
+  fw::FPVector2 ViewportToWorld(const engine::Vector3& viewport) const;
   void ClearDragPoints();
+
+  mutable engine::ObjectRef<engine::Camera> main_camera_;
 };
 
 // Lets object templates carry "InputController" with its "uiJoyStick"
