@@ -12,6 +12,17 @@ namespace bc::core {
 // what they held before (the process's own state). A new scope starts its
 // client from the reset state. One scope is entered at a time, on the
 // thread that runs the clients' frames.
+//
+// What a client owns swaps: its engine and main-thread queue, scenes,
+// routines, preferences, resources, random seeds, device id, ports,
+// sessions, relay and match state, its manager root and battle singletons. What stays shared, by kind:
+// - loaded tables, sim rules, the assembled battle, skill and asset caches,
+//   sprites, fonts and texts: read-only once loaded, the same for both;
+// - the log console, structured log, thread pool, device clock and the
+//   in-process link registry: the process's own machinery;
+// - SDK fakes, reachability, locale, URL opener, haptics and consent: the
+//   device's, installed by the test for both;
+// - tween runners and journals: already kept per engine.
 class ClientScope {
  public:
   ClientScope() = default;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,13 +21,29 @@ struct StaticSwap {
   explicit operator bool() const { return save && restore; }
 };
 
-// The swap of a static reached through `get` (a function returning a
-// reference to it): its value is moved out whole and assigned back.
+// The swap of statics reached through `gets` (each a function returning a
+// reference to one): their values are moved out whole and assigned back.
+// Swaps run on the thread that runs the clients' frames, between frames.
+template <typename... Gets>
+StaticSwap MovesEach(Gets... gets) {
+  using Saved = std::tuple<std::remove_reference_t<decltype(gets())>...>;
+  return StaticSwap{[gets...]() -> std::shared_ptr<void> { return std::make_shared<Saved>(std::move(gets())...); },
+                    [gets...](std::shared_ptr<void> saved) {
+                      std::apply([&](auto&... values) { ((gets() = std::move(values)), ...); },
+                                 *static_cast<Saved*>(saved.get()));
+                    }};
+}
+
 template <typename Get>
 StaticSwap MovesState(Get get) {
-  using T = std::remove_reference_t<decltype(get())>;
-  return StaticSwap{[get]() -> std::shared_ptr<void> { return std::make_shared<T>(std::move(get())); },
-                    [get](std::shared_ptr<void> saved) { get() = std::move(*static_cast<T*>(saved.get())); }};
+  return MovesEach(get);
+}
+
+// The swap of the named members of the struct `get` reaches, for a state
+// that cannot move whole (it holds its own mutex).
+template <typename Get, typename... Members>
+StaticSwap MovesMembers(Get get, Members... members) {
+  return MovesEach([get, members]() -> auto& { return get().*members; }...);
 }
 
 // Process-wide statics (facades, caches, singletons) register how to return to

@@ -5,11 +5,16 @@
 
 #include "platform/async/unhandled_error.h"
 #include "platform/core/errors.h"
+#include "platform/core/statics.h"
 
 namespace bc::engine {
 namespace {
 
 Engine* g_current = nullptr;
+
+// Each client of the process runs its own engine.
+const core::StaticReset reset_current{"engine.Engine.Current", [] { g_current = nullptr; },
+                                      core::MovesState([]() -> Engine*& { return g_current; })};
 
 async::TimerService& ClockOf(const Engine::Options& options) {
   return options.clock != nullptr ? *options.clock : async::TimerService::Default();
