@@ -8,8 +8,6 @@
 
 #include "battle/scene/game_scene.h"
 #include "battle/scene/game_scene_builder.h"
-#include "data/tables/rows/stage_rows.h"
-#include "data/tables/table_loader.h"
 #include "match/join_game_manager.h"
 #include "match/match_session_manager.h"
 #include "match/match_session_registration.h"
@@ -39,6 +37,7 @@
 #include "testsupport/english_texts.h"
 #include "testsupport/fake_create_room_rpc.h"
 #include "testsupport/fake_room_code_rpcs.h"
+#include "testsupport/quick_match_tables.h"
 #include "testsupport/recording_managers.h"
 #include "testsupport/recording_match_ports.h"
 
@@ -49,26 +48,6 @@ using match::RelayStatics;
 
 constexpr const char* kAccountA = "player-a";
 constexpr const char* kAccountB = "player-b";
-
-// The battle's own tables with the quick match's mode rows changed: the
-// room is created after one empty search, and the creator's countdown waits
-// long enough for the second client to arrive.
-void UseBattleTablesForQuickMatch() {
-  match::RunSimulation::Get();
-  sim::BattleSetup::LoadTables(sim::BattleContent::Below(engine::Resources::Root()).Tables);
-  sim::BattleSetup::InstallRules();
-  auto rows = std::make_shared<std::vector<data::ModeTable>>();
-  for (const auto& row : data::TableLoader::GetTableList<data::ModeTable>().value_or(
-           std::vector<std::shared_ptr<const data::ModeTable>>{})) {
-    data::ModeTable changed = *row;
-    changed.QuickSearchCount = 0;
-    changed.MatchWaitingTime = 600;
-    rows->push_back(std::move(changed));
-  }
-  auto center = std::make_shared<data::GameDataCenter>(*data::TableLoader::GameDataCenter());
-  center->ModeTable = data::DataContainer<data::ModeTable>(rows);
-  data::TableLoader::SetGameDataCenter(center);
-}
 
 // Texts that name their keys ("<key> text"), for the lobby's, the match's
 // and the battle's messages alike.
@@ -137,7 +116,9 @@ TwoClientHost::TwoClientHost(Transport transport) : transport_(transport) {
   // Shared by both clients: the tables, rules and assembled battle, the
   // texts, the relay server and the settings that point at it.
   async::TimerService::SetDefault(clock_);
+  match::RunSimulation::Get();
   UseBattleTablesForQuickMatch();
+  sim::BattleSetup::InstallRules();
   UseTexts();
   relay::FakeRelayServer::Options options;
   options.Name = "two-clients";

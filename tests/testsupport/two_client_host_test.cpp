@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/game_scene.h"
 #include "platform/engine/journal/journal.h"
 
 namespace bc::testsupport {
@@ -24,6 +25,9 @@ constexpr int kFrameBound = 60 * 60;
 struct HostRun {
   std::string failure;
   TwoClientHost::Checksums checksums;
+  // Each client's own player in the battle.
+  std::int32_t playerA = 0;
+  std::int32_t playerB = 0;
   std::vector<std::string> journalA;
   std::vector<std::string> journalB;
 };
@@ -33,6 +37,8 @@ HostRun PlayOnce(Transport transport) {
   TwoClientHost host(transport);
   run.failure = host.QuickMatchIntoBattle();
   if (!run.failure.empty()) return run;
+  run.playerA = host.A().Within([&] { return host.A().Scene()->PlayerRef.Value().Number; });
+  run.playerB = host.B().Within([&] { return host.B().Scene()->PlayerRef.Value().Number; });
   run.checksums = host.VerifiedChecksumsAt(kCheckedFrame, kFrameBound);
   run.journalA = host.A().Journal().Lines();
   run.journalB = host.B().Journal().Lines();
@@ -41,6 +47,7 @@ HostRun PlayOnce(Transport transport) {
 
 void ExpectOneBattle(const HostRun& run) {
   ASSERT_EQ(run.failure, "");
+  EXPECT_NE(run.playerA, run.playerB) << "both clients play the same slot";
   ASSERT_TRUE(run.checksums.a.has_value()) << "client A never verified frame " << kCheckedFrame;
   ASSERT_TRUE(run.checksums.b.has_value()) << "client B never verified frame " << kCheckedFrame;
   EXPECT_EQ(*run.checksums.a, *run.checksums.b);
@@ -59,18 +66,15 @@ TEST(TwoClientHost, BothClientsQuickMatchIntoOneBattleAndRepeatItLineForLine) {
   ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(first));
   EXPECT_FALSE(first.journalA.empty());
   const HostRun second = PlayOnce(Transport::InProcess);
+  // Each new room draws a fresh seed, so the checksums may differ between
+  // runs; what both clients show does not.
   ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(second));
-  EXPECT_EQ(*second.checksums.a, *first.checksums.a);
   EXPECT_EQ(FirstDifference(first.journalA, second.journalA), "") << "client A's journal";
   EXPECT_EQ(FirstDifference(first.journalB, second.journalB), "") << "client B's journal";
 }
 
-TEST(TwoClientHost, OverLoopbackTcpTheBattleVerifiesTheSameChecksum) {
-  const HostRun inProcess = PlayOnce(Transport::InProcess);
-  ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(inProcess));
-  const HostRun tcp = PlayOnce(Transport::LoopbackTcp);
-  ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(tcp));
-  EXPECT_EQ(*tcp.checksums.a, *inProcess.checksums.a);
+TEST(TwoClientHost, OverLoopbackTcpBothClientsVerifyTheSameChecksum) {
+  ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(PlayOnce(Transport::LoopbackTcp)));
 }
 
 }  // namespace
