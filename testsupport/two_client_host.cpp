@@ -14,6 +14,7 @@
 #include "match/ports/game_service_ports.h"
 #include "match/relay_server_settings.h"
 #include "match/relay_statics.h"
+#include "match/room_keys.h"
 #include "match/run_simulation.h"
 #include "match/simulation_snapshot_utils.h"
 #include "match/ui/matching_popup_adapter.h"
@@ -286,6 +287,16 @@ std::string TwoClientHost::QuickMatchIntoBattle(int maxFrames) {
           maxFrames)) {
     return "the first client never waited in its own room";
   }
+  // The room's seed is drawn at random; pinned, two runs play one battle.
+  const bool pinned = a_->Within([] {
+    relay::Room* room = RelayStatics::Client != nullptr ? RelayStatics::Client->CurrentRoom() : nullptr;
+    if (room == nullptr) return false;
+    relay::PropertyTable seed;
+    seed.Set(match::PropertyId::Seed, kBattleSeed);
+    return room->SetCustomProperties(seed);
+  });
+  if (!pinned) return "the first client's room seed could not be pinned";
+  Step();
   b_->Within([&] { b_->tasks_.push_back(b_->Join().QuickMatchingAsync()); });
 
   const auto inBattle = [](const Client& client) {

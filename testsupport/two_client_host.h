@@ -62,6 +62,8 @@ class TwoClientHost {
     LoopbackTcp,
   };
   static constexpr double kTcpPaceFactor = 3;
+  // The quick match's room seed, pinned once the first client is in its room.
+  static constexpr std::int32_t kBattleSeed = 27;
 
   class Client {
    public:
@@ -126,7 +128,8 @@ class TwoClientHost {
   bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
   // Both clients connect and press the lobby's quick play (easy mode): A
-  // first, creating the room and counting down alone; B once A waits.
+  // first, creating the room and counting down alone (its seed pinned to
+  // kBattleSeed); B once A waits.
   // Steps until both show the battle scene with a started run and their
   // local player confirmed. Empty when it got there, else what did not.
   std::string QuickMatchIntoBattle(int maxFrames = 60 * 60);

@@ -66,15 +66,18 @@ TEST(TwoClientHost, BothClientsQuickMatchIntoOneBattleAndRepeatItLineForLine) {
   ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(first));
   EXPECT_FALSE(first.journalA.empty());
   const HostRun second = PlayOnce(Transport::InProcess);
-  // Each new room draws a fresh seed, so the checksums may differ between
-  // runs; what both clients show does not.
   ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(second));
+  EXPECT_EQ(*second.checksums.a, *first.checksums.a);
   EXPECT_EQ(FirstDifference(first.journalA, second.journalA), "") << "client A's journal";
   EXPECT_EQ(FirstDifference(first.journalB, second.journalB), "") << "client B's journal";
 }
 
-TEST(TwoClientHost, OverLoopbackTcpBothClientsVerifyTheSameChecksum) {
-  ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(PlayOnce(Transport::LoopbackTcp)));
+TEST(TwoClientHost, OverLoopbackTcpTheBattleVerifiesTheSameChecksum) {
+  const HostRun inProcess = PlayOnce(Transport::InProcess);
+  ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(inProcess));
+  const HostRun tcp = PlayOnce(Transport::LoopbackTcp);
+  ASSERT_NO_FATAL_FAILURE(ExpectOneBattle(tcp));
+  EXPECT_EQ(*tcp.checksums.a, *inProcess.checksums.a);
 }
 
 }  // namespace
