@@ -80,5 +80,19 @@ TEST(TwoClientHost, OverLoopbackTcpTheBattleVerifiesTheSameChecksum) {
   EXPECT_EQ(*tcp.checksums.a, *inProcess.checksums.a);
 }
 
+// A scripted player acts through the hook: it runs after each client's
+// frame, A's then B's, inside that client's scope with its engine current.
+TEST(TwoClientHost, TheFrameHookRunsInsideEachClientsScopeAfterItsFrame) {
+  TwoClientHost host;
+  std::vector<std::string> seen;
+  host.SetFrameHook([&seen](TwoClientHost::Client& client) {
+    const bool own = client.IsEntered() && engine::Engine::Current() == &client.Engine();
+    seen.push_back(client.Account() + (own ? "" : " outside its scope") + " at " +
+                   std::to_string(client.Engine().Time().FrameCount()));
+  });
+  host.Step(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"player-a at 1", "player-b at 1", "player-a at 2", "player-b at 2"}));
+}
+
 }  // namespace
 }  // namespace bc::testsupport
