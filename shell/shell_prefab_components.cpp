@@ -13,6 +13,7 @@
 #include "shell/Manager/managers.h"
 #include "shell/Manager/null_managers.h"
 #include "shell/Manager/sound_manager_registration.h"
+#include "shell/UI/base_press_button.h"
 #include "shell/UI/Popup/got_reward_popup.h"
 #include "shell/UI/Popup/loading_popup.h"
 #include "shell/UI/Popup/loading_scene_popup.h"
@@ -77,6 +78,11 @@ void RegisterEngineWidgets() {
   }
   RegisterPlainIfAbsent<engine::Image>("Image");
   RegisterPlainIfAbsent<engine::InputField>("InputField");
+  if (!PrefabComponents::IsRegistered("BasePressButton")) {
+    PrefabComponents::Register("BasePressButton", [](GameObject& o, const core::Json& j) {
+      core::ReadField(j, "interactable", o.AddComponent<BasePressButton>().interactable);
+    });
+  }
   // The opening and closing animation; its own library registers the tweened form.
 }
 

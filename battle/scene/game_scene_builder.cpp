@@ -15,8 +15,7 @@
 #include "battle/scene/sound_controller.h"
 #include "battle/scene/tutorial_controller.h"
 #include "battle/ui/ability_info_popup.h"
-#include "battle/ui/ability_select_popup.h"
-#include "battle/ui/advanced_ability_select_popup.h"
+#include "battle/ui/ability_select_prefab_components.h"
 #include "battle/ui/game_result_popup.h"
 #include "battle/ui/hud_prefab_components.h"
 #include "battle/ui/hud_widget_prefab_components.h"
@@ -97,8 +96,7 @@ void RegisterBattleSceneComponents() {
   RegisterHudPrefabComponents();
   RegisterPlain<AbilityInfoPopup>("AbilityInfoPopup");
   RegisterPlain<WeaponInfoPopup>("WeaponInfoPopup");
-  RegisterPlain<AbilitySelectPopup>("AbilitySelectPopup");
-  RegisterPlain<AdvancedAbilitySelectPopup>("AdvancedAbilitySelectPopup");
+  RegisterAbilitySelectPrefabComponents();
   RegisterPlain<GameResultPopup>("GameResultPopup");
   RegisterPlain<UIJoyStick>("UIJoyStick");
 }

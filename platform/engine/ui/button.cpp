@@ -5,9 +5,13 @@
 
 namespace bc::engine {
 
-bool Button::Click() {
+bool Button::AcceptsInput() const {
   if (!interactable || !enabled() || IsDestroyed() || !gameObject().activeInHierarchy()) return false;
-  if (!CanvasGroup::AllowsInteraction(gameObject())) return false;
+  return CanvasGroup::AllowsInteraction(gameObject());
+}
+
+bool Button::Click() {
+  if (!AcceptsInput()) return false;
   onClick();
   return true;
 }

@@ -16,6 +16,8 @@ class Button : public Component, public ICloneableComponent {
   // Raises onClick when interactable, enabled, active in the hierarchy and
   // under no canvas group that withholds interaction; true when raised.
   bool Click();
+  // Whether the button takes input now: the conditions Click checks.
+  bool AcceptsInput() const;
 
   // Listeners are scene wiring: copies start without them.
   Component& CloneInto(GameObject& target) const override;
