@@ -5,8 +5,8 @@
 
 #include "battle/scene/fixed_point_conversion.h"
 #include "battle/scene/game_scene.h"
-#include "battle/ui/ability_select_popup.h"
-#include "battle/ui/advanced_ability_select_popup.h"
+#include "battle/ui/base_ability_select_popup.h"
+#include "battle/ui/ui_ability_item.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/sim_framework/physics2d/transform2d.h"
 #include "platform/sim_runner/session_runner.h"
@@ -39,13 +39,10 @@ bool HeroIsIdle(const fw::Frame& frame) {
   return hero != nullptr && hero->MCharacterState == sim::ECharacterState::Idle;
 }
 
-// The first slot button of the local row in an open popup. The slots are
-// found by their object name, the local row coming first in the popup.
-engine::Button* FirstLocalSlotButton(const engine::GameObject& popup) {
-  for (engine::Button* button : popup.GetComponentsInChildren<engine::Button>()) {
-    if (button->gameObject().name() == "btnAbility") return button;
-  }
-  return nullptr;
+// The first slot button of the local row, none while the row is empty.
+engine::Button* FirstLocalSlotButton(const battle::BaseAbilitySelectPopup& popup) {
+  if (popup.uIAbilityItems_Local.empty() || !popup.uIAbilityItems_Local.front()) return nullptr;
+  return popup.uIAbilityItems_Local.front()->btnAbility.Get();
 }
 
 }  // namespace
@@ -126,12 +123,11 @@ std::optional<engine::Vector2> ScriptedTouchPlayer::DragTarget(const fw::Frame& 
 
 void ScriptedTouchPlayer::TapFirstAbilitySlot() {
   const battle::GameScene* scene = battle::GameScene::Instance();
-  const engine::GameObject* open = nullptr;
+  const battle::BaseAbilitySelectPopup* open = nullptr;
   if (scene != nullptr) {
-    const battle::BaseView* popups[] = {scene->Get<battle::AbilitySelectPopup>(),
-                                        scene->Get<battle::AdvancedAbilitySelectPopup>()};
-    for (const battle::BaseView* popup : popups) {
-      if (popup != nullptr && popup->gameObject().activeInHierarchy()) open = &popup->gameObject();
+    for (const battle::BaseView* view : scene->Views()) {
+      const auto* popup = dynamic_cast<const battle::BaseAbilitySelectPopup*>(view);
+      if (popup != nullptr && popup->gameObject().activeInHierarchy()) open = popup;
     }
   }
   if (open == nullptr) {

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/scene/game_scene.h"
 #include "battle/scene/game_scene_builder.h"
 #include "battle/scene/input_controller.h"
+#include "battle/ui/ability_select_popup.h"
+#include "platform/engine/journal/journal.h"
 #include "sim/state/components.h"
 #include "shell/Scene/scene_changer.h"
 #include "sim/state/battle_frame.h"
@@ -120,6 +123,30 @@ TEST_F(ScriptedTouchPlayerTest, AHeroStillIdleThirtyTicksAfterTheReleaseGetsASec
   EXPECT_LE(secondAt - releaseAt, ScriptedTouchPlayer::kRetryTicks + 3);
   ASSERT_TRUE(PlayUntil([&] { return !launches.empty(); }, 120)) << "the second drag did not launch";
   EXPECT_EQ(player->Drags(), 2);
+}
+
+}  // namespace
+}  // namespace bc::testsupport
+
+namespace bc::testsupport {
+namespace {
+
+// The level-up choice: the first local slot is tapped once, as soon as the
+// slots take taps, and the pick goes out as one command.
+TEST_F(ScriptedTouchPlayerTest, TheFirstLocalAbilitySlotIsTappedOncePerOpening) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle());
+  auto* popup = battle::GameScene::Instance()->Get<battle::AbilitySelectPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(PlayUntil([&] { return popup->gameObject().activeInHierarchy(); }, 60 * 60 * 10))
+      << "no level-up; drags " << player->Drags();
+  std::vector<std::string> picks;
+  const bool closed = PlayUntil([&] { return !popup->gameObject().activeInHierarchy(); }, 60 * 30);
+  for (const std::string& line : engine::Journal::Current().LinesOf("command")) {
+    if (line.find("CheckAbilityItem") != std::string::npos) picks.push_back(line);
+  }
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(player->AbilityTaps(), 1);
+  EXPECT_EQ(picks.size(), 1u);
 }
 
 }  // namespace
