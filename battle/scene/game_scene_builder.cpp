@@ -97,7 +97,7 @@ void RegisterBattleSceneComponents() {
   RegisterPlain<AbilityInfoPopup>("AbilityInfoPopup");
   RegisterPlain<WeaponInfoPopup>("WeaponInfoPopup");
   RegisterAbilitySelectPrefabComponents();
-  RegisterPlain<GameResultPopup>("GameResultPopup");
+  RegisterGameResultPopupComponents();
   RegisterPlain<UIJoyStick>("UIJoyStick");
 }
 

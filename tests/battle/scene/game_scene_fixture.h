@@ -169,7 +169,11 @@ class GameSceneFixture : public match::test::JoinGameFixture {
     };
     addView(hud_, "hud", true);
     addView(ability_, "ability", false);
-    addView(result_, "result", true);
+    if (addResultPopup_) {
+      addResultPopup_(*object);
+    } else {
+      addView(result_, "result", true);
+    }
     engine::GameObject& cameraObject = object->AddChild("camera");
     follow_ = &cameraObject.AddChild("follow").AddComponent<FollowCamera>();
     camera_ = &cameraObject.AddComponent<CameraController>();
@@ -205,6 +209,8 @@ class GameSceneFixture : public match::test::JoinGameFixture {
   RecordingHud* hud_ = nullptr;
   RecordingAbilityPopup* ability_ = nullptr;
   RecordingResultPopup* result_ = nullptr;
+  // Puts a real result popup under the scene in place of the recording one.
+  std::function<void(engine::GameObject& sceneObject)> addResultPopup_;
   CameraController* camera_ = nullptr;
   FollowCamera* follow_ = nullptr;
   testsupport::RecordingLoginManager* login_ = nullptr;
