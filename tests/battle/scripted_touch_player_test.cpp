@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +10,14 @@
 #include "battle/scene/game_scene_builder.h"
 #include "battle/scene/input_controller.h"
 #include "battle/ui/ability_select_popup.h"
+#include "battle/ui/game_result_popup.h"
 #include "platform/engine/journal/journal.h"
-#include "sim/state/components.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "shell/Scene/scene_changer.h"
 #include "sim/state/battle_frame.h"
+#include "sim/state/components.h"
 #include "testsupport/battle_fixture.h"
+#include "testsupport/battle_progress.h"
 #include "testsupport/scripted_touch_player.h"
 
 namespace bc::testsupport {
@@ -125,11 +129,6 @@ TEST_F(ScriptedTouchPlayerTest, AHeroStillIdleThirtyTicksAfterTheReleaseGetsASec
   EXPECT_EQ(player->Drags(), 2);
 }
 
-}  // namespace
-}  // namespace bc::testsupport
-
-namespace bc::testsupport {
-namespace {
 
 // The level-up choice: the first local slot is tapped once, as soon as the
 // slots take taps, and the pick goes out as one command.
@@ -147,6 +146,30 @@ TEST_F(ScriptedTouchPlayerTest, TheFirstLocalAbilitySlotIsTappedOncePerOpening) 
   ASSERT_TRUE(closed);
   EXPECT_EQ(player->AbilityTaps(), 1);
   EXPECT_EQ(picks.size(), 1u);
+}
+
+
+// The battle to its end: the result popup opens with the title of the
+// local player's outcome, and its countdown, untouched, leaves for the lobby.
+TEST_F(ScriptedTouchPlayerTest, PlayedToItsEndTheResultCountdownTakesTheClientToTheLobby) {
+  ASSERT_NO_FATAL_FAILURE(EnterBattle());
+  auto* popup = battle::GameScene::Instance()->Get<battle::GameResultPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(PlayUntil([&] { return popup->gameObject().activeInHierarchy(); }, 60 * 60 * 15))
+      << "no result: " << BattleProgress(LocalGame());
+  const bool cleared = sim::BattleFrame::Of(*LocalGame()->VerifiedFrame()).Globals().PlayData[localSlot].IsClear;
+  EXPECT_EQ(popup->titleText->text, cleared ? "GameWinTitle" : "GameEndTitle");
+
+  int frames = 0;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        ++frames;
+        return engine::SceneManager::GetActiveScene()->name() == "LobbyScene";
+      },
+      60 * 15));
+  // Not before the ten seconds ran out: nobody pressed the lobby button.
+  EXPECT_GE(frames, battle::GameResultPopup::kAutoExitSeconds * 60);
+  EXPECT_FALSE(user_->endGameRequests.empty());
 }
 
 }  // namespace
