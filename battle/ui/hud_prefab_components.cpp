@@ -1,5 +1,6 @@
 #include "battle/ui/hud_prefab_components.h"
 
+#include "battle/ui/alerts_prefab_components.h"
 #include "battle/ui/battle_alerts.h"
 #include "battle/ui/hud_widget_prefab_components.h"
 #include "battle/ui/main_ui.h"
@@ -37,23 +38,13 @@ void ReadMainUI(GameObject& o, const core::Json& j) {
   hud.LinkObject(j, "noTimeAlert", hud.noTimeAlert);
 }
 
-template <typename T>
-void RegisterAlert(const char* type) {
-  if (PrefabComponents::IsRegistered(type)) return;
-  PrefabComponents::Register(type, [](GameObject& o, const core::Json&) { o.AddComponent<T>(); });
-}
-
 }  // namespace
 
 void RegisterHudPrefabComponents() {
   engine::RegisterWidgetPrefabComponents();
   PrefabComponents::Register("MainUI", ReadMainUI);
   RegisterHudWidgetPrefabComponents();
-  RegisterAlert<TimeOutAlert>("TimeOutAlert");
-  RegisterAlert<HitAlert>("HitAlert");
-  RegisterAlert<PlayerTurnAlert>("PlayerTurnAlert");
-  RegisterAlert<AbilityAlert>("AbilityAlert");
-  RegisterAlert<BossAlert>("BossAlert");
+  RegisterAlertPrefabComponents();
 }
 
 }  // namespace bc::battle

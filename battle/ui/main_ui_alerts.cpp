@@ -92,7 +92,8 @@ async::Task<void> MainUI::ShowBossWarning(sim::EventStartBossSpawn e) {
   }
   if (rows.empty()) co_return;
   const engine::ObjectRef<MainUI> self(this);
-  bossAlert->Init(static_cast<std::int32_t>(rows.size()), rows, e.isBoss);
+  // The kind of warning follows the count even when some ids had no row.
+  bossAlert->Init(e.count, rows, e.isBoss);
   co_await bossAlert->ShowAlert();
   if (!self) co_return;
   SetShown(objLeftStageTurn, false);

@@ -18,6 +18,9 @@ float Lerp(float from, float to, double t) { return static_cast<float>(from + (t
 Vector3 Lerp(const Vector3& from, const Vector3& to, double t) {
   return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.z, to.z, t)};
 }
+Color Lerp(const Color& from, const Color& to, double t) {
+  return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
 int Lerp(int from, int to, double t) {
   return static_cast<int>(std::lround(from + (static_cast<double>(to) - from) * t));
 }
@@ -86,6 +89,10 @@ auto FieldAccess(GameObject& object, Vector3 Transform::*field) {
 std::string ValueText(float value) { return Journal::Number(value); }
 std::string ValueText(int value) { return std::to_string(value); }
 std::string ValueText(const Vector3& value) { return Journal::Vector(value); }
+std::string ValueText(const Color& value) {
+  return Journal::Number(value.r) + "," + Journal::Number(value.g) + "," + Journal::Number(value.b) + "," +
+         Journal::Number(value.a);
+}
 
 // `name` and the end value (or punch) say in the journal what the tween does.
 template <typename T, typename Get, typename Set>
@@ -141,6 +148,21 @@ std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration) {
   return MakeTo<float>(
       "OrthoSizeTo", [c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, end, duration,
       c);
+}
+
+std::shared_ptr<Tween> ColorTo(TextLabel& label, Color end, double duration) {
+  TextLabel* l = &label;
+  return MakeTo<Color>(
+      "ColorTo", [l] { return l->color; }, [l](Color c) { l->color = c; }, end, duration, l);
+}
+
+std::shared_ptr<Tween> FloatTo(MaterialHandle material, std::string property, float end, double duration,
+                               const Object* target) {
+  if (material == nullptr) throw core::ArgumentNullException("A material tween needs a material.");
+  Material* m = material.get();
+  auto getter = [m, property] { return m->GetFloat(property); };
+  auto setter = [material = std::move(material), property](float v) { material->SetFloat(property, v); };
+  return MakeTo<float>("FloatTo " + property, std::move(getter), std::move(setter), end, duration, target);
 }
 
 std::shared_ptr<Tween> PunchPosition(GameObject& object, Vector3 punch, double duration, int vibrato,

@@ -3,13 +3,17 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
+#include "platform/engine/render/material.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/vector3.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tween.h"
 #include "platform/engine/ui/camera.h"
+#include "platform/engine/ui/color.h"
+#include "platform/engine/ui/text_label.h"
 
 namespace bc::engine::tween {
 
@@ -35,6 +39,11 @@ std::shared_ptr<Tween> ScaleTo(GameObject& object, Vector3 end, double duration)
 std::shared_ptr<Tween> MoveTo(GameObject& object, Vector3 end, double duration);           // world position
 std::shared_ptr<Tween> LocalMoveTo(GameObject& object, Vector3 end, double duration);      // local position
 std::shared_ptr<Tween> OrthoSizeTo(Camera& camera, float end, double duration);
+std::shared_ptr<Tween> ColorTo(TextLabel& label, Color end, double duration);              // all four channels
+// A float property of the material, held alive by the tween; with a
+// `target`, killed once that object is destroyed.
+std::shared_ptr<Tween> FloatTo(MaterialHandle material, std::string property, float end, double duration,
+                               const Object* target = nullptr);
 
 // A punch: the value swings out by `punch` and back, `vibrato` half-swings
 // that die away over the duration, ending where it started. `elasticity`

@@ -234,7 +234,7 @@ TEST_F(MainUITest, TheBossWarningNamesTheSetEntriesOfTheBossListAndHidesTheCount
     OnNextTick([&c](sim::BattleFrame& f) { f.RaiseEvent(sim::EventStartBossSpawn{true, c.count, c.ids}); });
     EXPECT_EQ(bossAlert->rowIds, c.rows) << c.name;
     const bool warned = !c.rows.empty();
-    EXPECT_EQ(calls, warned ? CallLog({"boss.Init " + std::to_string(c.rows.size()) + " boss", "boss.ShowAlert"})
+    EXPECT_EQ(calls, warned ? CallLog({"boss.Init " + std::to_string(c.count) + " boss", "boss.ShowAlert"})
                             : CallLog{})
         << c.name;
     EXPECT_EQ(hud->objLeftStageTurn->activeSelf(), !warned) << c.name;

@@ -101,7 +101,7 @@ ViewStage::ViewStage() {
   if (scene_ != nullptr) scene_->PlayerRef.SetValue(fw::PlayerRef::FromSlot(0));
 }
 
-// With BC_PICTURES set, each test leaves a picture of the field as it ended,
+// With BC_SVG_DIR set, each test leaves a picture of the field as it ended,
 // for an engineer to look at.
 ViewStage::~ViewStage() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -11,10 +11,12 @@
 #include "platform/engine/render/line_renderer.h"
 #include "platform/engine/render/sprite_renderer.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/quaternion.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text_label.h"
@@ -42,7 +44,7 @@ class SvgPictureTest : public testing::Test {
     name.AddComponent<RectTransform>();
     name.AddComponent<TextLabel>().text = "1P <host>";
   }
-  ~SvgPictureTest() override { unsetenv("BC_PICTURES"); }
+  ~SvgPictureTest() override { unsetenv("BC_SVG_DIR"); }
 
   Engine engine;
   Scene& scene = SceneManager::CreateScene("S");
@@ -60,10 +62,28 @@ TEST_F(SvgPictureTest, DrawsWorldObjectsThroughTheCameraThenTheInterfaceWithItsS
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
+// The mark's arrow runs half a unit (96 pixels) along the object's turned up
+// axis, its box is the scaled unit square, and a canvas group fades what is under it.
+TEST_F(SvgPictureTest, MarksWorldObjectsByPlaceFacingAndScaleAndFadesTheInterfaceByItsGroups) {
+  GameObject& turned = scene.CreateGameObject("Turned");
+  turned.transform().localRotation = Quaternion::Euler(0, 0, 90);
+  turned.transform().localScale = {2, 1, 1};
+  for (GameObject* root : scene.GetRootGameObjects()) {
+    if (root->name() == "Hud") root->AddComponent<CanvasGroup>().set_alpha(0.5f);
+  }
+  const std::string svg = DrawSvgPicture(scene, &camera);
+  const std::size_t mark = svg.find("<title>Turned</title>");
+  ASSERT_NE(mark, std::string::npos) << svg;
+  const std::string group = svg.substr(mark, svg.find("</g>", mark) - mark);
+  EXPECT_NE(group.find("d=\"M540.0,960.0 L444.0,960.0"), std::string::npos) << group;
+  EXPECT_NE(group.find("points=\"636.0,1152.0 444.0,1152.0 444.0,768.0 636.0,768.0\""), std::string::npos) << group;
+  EXPECT_NE(svg.find("fill-opacity=\"0.50\">1P &lt;host&gt;</text>"), std::string::npos) << svg;
+}
+
 TEST_F(SvgPictureTest, WritesOnlyWhenAskedAndKeepsTheNameInsideTheFolder) {
   EXPECT_FALSE(WritePictureIfAsked("battle").has_value());
   testing_support::TempFolder folder;
-  setenv("BC_PICTURES", folder.Path().c_str(), 1);
+  setenv("BC_SVG_DIR", folder.Path().c_str(), 1);
   const auto written = WritePictureIfAsked("../turn 3");
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, folder.Path() / "___turn_3.svg");
