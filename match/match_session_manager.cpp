@@ -8,6 +8,7 @@
 #include "match/ports/game_service_ports.h"
 #include "match/relay_statics.h"
 #include "platform/core/composite_format.h"
+#include "platform/core/statics.h"
 #include "platform/core/errors.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
@@ -28,6 +29,10 @@ ServiceHook& Hook() {
   static ServiceHook hook;
   return hook;
 }
+
+// The hook lives on the client's own engine; the engine removes it when it goes.
+const core::StaticReset reset_hook{"match.MatchSessionManager.ServiceHook", [] { Hook() = {}; },
+                                   core::MovesState(Hook)};
 
 void ServiceRegisteredClient() {
   // A callback may register a new client; the one being serviced stays alive until it returns.

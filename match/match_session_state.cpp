@@ -1,5 +1,6 @@
 #include "match/match_session_state.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/core/statics.h"
@@ -7,21 +8,31 @@
 namespace bc::match {
 
 MatchSessionManager::State& MatchSessionManager::Shared() {
-  static State state;
+  // Held by pointer: its events cannot move, so a client's whole state is
+  // swapped as one object (each client of the process has its own).
+  static std::unique_ptr<State> state = std::make_unique<State>();
   static const core::StaticReset reset{"MatchSessionManager", [] {
-                                         state.instance = nullptr;
-                                         state.isRejoin = false;
-                                         state.connectTaskSource.reset();
-                                         state.tcsJoinRoom.reset();
-                                         state.errorPresenterDisconnectHandler = 0;
-                                         state.onJoinedRoom.Clear();
-                                         state.onPlayerEntered.Clear();
-                                         state.onPlayerLeft.Clear();
-                                         state.onMasterSwitched.Clear();
-                                         state.onCustomEvent.Clear();
-                                         state.onDisconnect.Clear();
-                                       }};
-  return state;
+                                         state->instance = nullptr;
+                                         state->isRejoin = false;
+                                         state->connectTaskSource.reset();
+                                         state->tcsJoinRoom.reset();
+                                         state->errorPresenterDisconnectHandler = 0;
+                                         state->onJoinedRoom.Clear();
+                                         state->onPlayerEntered.Clear();
+                                         state->onPlayerLeft.Clear();
+                                         state->onMasterSwitched.Clear();
+                                         state->onCustomEvent.Clear();
+                                         state->onDisconnect.Clear();
+                                       },
+                                       core::StaticSwap{[]() -> std::shared_ptr<void> {
+                                                          return std::make_shared<std::unique_ptr<State>>(
+                                                              std::exchange(state, std::make_unique<State>()));
+                                                        },
+                                                        [](std::shared_ptr<void> saved) {
+                                                          state = std::move(
+                                                              *static_cast<std::unique_ptr<State>*>(saved.get()));
+                                                        }}};
+  return *state;
 }
 
 async::Task<relay::DisconnectCause> MatchSessionManager::State::NewPendingConnection() {

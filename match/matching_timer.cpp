@@ -10,6 +10,7 @@
 #include "match/relay_statics.h"
 #include "platform/async/frame_waits.h"
 #include "platform/core/composite_format.h"
+#include "platform/core/statics.h"
 #include "platform/core/errors.h"
 #include "platform/engine/log_console.h"
 
@@ -27,6 +28,9 @@ std::int32_t ActivePlayerCount() {
 }  // namespace
 
 std::shared_ptr<MatchingTimer> MatchingTimer::_currentTimer;
+const core::StaticReset MatchingTimer::resetCurrentTimer_{
+    "match.MatchingTimer.Current", [] { _currentTimer.reset(); },
+    core::MovesState([]() -> std::shared_ptr<MatchingTimer>& { return _currentTimer; })};
 
 std::string ToString(MatchingTimer::MatchingResultCode code) {
   switch (code) {

@@ -9,6 +9,7 @@
 #include "platform/async/cancellation_token.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/task.h"
+#include "platform/core/statics.h"
 #include "platform/relay/relay_client.h"
 
 namespace bc::match {
@@ -62,6 +63,8 @@ class MatchingTimer : public std::enable_shared_from_this<MatchingTimer> {
   async::Task<MatchingResult> TimerLoop(async::CancellationToken token);
 
   static std::shared_ptr<MatchingTimer> _currentTimer;
+  // Each client of the process has its own running countdown.
+  static const core::StaticReset resetCurrentTimer_;
 
   std::shared_ptr<async::CancellationTokenSource> _cancellationTokenSource;
   std::shared_ptr<relay::RelayClient> _realtimeClient;

@@ -21,7 +21,14 @@ const core::StaticReset reset{"RelayStatics", [] {
                                 RelayStatics::CurrentRoomCode.clear();
                                 RelayStatics::MaxPlayerCount = 0;
                                 RelayStatics::CancellationTokenSource.reset();
-                              }};
+                              },
+                              core::MovesEach([]() -> auto& { return RelayStatics::Client; },
+                                              []() -> auto& { return RelayStatics::Runner; },
+                                              []() -> auto& { return RelayStatics::RuntimeConfig; },
+                                              []() -> auto& { return RelayStatics::ListRoomPlayer; },
+                                              []() -> auto& { return RelayStatics::CurrentRoomCode; },
+                                              []() -> auto& { return RelayStatics::MaxPlayerCount; },
+                                              []() -> auto& { return RelayStatics::CancellationTokenSource; })};
 }  // namespace
 
 std::optional<std::string> RelayStatics::SessionName() {

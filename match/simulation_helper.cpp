@@ -22,7 +22,8 @@ struct HelperState {
 
 HelperState& State() {
   static HelperState state;
-  static const core::StaticReset reset{"match.SimulationHelper", [] { state = {}; }};
+  static const core::StaticReset reset{"match.SimulationHelper", [] { state = {}; },
+                                         core::MovesState([]() -> HelperState& { return state; })};
   return state;
 }
 

@@ -20,7 +20,8 @@ std::shared_ptr<IAuthSessionStorage>& DefaultSlot() {
   return slot;
 }
 
-core::StaticReset reset_default{"AuthSessionStorage.DefaultInstance", [] { DefaultSlot().reset(); }};
+core::StaticReset reset_default{"AuthSessionStorage.DefaultInstance", [] { DefaultSlot().reset(); },
+                                core::MovesState(DefaultSlot)};
 
 const std::any* FindTyped(const std::map<std::string, std::any, std::less<>>& scope, std::string_view key,
                           const std::type_info& type) {

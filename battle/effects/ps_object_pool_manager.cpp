@@ -9,6 +9,7 @@
 #include "platform/async/frame_waits.h"
 #include "platform/async/timer_service.h"
 #include "platform/core/errors.h"
+#include "platform/core/statics.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -22,6 +23,9 @@ engine::ObjectRef<PSObjectPoolManager>& Live() {
   static engine::ObjectRef<PSObjectPoolManager> live;
   return live;
 }
+
+const core::StaticReset reset_live{"battle.PSObjectPoolManager.instance", [] { Live().Reset(); },
+                                   core::MovesState(Live)};
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "platform/async/forget.h"
 #include "platform/async/frame_waits.h"
 #include "platform/core/composite_format.h"
+#include "platform/core/statics.h"
 #include "platform/engine/log_console.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/sim_runner/session_events.h"
@@ -35,6 +36,8 @@ namespace bc::battle {
 namespace {
 
 GameScene* instance = nullptr;
+const core::StaticReset reset_instance{"battle.GameScene.Instance", [] { instance = nullptr; },
+                                       core::MovesState([]() -> GameScene*& { return instance; })};
 
 // The room's game mode; a missing room or property is an error, so a lost
 // room ends in the failure branch rather than under the loading popup.

@@ -34,7 +34,8 @@ class BehaviourSingleton : public engine::Component {
  private:
   static engine::ObjectRef<T>& Cache() {
     static engine::ObjectRef<T> cache;
-    static const core::StaticReset reset{typeid(T).name(), [] { cache.Reset(); }};
+    static const core::StaticReset reset{typeid(T).name(), [] { cache.Reset(); },
+                                         core::MovesState([]() -> engine::ObjectRef<T>& { return cache; })};
     return cache;
   }
 };

@@ -9,7 +9,8 @@ namespace {
 thread_local FlowContextPtr t_current_flow;
 
 // Tests run on one thread: each starts with no flow values.
-const core::StaticReset reset_flow{"async.FlowContext", [] { t_current_flow.reset(); }};
+const core::StaticReset reset_flow{"async.FlowContext", [] { t_current_flow.reset(); },
+                                   core::MovesState([]() -> FlowContextPtr& { return t_current_flow; })};
 }  // namespace
 
 FlowContextPtr CurrentFlow() noexcept { return t_current_flow; }

@@ -11,7 +11,11 @@ namespace {
 
 std::atomic<FrameScheduler*> g_current{nullptr};
 
-const core::StaticReset reset_current{"async.FrameScheduler.Current", [] { g_current = nullptr; }};
+// The atomic itself cannot move: its value is what a client keeps.
+const core::StaticReset reset_current{
+    "async.FrameScheduler.Current", [] { g_current = nullptr; },
+    core::StaticSwap{[]() -> std::shared_ptr<void> { return std::make_shared<FrameScheduler*>(g_current.load()); },
+                     [](std::shared_ptr<void> saved) { g_current = *static_cast<FrameScheduler**>(saved.get()); }}};
 
 }  // namespace
 

@@ -26,7 +26,21 @@ const core::StaticReset reset_instance{"async.MainThreadContext", [] {
                                          if (!instance) instance = std::make_unique<MainThreadContext>();
                                          instance->Clear();
                                          instance->BindToCurrentThread();
-                                       }};
+                                       },
+                                       core::StaticSwap{[]() -> std::shared_ptr<void> {
+                                                          std::lock_guard lock(InstanceMutex());
+                                                          return std::make_shared<std::unique_ptr<MainThreadContext>>(
+                                                              std::move(InstanceSlot()));
+                                                        },
+                                                        [](std::shared_ptr<void> saved) {
+                                                          std::lock_guard lock(InstanceMutex());
+                                                          auto& instance = InstanceSlot();
+                                                          instance = std::move(
+                                                              *static_cast<std::unique_ptr<MainThreadContext>*>(
+                                                                  saved.get()));
+                                                          // Work awaited inside this client resumes on it.
+                                                          if (instance) instance->BindToCurrentThread();
+                                                        }}};
 
 }  // namespace
 

@@ -23,7 +23,8 @@ const core::StaticReset reset_default{"async.TimerService.Default", [] {
                                         std::shared_ptr<TimerService> old;
                                         std::lock_guard lock(Slot().mutex);
                                         old.swap(Slot().service);
-                                      }};
+                                      },
+                                      core::MovesMembers(Slot, &DefaultSlot::service)};
 
 }  // namespace
 

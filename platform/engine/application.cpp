@@ -27,7 +27,9 @@ State& GetState() {
                                    GetState().info.reset();
                                    GetState().quit_requests = 0;
                                    GetState().quit_handler = nullptr;
-                                 }};
+                                 },
+                                 core::MovesMembers(GetState, &State::info, &State::quit_requests,
+                                                    &State::quit_handler)};
   return state;
 }
 

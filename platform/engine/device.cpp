@@ -28,7 +28,8 @@ State& GetState() {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().source = nullptr;
                                    GetState().stored.clear();
-                                 }};
+                                 },
+                                 core::MovesMembers(GetState, &State::source, &State::stored)};
   return state;
 }
 

@@ -5,11 +5,20 @@
 
 #include "platform/async/unhandled_error.h"
 #include "platform/core/errors.h"
+#include "platform/core/statics.h"
 
 namespace bc::engine {
 namespace {
 
 Engine* g_current = nullptr;
+
+// Each client of the process runs its own engine. A statics reset leaves
+// it alone: a live engine is current until it goes, and restores the one
+// before it then.
+const core::StaticReset reset_current{
+    "engine.Engine.Current", [] {},
+    core::StaticSwap{[]() -> std::shared_ptr<void> { return std::make_shared<Engine*>(std::exchange(g_current, nullptr)); },
+                     [](std::shared_ptr<void> saved) { g_current = *static_cast<Engine**>(saved.get()); }}};
 
 async::TimerService& ClockOf(const Engine::Options& options) {
   return options.clock != nullptr ? *options.clock : async::TimerService::Default();

@@ -30,7 +30,8 @@ State& GetState() {
   static core::StaticReset reset{"engine.Preferences", [] {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().values.reset();
-                                 }};
+                                 },
+                                 core::MovesMembers(GetState, &State::values)};
   return state;
 }
 

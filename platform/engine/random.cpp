@@ -15,7 +15,7 @@ std::optional<std::mt19937>& State() {
   return state;
 }
 
-const core::StaticReset reset_random{"engine.Random", [] { State().reset(); }};
+const core::StaticReset reset_random{"engine.Random", [] { State().reset(); }, core::MovesState(State)};
 
 std::mt19937& Generator() {
   auto& state = State();

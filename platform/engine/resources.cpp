@@ -27,7 +27,8 @@ State& GetState() {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().builders.clear();
                                    GetState().root = DefaultRoot();
-                                 }};
+                                 },
+                                 core::MovesMembers(GetState, &State::builders, &State::root)};
   return state;
 }
 

@@ -22,7 +22,8 @@ State& GetState() {
   static core::StaticReset reset{"engine.StoredObjects", [] {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().builders.clear();
-                                 }};
+                                 },
+                                 core::MovesMembers(GetState, &State::builders)};
   return state;
 }
 

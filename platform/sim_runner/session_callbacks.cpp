@@ -17,8 +17,10 @@ std::optional<ReconnectInformation>& StoredReconnect() {
   return stored;
 }
 
-const core::StaticReset kResetCallbacks{"fw.SessionCallbacks", [] { Registry().clear(); }};
-const core::StaticReset kResetReconnect{"fw.ReconnectInformation", [] { StoredReconnect().reset(); }};
+const core::StaticReset kResetCallbacks{"fw.SessionCallbacks", [] { Registry().clear(); },
+                                         core::MovesState(Registry)};
+const core::StaticReset kResetReconnect{"fw.ReconnectInformation", [] { StoredReconnect().reset(); },
+                                         core::MovesState(StoredReconnect)};
 
 }  // namespace
 

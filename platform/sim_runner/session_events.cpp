@@ -47,7 +47,8 @@ std::map<Key, SubscriptionList>& Subscriptions() {
   return subscriptions;
 }
 
-const core::StaticReset kResetSubscriptions{"fw.SessionEvents", [] { Subscriptions().clear(); }};
+const core::StaticReset kResetSubscriptions{"fw.SessionEvents", [] { Subscriptions().clear(); },
+                                             core::MovesState(Subscriptions)};
 
 bool IsGone(const Subscription& subscription) { return subscription.dropped || !subscription.listener; }
 

@@ -382,7 +382,7 @@ const core::StaticReset kResetRunners{"fw.SessionRunner", [] {
   registry.defaultRunner = nullptr;
   registry.defaultFactory = {};
   DefaultSessionConfig() = RunnerSessionConfig{};
-}};
+}, core::MovesEach(Runners, DefaultSessionConfig)};
 
 }  // namespace
 

@@ -34,7 +34,7 @@ std::optional<Generator>& Current() {
   return current;
 }
 
-const core::StaticReset reset{"Well512", [] { Current().reset(); }};
+const core::StaticReset reset{"Well512", [] { Current().reset(); }, core::MovesState(Current)};
 
 Generator& Get() {
   auto& current = Current();

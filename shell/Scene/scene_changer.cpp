@@ -26,7 +26,8 @@ struct State {
 
 State& GetState() {
   static State state;
-  static const core::StaticReset reset{"shell::SceneChanger", [] { GetState() = State{}; }};
+  static const core::StaticReset reset{"shell::SceneChanger", [] { GetState() = State{}; },
+                                      core::MovesState(GetState)};
   return state;
 }
 

@@ -29,7 +29,7 @@ std::optional<core::HandlerId> g_on_reconnect;
 const core::StaticReset kResetHandlerIds{"shell::ErrorSystem handlers", [] {
   g_on_disconnect.reset();
   g_on_reconnect.reset();
-}};
+}, core::MovesEach([]() -> auto& { return g_on_disconnect; }, []() -> auto& { return g_on_reconnect; })};
 
 }  // namespace
 

@@ -21,7 +21,8 @@ class PortSlot {
  private:
   static std::shared_ptr<Interface>& Current() {
     static std::shared_ptr<Interface> current = std::make_shared<Default>();
-    static const core::StaticReset reset{typeid(Interface).name(), [] { Set(nullptr); }};
+    static const core::StaticReset reset{typeid(Interface).name(), [] { Set(nullptr); },
+                                         core::MovesState([]() -> std::shared_ptr<Interface>& { return current; })};
     return current;
   }
 };

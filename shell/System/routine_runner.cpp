@@ -16,7 +16,7 @@ engine::ObjectRef<engine::RoutineHost>& Runner() {
   return runner;
 }
 
-const core::StaticReset reset_runner{"shell.RoutineRunner", [] { Runner().Reset(); }};
+const core::StaticReset reset_runner{"shell.RoutineRunner", [] { Runner().Reset(); }, core::MovesState(Runner)};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ State& GetState() {
   static core::StaticReset reset{"support.VelmoraUUID", [] {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().cached.clear();
-                                 }};
+                                 },
+                                 core::MovesMembers(GetState, &State::cached)};
   return state;
 }
 

@@ -15,7 +15,8 @@ struct Slot {
 
 Slot& GetSlot() {
   static Slot slot;
-  static core::StaticReset reset{"support.http.SessionValues", [] { SessionValues::Set(nullptr); }};
+  static core::StaticReset reset{"support.http.SessionValues", [] { SessionValues::Set(nullptr); },
+                                 core::MovesMembers(GetSlot, &Slot::source)};
   return slot;
 }
 

@@ -8,14 +8,11 @@
 #include <utility>
 #include <variant>
 
-#include "data/tables/rows/stage_rows.h"
-#include "data/tables/table_loader.h"
 #include "match/room_keys.h"
 #include "match/run_simulation.h"
-#include "platform/engine/resources.h"
 #include "platform/relay/lockstep_plugin.h"
 #include "platform/sim_runner/session_runner.h"
-#include "sim/assembly/battle_setup.h"
+#include "testsupport/quick_match_tables.h"
 #include "platform/engine/scene/scene.h"
 
 namespace bc::match::test {
@@ -34,24 +31,6 @@ std::optional<std::string> Variable(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
   return std::string(value);
-}
-
-// The battle's own tables, with the mode rows changed where the meeting
-// needs it: a quick match creates its room after one empty search, and the
-// countdown waits long enough for a second process to arrive.
-void UseBattleTablesForMeeting() {
-  sim::BattleSetup::LoadTables(sim::BattleContent::Below(engine::Resources::Root()).Tables);
-  auto rows = std::make_shared<std::vector<data::ModeTable>>();
-  for (const auto& row : data::TableLoader::GetTableList<data::ModeTable>().value_or(
-           std::vector<std::shared_ptr<const data::ModeTable>>{})) {
-    data::ModeTable changed = *row;
-    changed.QuickSearchCount = 0;
-    changed.MatchWaitingTime = 600;
-    rows->push_back(std::move(changed));
-  }
-  auto center = std::make_shared<data::GameDataCenter>(*data::TableLoader::GameDataCenter());
-  center->ModeTable = data::DataContainer<data::ModeTable>(rows);
-  data::TableLoader::SetGameDataCenter(center);
 }
 
 }  // namespace
@@ -88,7 +67,7 @@ MeetingFixture::MeetingFixture() {
   // other waiting at the run's start; the meeting's tables then replace the
   // battle's own.
   RunSimulation::Get();
-  UseBattleTablesForMeeting();
+  testsupport::UseBattleTablesForQuickMatch();
   relay::RegisterLockstepPlugin(*server_);
 
   startEventHandler_ = MatchSessionManager::OnCustomEventCallback().Add([this](const relay::EventData& event) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/statics.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/journal/journal.h"
 
@@ -12,6 +13,10 @@ std::vector<AudioJournal::Entry>& AudioEntries() {
   static std::vector<AudioJournal::Entry> entries;
   return entries;
 }
+
+// What one client played.
+const core::StaticReset reset_entries{"engine.AudioJournal", [] { AudioEntries().clear(); },
+                                      core::MovesState(AudioEntries)};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& NamedMaterials() 
   return named;
 }
 
-const core::StaticReset reset_named_materials{"engine.named_materials", [] { NamedMaterials().clear(); }};
+const core::StaticReset reset_named_materials{"engine.named_materials", [] { NamedMaterials().clear(); },
+                                             core::MovesState(NamedMaterials)};
 
 }  // namespace
 

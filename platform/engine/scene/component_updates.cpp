@@ -16,7 +16,8 @@ std::vector<ObjectRef<Component>>& Registered() {
   return registered;
 }
 
-const core::StaticReset reset_updates{"engine.component_updates", [] { Registered().clear(); }};
+const core::StaticReset reset_updates{"engine.component_updates", [] { Registered().clear(); },
+                                     core::MovesState(Registered)};
 
 template <typename Hook>
 void RunPass(Hook hook) {

@@ -37,7 +37,8 @@ DelayedCallState& State() {
   return state;
 }
 
-const core::StaticReset reset_delayed_calls{"engine.delayed_calls", [] { State() = DelayedCallState{}; }};
+const core::StaticReset reset_delayed_calls{"engine.delayed_calls", [] { State() = DelayedCallState{}; },
+                                           core::MovesState(State)};
 
 }  // namespace
 

@@ -31,7 +31,8 @@ RoutineState& State() {
   return state;
 }
 
-const core::StaticReset reset_routines{"engine.routines", [] { State() = RoutineState{}; }};
+const core::StaticReset reset_routines{"engine.routines", [] { State() = RoutineState{}; },
+                                      core::MovesState(State)};
 
 bool HostCanRun(const RunningRoutine& routine) {
   const RoutineHost* host = routine.host.Get();

@@ -42,7 +42,7 @@ SceneState& State() {
   return state;
 }
 
-const core::StaticReset reset_scenes{"engine.scenes", [] { State() = SceneState{}; }};
+const core::StaticReset reset_scenes{"engine.scenes", [] { State() = SceneState{}; }, core::MovesState(State)};
 
 void RunStartUpHook(const std::function<void()>& hook) {
   try {

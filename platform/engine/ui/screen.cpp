@@ -21,7 +21,7 @@ ScreenState& State() {
   return state;
 }
 
-const core::StaticReset reset_screen{"engine.screen", [] { State() = ScreenState{}; }};
+const core::StaticReset reset_screen{"engine.screen", [] { State() = ScreenState{}; }, core::MovesState(State)};
 
 }  // namespace
 
