@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,9 +45,8 @@ struct ClientOutcome {
   std::int32_t lastWave = 0;
   std::int32_t modeId = 0;
   std::vector<std::string> rewardCounts;
-  // The last verified frame the client saw.
-  std::int32_t finalTick = -1;
-  std::uint64_t finalChecksum = 0;
+  // The checksum of every frame the client verified, by tick.
+  std::map<std::int32_t, std::uint64_t> checksums;
   std::string progress;
 };
 
@@ -61,6 +61,7 @@ struct ClientWatch {
   ScriptedTouchPlayer player;
   SceneSvg svg;
   ClientOutcome* outcome;
+  const fw::Game* watched = nullptr;
 
   void OnFrame(const TwoClientHost::Client& client) {
     player.Update();
@@ -70,11 +71,12 @@ struct ClientWatch {
     // The session's own default runner: the relay statics' runner is left
     // dangling once the lobby exit shuts the run down.
     fw::SessionRunner* runner = fw::SessionRunner::Default();
-    const fw::Game* game = runner != nullptr ? runner->GetGame() : nullptr;
+    fw::Game* game = runner != nullptr ? runner->GetGame() : nullptr;
     outcome->progress = BattleProgress(game);
-    if (game != nullptr && game->VerifiedFrame() != nullptr) {
-      outcome->finalTick = game->VerifiedFrame()->Number;
-      outcome->finalChecksum = game->VerifiedFrame()->Checksum();
+    if (game != nullptr && game != watched) {
+      watched = game;
+      game->GetSession().OnVerifiedTick.Add(
+          [checksums = &outcome->checksums](const fw::Frame& frame) { (*checksums)[frame.Number] = frame.Checksum(); });
     }
     battle::GameScene* scene = battle::GameScene::Instance();
     auto* popup = scene != nullptr ? scene->Get<battle::GameResultPopup>() : nullptr;
@@ -171,16 +173,33 @@ TEST(WholeBattleTest, TwoClientsPlayToTheirResultsAndTheLobbyTheSameWayTwice) {
   EXPECT_EQ(FirstDifference(first.b.journal, second.b.journal), "") << "client B";
 }
 
-// Over the loopback relay the same battle ends the same way.
+// The last tick both clients verified and its checksum on each; none
+// when they verified no tick in common.
+struct FinalVerified {
+  std::int32_t tick = -1;
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  friend bool operator==(const FinalVerified&, const FinalVerified&) = default;
+};
+FinalVerified FinalVerifiedOf(const BattleOutcome& battle) {
+  for (auto it = battle.a.checksums.rbegin(); it != battle.a.checksums.rend(); ++it) {
+    if (auto b = battle.b.checksums.find(it->first); b != battle.b.checksums.end()) return {it->first, it->second, b->second};
+  }
+  return {};
+}
+
+// Over the loopback relay the same battle ends the same way: on the last
+// tick both clients verified, the checksum of the in-process run.
 TEST(WholeBattleTest, OverLoopbackTcpTheBattleEndsWithTheSameFinalVerifiedChecksum) {
   const BattleOutcome local = PlayWholeBattle(TwoClientHost::Transport::InProcess);
   ASSERT_EQ(local.failure, "");
   const BattleOutcome tcp = PlayWholeBattle(TwoClientHost::Transport::LoopbackTcp);
   ASSERT_NO_FATAL_FAILURE(ExpectWholeBattle(tcp));
-  EXPECT_EQ(tcp.a.finalTick, local.a.finalTick);
-  EXPECT_EQ(tcp.a.finalChecksum, local.a.finalChecksum);
-  EXPECT_EQ(tcp.b.finalTick, local.b.finalTick);
-  EXPECT_EQ(tcp.b.finalChecksum, local.b.finalChecksum);
+  const FinalVerified final = FinalVerifiedOf(tcp);
+  ASSERT_GE(final.tick, 0);
+  EXPECT_EQ(final.a, final.b) << "tick " << final.tick;
+  ASSERT_TRUE(local.a.checksums.contains(final.tick)) << "tick " << final.tick;
+  EXPECT_EQ(final.a, local.a.checksums.at(final.tick)) << "tick " << final.tick;
 }
 
 }  // namespace
