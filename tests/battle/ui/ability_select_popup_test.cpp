@@ -332,6 +332,32 @@ TEST_F(AbilityChoiceTest, ATimeOutMarksBothFinalChoicesAndANegativeIndexDimsThat
   EXPECT_TRUE(sent.empty());
 }
 
+// An index a peer could name beyond the slots, or at a place a shortage left
+// empty, marks no choice: the whole row dims.
+TEST_F(AbilityChoiceTest, ATimeOutIndexAtNoOfferDimsThatRow) {
+  const Offers shortOfOne = Six({2, 5, 8, 11, 14, -1});
+  Start(shortOfOne);
+  const struct {
+    const char* name;
+    int first, second;
+    const char* local;
+    const char* other;
+  } cases[] = {
+      {"partner beyond the slots", 1, 5, "DCD", "DDD"},
+      {"local beyond the slots", 7, 0, "DDD", "CDD"},
+      {"partner at the empty place", 0, 2, "CDD", "DDD"},
+  };
+  for (const auto& c : cases) {
+    OpenRevealed(shortOfOne);
+    ASSERT_TRUE(popup->gameObject().activeSelf()) << c.name;
+    stage.Raise(sim::EventSelectTimeOut{{FP(c.first), FP(c.second)}}, FrameKind::Verified);
+    EXPECT_EQ(Marks(popup->uIAbilityItems_Local), c.local) << c.name;
+    EXPECT_EQ(Marks(popup->uIAbilityItems_Other), c.other) << c.name;
+    stage.Seconds(1.1);
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << c.name;
+  }
+}
+
 TEST_F(AbilityChoiceTest, ADeadLocalPlayerNeverSeesTheChoiceAndADeadPartnerShowsTheNoAllyMarker) {
   Start();
   LevelUp(Six(kGold), /*localDead=*/true);
