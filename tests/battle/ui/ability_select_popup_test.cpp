@@ -358,6 +358,33 @@ TEST_F(AbilityChoiceTest, ATimeOutIndexAtNoOfferDimsThatRow) {
   }
 }
 
+// A level-up left over after a time-out opens while the earlier choice is
+// still closing: the earlier choice hides, and the new one shows and follows
+// the partner's new pick.
+TEST_F(AbilityChoiceTest, AChoiceOpeningWhileTheLastOneClosesShowsThePartnersNewPick) {
+  Start();
+  OpenRevealed();
+  EditFrame([](sim::BattleFrame& f) { f.Globals().PlayerCheckIndex[1] = FP(1); });
+  ASSERT_TRUE(popup->OtherPlayerAbility);
+  stage.Raise(sim::EventSelectTimeOut{{FP::_0, FP(1)}}, FrameKind::Verified);
+  stage.Seconds(0.5);
+  EditFrame([](sim::BattleFrame& f) {
+    for (int slot = 0; slot < 2; ++slot) f.Globals().PlayerCheckIndex[slot] = FP::Minus_1;
+  });
+  LevelUp();
+  stage.Seconds(0.6);
+  EXPECT_FALSE(popup->gameObject().activeSelf()) << "the earlier choice closed";
+  EXPECT_FALSE(popup->OtherPlayerAbility);
+  stage.Seconds(1.0);
+  ASSERT_TRUE(popup->gameObject().activeSelf()) << "the new choice shows after its own second";
+  EXPECT_EQ(Marks(popup->uIAbilityItems_Other), "...");
+  EditFrame([](sim::BattleFrame& f) { f.Globals().PlayerCheckIndex[1] = FP(2); });
+  EXPECT_EQ(Marks(popup->uIAbilityItems_Other), "DDC");
+  stage.Raise(sim::EventAllPlayerAbilitySelect{}, FrameKind::Verified);
+  stage.Seconds(1.1);
+  EXPECT_FALSE(popup->gameObject().activeSelf()) << "and closes on its own selection's end";
+}
+
 TEST_F(AbilityChoiceTest, ADeadLocalPlayerNeverSeesTheChoiceAndADeadPartnerShowsTheNoAllyMarker) {
   Start();
   LevelUp(Six(kGold), /*localDead=*/true);
