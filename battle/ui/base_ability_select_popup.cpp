@@ -172,6 +172,7 @@ void BaseAbilitySelectPopup::Rejoin() {
 
 void BaseAbilitySelectPopup::Present(const sim::event_fields::PlayDataPair& play, const std::array<Rows, 2>& rows,
                                      bool rejoin) {
+  shownOpening_ = openings_;
   gameObject().SetActive(true);
   PlaySound(kEnterSound);
   if (shell::SoundManager* sound = BattleSoundManager()) sound->PlayEffectLoop(kLoopSound);
@@ -324,12 +325,13 @@ async::Task<void> BaseAbilitySelectPopup::ClosePopup() {
   const int opening = openings_;
   co_await async::Delay(async::FromSeconds(kClosingSeconds), async::DelayType::DeltaTime,
                         GetCancellationTokenOnDestroy());
-  // A choice that opened meanwhile stays open.
-  if (!self || opening != openings_) co_return;
+  // A choice that opened meanwhile shows itself when its own wait ends and
+  // must poll the partner afresh; only one already on screen is left alone.
+  if (!self || shownOpening_ > opening) co_return;
   GameScene* scene = GameScene::Instance();
   if (auto* info = scene != nullptr ? scene->Get<AbilityInfoPopup>() : nullptr) info->HidePopup();
   OtherPlayerAbility = false;
-  isOpen_ = false;
+  if (opening == openings_) isOpen_ = false;
   gameObject().SetActive(false);
 }
 

@@ -119,6 +119,9 @@ class BaseAbilitySelectPopup : public BaseView, public shell::TemplateLinked {
   bool isOpen_ = false;
   // Counts the openings, so a closing leaves a later opening alone.
   int openings_ = 0;
+  // The opening now on screen, so a closing leaves a later one that
+  // already shows alone.
+  int shownOpening_ = 0;
 };
 
 }  // namespace bc::battle

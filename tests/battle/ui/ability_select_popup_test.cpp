@@ -332,6 +332,59 @@ TEST_F(AbilityChoiceTest, ATimeOutMarksBothFinalChoicesAndANegativeIndexDimsThat
   EXPECT_TRUE(sent.empty());
 }
 
+// An index a peer could name beyond the slots, or at a place a shortage left
+// empty, marks no choice: the whole row dims.
+TEST_F(AbilityChoiceTest, ATimeOutIndexAtNoOfferDimsThatRow) {
+  const Offers shortOfOne = Six({2, 5, 8, 11, 14, -1});
+  Start(shortOfOne);
+  const struct {
+    const char* name;
+    int first, second;
+    const char* local;
+    const char* other;
+  } cases[] = {
+      {"partner beyond the slots", 1, 5, "DCD", "DDD"},
+      {"local beyond the slots", 7, 0, "DDD", "CDD"},
+      {"partner at the empty place", 0, 2, "CDD", "DDD"},
+  };
+  for (const auto& c : cases) {
+    OpenRevealed(shortOfOne);
+    ASSERT_TRUE(popup->gameObject().activeSelf()) << c.name;
+    stage.Raise(sim::EventSelectTimeOut{{FP(c.first), FP(c.second)}}, FrameKind::Verified);
+    EXPECT_EQ(Marks(popup->uIAbilityItems_Local), c.local) << c.name;
+    EXPECT_EQ(Marks(popup->uIAbilityItems_Other), c.other) << c.name;
+    stage.Seconds(1.1);
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << c.name;
+  }
+}
+
+// A level-up left over after a time-out opens while the earlier choice is
+// still closing: the earlier choice hides, and the new one shows and follows
+// the partner's new pick.
+TEST_F(AbilityChoiceTest, AChoiceOpeningWhileTheLastOneClosesShowsThePartnersNewPick) {
+  Start();
+  OpenRevealed();
+  EditFrame([](sim::BattleFrame& f) { f.Globals().PlayerCheckIndex[1] = FP(1); });
+  ASSERT_TRUE(popup->OtherPlayerAbility);
+  stage.Raise(sim::EventSelectTimeOut{{FP::_0, FP(1)}}, FrameKind::Verified);
+  stage.Seconds(0.5);
+  EditFrame([](sim::BattleFrame& f) {
+    for (int slot = 0; slot < 2; ++slot) f.Globals().PlayerCheckIndex[slot] = FP::Minus_1;
+  });
+  LevelUp();
+  stage.Seconds(0.6);
+  EXPECT_FALSE(popup->gameObject().activeSelf()) << "the earlier choice closed";
+  EXPECT_FALSE(popup->OtherPlayerAbility);
+  stage.Seconds(1.0);
+  ASSERT_TRUE(popup->gameObject().activeSelf()) << "the new choice shows after its own second";
+  EXPECT_EQ(Marks(popup->uIAbilityItems_Other), "...");
+  EditFrame([](sim::BattleFrame& f) { f.Globals().PlayerCheckIndex[1] = FP(2); });
+  EXPECT_EQ(Marks(popup->uIAbilityItems_Other), "DDC");
+  stage.Raise(sim::EventAllPlayerAbilitySelect{}, FrameKind::Verified);
+  stage.Seconds(1.1);
+  EXPECT_FALSE(popup->gameObject().activeSelf()) << "and closes on its own selection's end";
+}
+
 TEST_F(AbilityChoiceTest, ADeadLocalPlayerNeverSeesTheChoiceAndADeadPartnerShowsTheNoAllyMarker) {
   Start();
   LevelUp(Six(kGold), /*localDead=*/true);
