@@ -181,6 +181,14 @@ TEST_F(EffectControllerTest, EachEventShowsItsEffectWhereItHappenedAndGivesItBac
        {1, 1, 1}, 3, {"ingame_enemy_appear"}},
       {"critical wave", Raising(sim::EventSpawnCriticalWaveEffect{FPVector2(FP(1), FP(1)), Fp(1.5)}),
        "FX_CriticalWaveEffect", {1, 1, 0}, 0, {3, 3, 0}, 3, {}},
+      // Every handler placed at an entity does nothing without its view.
+      {"minion flash without a view", Raising(sim::EventMinionSpawned{ghost, Fp(0.25), {}}), "", {}, 0, {}, 0, {}},
+      {"execution without a view", Raising(sim::EventEnemyExecution{ghost}), "", {}, 0, {}, 0, {}},
+      {"mana without a view", Raising(sim::EventCharacterGetMana{ghost}), "", {}, 0, {}, 0, {}},
+      {"death without a view", Raising(sim::EventEnemyDeath{ghost, FPVector2(FP(1), FP(0))}), "", {}, 0, {}, 0, {}},
+      {"elec dot without a view", Raising(sim::EventSpawnElecDotEffect{ghost}), "", {}, 0, {}, 0, {}},
+      {"frost eye without a view", Raising(sim::EventEnemyBuffE12{ghost}), "", {}, 0, {}, 0, {}},
+      {"enemy attack without a view", Raising(sim::EventEnemyAttackEffect{3, ghost}), "", {}, 0, {}, 0, {}},
   };
 
   PSObjectPoolManager* pools = stage.Pools();
@@ -242,7 +250,12 @@ TEST_F(EffectControllerTest, AChainBoltFliesToTheNextTargetAndEndsInAHitInTheFra
   EXPECT_TRUE(pools->ActiveObjects("FX_ChainLightning_Hit").empty());
   EXPECT_TRUE(Played().empty());
 
-  stage.Frames(9);  // 0.25 s: arrived
+  stage.Frames(8);  // a frame short of the flight: still on its way
+  EXPECT_FALSE(bolt.inPool);
+  EXPECT_TRUE(pools->ActiveObjects("FX_ChainLightning_Hit").empty());
+  EXPECT_TRUE(Played().empty());
+
+  stage.Frames(1);  // 0.25 s: arrived
   EXPECT_TRUE(bolt.inPool) << "the bolt goes back the frame it arrives";
   const auto hits = pools->ActiveObjects("FX_ChainLightning_Hit");
   ASSERT_EQ(hits.size(), 1u);

@@ -221,6 +221,32 @@ TEST_F(BattleAlertsTest, BossAlertPicksTheStateAndSoundByKindAndCount) {
   EXPECT_EQ(NameOf(alert.image->sprite), "icon_enemy_15");
 }
 
+// The banners that wait count game time: slowed to half speed they stay up
+// twice as many frames.
+TEST_F(BattleAlertsTest, TheTimedAlertsWaitOnGameTime) {
+  ASSERT_NE(hud, nullptr);
+  stage.engine.Time().SetTimeScale(0.5);
+  const struct {
+    const char* name;
+    BaseAlert* alert;
+    double seconds;
+  } cases[] = {
+      {"turn", hud->playerTurnAlert.Get(), PlayerTurnAlert::kShowSeconds},
+      {"time-out", hud->timeOutAlert.Get(), TimeOutAlert::kShowSeconds},
+      {"boss", hud->bossAlert.Get(), BossAlert::kShowSeconds},
+  };
+  for (const auto& c : cases) {
+    auto shown = c.alert->ShowAlert();
+    stage.Seconds(2 * c.seconds - 0.1);
+    EXPECT_FALSE(shown.IsCompleted()) << c.name << ": ended on real time";
+    EXPECT_TRUE(c.alert->IsShow()) << c.name;
+    stage.Seconds(0.15);
+    EXPECT_TRUE(shown.IsCompletedSuccessfully()) << c.name;
+    EXPECT_FALSE(c.alert->IsShow()) << c.name;
+  }
+  stage.engine.Time().SetTimeScale(1);
+}
+
 TEST_F(BattleAlertsTest, AbilityAlertTakesTheRowsIconAndTextAndKeepsThemForAnIdWithoutRow) {
   ASSERT_NE(hud, nullptr);
   AbilityAlert& alert = *hud->abilityAlert.Get();

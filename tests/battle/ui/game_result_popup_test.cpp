@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,21 @@ TEST_F(ResultPopupExitTest, TheMasterClientShortensTheRoomCodeOnce) {
   ASSERT_EQ(codes_->refreshes.size(), 1u);
   EXPECT_EQ(codes_->refreshes[0].code, "ROOM42");
   EXPECT_EQ(codes_->refreshes[0].time, 3);
+}
+
+// A refresh the backend refuses is only logged: the popup opens and its
+// countdown still leaves once.
+TEST_F(ResultPopupExitTest, ARefusedRoomCodeRefreshBlocksNeitherThePopupNorItsCountdown) {
+  ASSERT_NO_FATAL_FAILURE(EnterAndLose());
+  match::RelayStatics::CurrentRoomCode = "ROOM42";
+  codes_->failWith = std::make_exception_ptr(std::runtime_error("refresh refused"));
+  RaiseLocalShowResult();
+  ASSERT_TRUE(RunUntil([this] { return popup_->gameObject().activeSelf(); }, 3 * 60));
+  EXPECT_EQ(codes_->refreshes.size(), 1u);
+  EXPECT_EQ(Message(), "Lobby in 10");
+  ASSERT_TRUE(RunUntil([this] { return Exits() > 0; }, 11 * 60));
+  RunFrames(60);
+  EXPECT_EQ(Exits(), 1u);
 }
 
 }  // namespace
