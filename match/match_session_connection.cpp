@@ -87,9 +87,13 @@ async::Task<void> MatchSessionManager::DisconnectAsync() {
   if (const auto client = RelayStatics::Client; client && client->InRoom()) {
     co_await client->LeaveRoomAsync(false);
   }
-  co_await fw::SessionRunner::ShutdownAll();
-  RelayStatics::Runner = nullptr;  // shut down with the others
+  co_await ShutdownRunners();
   if (const auto client = RelayStatics::Client) co_await client->DisconnectAsync();
+}
+
+async::Task<void> MatchSessionManager::ShutdownRunners() {
+  RelayStatics::Runner = nullptr;
+  co_await fw::SessionRunner::ShutdownAll();
 }
 
 }  // namespace bc::match

@@ -54,6 +54,9 @@ class MatchSessionManager : public fw::SessionCallbacks, public relay::IRelayCal
   static async::Task<relay::DisconnectCause> ReConnect(std::string region);
   static async::Task<bool> ReconnectedCheck(std::string region);
   static async::Task<void> DisconnectAsync();
+  // Stops every simulation run and forgets the match's runner, which the
+  // stop destroys.
+  static async::Task<void> ShutdownRunners();
   static void ValidateCheck();
   static void ResetDisconnectEvent();
   static bool IsDateValid(const std::vector<std::string>& dates);

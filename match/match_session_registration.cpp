@@ -23,7 +23,7 @@ class ManagerMatchSession : public shell::IMatchSession {
 
 class RunnerSessionShutdown : public shell::ISessionShutdown {
  public:
-  async::Task<void> ShutdownAll() override { return fw::SessionRunner::ShutdownAll(); }
+  async::Task<void> ShutdownAll() override { return MatchSessionManager::ShutdownRunners(); }
 };
 
 }  // namespace

@@ -160,7 +160,7 @@ async::Task<void> GameScene::GoToLobby() {
       // Gives the command time to reach the partner before the run stops.
       co_await async::Delay(async::FromSeconds(kDisconnectCommandWaitSeconds), async::DelayType::DeltaTime);
     }
-    co_await fw::SessionRunner::ShutdownAll();
+    co_await match::MatchSessionManager::ShutdownRunners();
     if (lastFrame) engine::LogConsole::Log(core::CompositeFormatOf("frame {0}", *lastFrame));
 
     if (!cachedEndResponse_ || !cachedEndResponse_->Accepted()) {
@@ -199,7 +199,7 @@ async::Task<void> GameScene::OnRelayDisconnectEventMainThreadMethod(relay::Disco
   scene->RelayCallbackUnSubscribe();
   match::SimulationHelper::Initialize();
   try {
-    co_await fw::SessionRunner::ShutdownAll();
+    co_await match::MatchSessionManager::ShutdownRunners();
   } catch (const std::exception& e) {
     engine::LogConsole::LogError(e.what());
   }
@@ -243,7 +243,7 @@ async::Task<void> GameScene::TutorialEnd() {
     sim::CommandTutorialEnd end;
     game->SendCommand(end);
   }
-  co_await fw::SessionRunner::ShutdownAll();
+  co_await match::MatchSessionManager::ShutdownRunners();
   scene_support::HideLoading();
 }
 

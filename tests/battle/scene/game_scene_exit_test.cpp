@@ -117,6 +117,8 @@ TEST_P(GameSceneLobbyExitTest, ResendsAnUnacceptedResultOnceThenLeaves) {
     ASSERT_TRUE(RunUntil([this] { return !user_->endGameRequests.empty() && !LoadingOpen(); }));
   }
   const auto sentBefore = user_->endGameRequests.size();
+  // As the match's start leaves it; the stop must not leave it dangling.
+  match::RelayStatics::Runner = fw::SessionRunner::Default();
 
   scene_->OnClickGoToLobby();
   if (c.networkErrorPopup) {
@@ -127,6 +129,7 @@ TEST_P(GameSceneLobbyExitTest, ResendsAnUnacceptedResultOnceThenLeaves) {
   ASSERT_TRUE(RunUntil([&] { return shell::SceneChanger::CurrentScene() == c.scene; }));
   EXPECT_EQ(user_->endGameRequests.size() - sentBefore, static_cast<std::size_t>(c.resends));
   EXPECT_EQ(fw::SessionRunner::Default(), nullptr);
+  EXPECT_EQ(match::RelayStatics::Runner, nullptr);
   EXPECT_EQ(M::OnDisconnectEvent().Count(), 0u);
 }
 
