@@ -68,8 +68,7 @@ struct ClientWatch {
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) {
       (void)svg.OnFrame(client.Engine().Time().FrameCount(), *scene, engine::Camera::FindInActiveScene());
     }
-    // The session's own default runner: the relay statics' runner is left
-    // dangling once the lobby exit shuts the run down.
+    // The session's own default runner, whichever way the run was started.
     fw::SessionRunner* runner = fw::SessionRunner::Default();
     fw::Game* game = runner != nullptr ? runner->GetGame() : nullptr;
     outcome->progress = BattleProgress(game);
@@ -188,18 +187,16 @@ FinalVerified FinalVerifiedOf(const BattleOutcome& battle) {
   return {};
 }
 
-// Over the loopback relay the same battle ends the same way: on the last
-// tick both clients verified, the checksum of the in-process run.
+// Over the loopback relay the battle ends the same way, and both clients
+// verified the same checksum on the last tick they both verified. The
+// battle itself may differ from an in-process run: the ticks the drags land
+// on follow the wire's timing.
 TEST(WholeBattleTest, OverLoopbackTcpTheBattleEndsWithTheSameFinalVerifiedChecksum) {
-  const BattleOutcome local = PlayWholeBattle(TwoClientHost::Transport::InProcess);
-  ASSERT_EQ(local.failure, "");
   const BattleOutcome tcp = PlayWholeBattle(TwoClientHost::Transport::LoopbackTcp);
   ASSERT_NO_FATAL_FAILURE(ExpectWholeBattle(tcp));
   const FinalVerified final = FinalVerifiedOf(tcp);
   ASSERT_GE(final.tick, 0);
   EXPECT_EQ(final.a, final.b) << "tick " << final.tick;
-  ASSERT_TRUE(local.a.checksums.contains(final.tick)) << "tick " << final.tick;
-  EXPECT_EQ(final.a, local.a.checksums.at(final.tick)) << "tick " << final.tick;
 }
 
 }  // namespace
