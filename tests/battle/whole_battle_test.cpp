@@ -178,7 +178,6 @@ struct FinalVerified {
   std::int32_t tick = -1;
   std::uint64_t a = 0;
   std::uint64_t b = 0;
-  friend bool operator==(const FinalVerified&, const FinalVerified&) = default;
 };
 FinalVerified FinalVerifiedOf(const BattleOutcome& battle) {
   for (auto it = battle.a.checksums.rbegin(); it != battle.a.checksums.rend(); ++it) {
