@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "data/tables/rows/ability_rows.h"
 #include "data/tables/rows/weapon_rows.h"
@@ -63,7 +64,9 @@ void WeaponInfoPopup::SetWeaponInfo(const fw::Frame& frame, fw::PlayerRef player
     SetLocal(textWeaponTitle, weapon->Title);
     if (const auto stats = FirstLevelStats(weaponId)) SetText(textWeaponAttack, core::FormatArg(stats->Attack).ToString());
     const double total = static_cast<double>(totalAttack.Raw()) / static_cast<double>(fw::FP::kOneRaw);
-    SetText(textWeaponAttackAdd, "+" + core::FormatArg(total).ToString("F0"));
+    std::string added = "+";
+    added += core::FormatArg(total).ToString("F0");
+    SetText(textWeaponAttackAdd, added);
     if (engine::Image* image = imgWeapon.Get()) image->sprite = weapon->GetUISprite();
   }
 
