@@ -29,6 +29,15 @@
 namespace bc::testsupport {
 namespace {
 
+// Two clients playing a whole battle step ~50 000 client frames: under the
+// sanitizers that is beyond any test's time, so those builds skip them (the
+// host's own tests still run both clients there).
+#ifdef BC_SANITIZED_BUILD
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 // A whole battle's cap: far beyond the ~25 000 frames the sample battle takes.
 constexpr int kFrameCap = 60 * 60 * 20;
 
@@ -164,6 +173,7 @@ void ExpectWholeBattle(const BattleOutcome& battle) {
 // Both clients quick-match, play the battle from their touch screens to
 // their results and are taken back to the lobby by the result countdown.
 TEST(WholeBattleTest, TwoClientsPlayToTheirResultsAndTheLobbyTheSameWayTwice) {
+  if (kSanitizedBuild) GTEST_SKIP() << "a whole battle is too long under the sanitizers";
   const BattleOutcome first = PlayWholeBattle(TwoClientHost::Transport::InProcess);
   ASSERT_NO_FATAL_FAILURE(ExpectWholeBattle(first));
   const BattleOutcome second = PlayWholeBattle(TwoClientHost::Transport::InProcess);
@@ -191,6 +201,7 @@ FinalVerified FinalVerifiedOf(const BattleOutcome& battle) {
 // battle itself may differ from an in-process run: the ticks the drags land
 // on follow the wire's timing.
 TEST(WholeBattleTest, OverLoopbackTcpTheBattleEndsWithTheSameFinalVerifiedChecksum) {
+  if (kSanitizedBuild) GTEST_SKIP() << "a whole battle is too long under the sanitizers";
   const BattleOutcome tcp = PlayWholeBattle(TwoClientHost::Transport::LoopbackTcp);
   ASSERT_NO_FATAL_FAILURE(ExpectWholeBattle(tcp));
   const FinalVerified final = FinalVerifiedOf(tcp);
