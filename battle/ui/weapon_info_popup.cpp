@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/scene/fixed_point_conversion.h"
 #include "data/tables/rows/ability_rows.h"
 #include "data/tables/rows/weapon_rows.h"
 #include "data/tables/table_loader.h"
@@ -63,9 +64,8 @@ void WeaponInfoPopup::SetWeaponInfo(const fw::Frame& frame, fw::PlayerRef player
   if (const auto weapon = data::TableLoader::GetTable<data::WeaponTable>(weaponId)) {
     SetLocal(textWeaponTitle, weapon->Title);
     if (const auto stats = FirstLevelStats(weaponId)) SetText(textWeaponAttack, core::FormatArg(stats->Attack).ToString());
-    const double total = static_cast<double>(totalAttack.Raw()) / static_cast<double>(fw::FP::kOneRaw);
     std::string added = "+";
-    added += core::FormatArg(total).ToString("F0");
+    added += core::FormatArg(ToFloat(totalAttack)).ToString("F0");
     SetText(textWeaponAttackAdd, added);
     if (engine::Image* image = imgWeapon.Get()) image->sprite = weapon->GetUISprite();
   }
