@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "backend/core/logging/logger_scope.h"
+#include "backend/core/log/logger_scope.h"
 #include "match/match_session_manager.h"
 #include "match/relay_statics.h"
 #include "match/ui/matching_popup.h"

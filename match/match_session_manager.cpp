@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/core/logging/logger_scope.h"
+#include "backend/core/log/logger_scope.h"
 #include "data/csv/cell_parsers.h"
 #include "match/match_session_state.h"
 #include "match/ports/game_service_ports.h"

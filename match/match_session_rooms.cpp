@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/core/logging/logger_scope.h"
+#include "backend/core/log/logger_scope.h"
 #include "data/tables/rows/stage_rows.h"
 #include "data/tables/table_loader.h"
 #include "match/game_room_options.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <utility>
 
-#include "backend/core/logging/logger_scope.h"
+#include "backend/core/log/logger_scope.h"
 #include "data/tables/rows/stage_rows.h"
 #include "data/tables/table_loader.h"
 #include "match/relay_statics.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/nim_log.h"
 #include "battle/scene/map_controller.h"
 #include "battle/scene/scene_support.h"
 #include "battle/ui/main_ui.h"

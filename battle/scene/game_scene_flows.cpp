@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/nim_log.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/game_scene.h"
 #include "battle/scene/scene_support.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/core/callback/nimbrel_callback.h"
+#include "backend/core/connection/nimbrel_callback.h"
 
 namespace bc::shell {
 

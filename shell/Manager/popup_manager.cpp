@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "backend/core/logging/logger_scope.h"
+#include "backend/core/log/logger_scope.h"
 #include "platform/async/frame_waits.h"
 #include "platform/core/json.h"
 #include "platform/engine/log_console.h"

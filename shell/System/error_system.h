@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/core/common/nim_web_socket_close_description.h"
-#include "backend/core/common/nimbrel_error_code.h"
+#include "backend/core/protocol/nim_web_socket_close_description.h"
+#include "backend/core/protocol/nimbrel_error_code.h"
 #include "platform/async/task.h"
 #include "platform/relay/disconnect_cause.h"
 #include "shell/Common/game_error_code.h"

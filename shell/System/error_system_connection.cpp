@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/nim_log.h"
 #include "platform/async/forget.h"
 #include "platform/async/main_thread_context.h"
 #include "platform/core/composite_format.h"

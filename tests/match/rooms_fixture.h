@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "backend/core/logging/logger.h"
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/logger.h"
+#include "backend/core/log/nim_log.h"
 #include "data/tables/table_loader.h"
 #include "platform/relay/server_plugin.h"
 #include "tests/match/match_fixture.h"

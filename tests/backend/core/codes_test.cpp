@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "backend/core/common/nim_web_socket_close_description.h"
-#include "backend/core/common/nimbrel_error_code.h"
-#include "backend/core/login/platform_type.h"
-#include "backend/core/login/timeout_option.h"
+#include "backend/core/protocol/nim_web_socket_close_description.h"
+#include "backend/core/protocol/nimbrel_error_code.h"
+#include "backend/core/connection/platform_type.h"
+#include "backend/core/connection/timeout_option.h"
 
 namespace bc::backend {
 namespace {

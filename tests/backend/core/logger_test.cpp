@@ -1,4 +1,4 @@
-#include "backend/core/logging/logger.h"
+#include "backend/core/log/logger.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "backend/core/logging/engine_console_log_writer.h"
-#include "backend/core/logging/logger_scope.h"
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/engine_console_log_writer.h"
+#include "backend/core/log/logger_scope.h"
+#include "backend/core/log/nim_log.h"
 #include "platform/async/task.h"
 #include "platform/async/task_completion_source.h"
 #include "platform/core/errors.h"

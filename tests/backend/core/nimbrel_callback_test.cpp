@@ -1,4 +1,4 @@
-#include "backend/core/callback/nimbrel_callback.h"
+#include "backend/core/connection/nimbrel_callback.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "backend/core/logging/logger.h"
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/logger.h"
+#include "backend/core/log/nim_log.h"
 #include "data/tables/table_loader.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/ui/image.h"

@@ -6,7 +6,7 @@
 #include <source_location>
 #include <string>
 
-#include "backend/core/logging/log_level.h"
+#include "backend/core/log/log_level.h"
 #include "platform/core/date_time.h"
 #include "platform/core/json.h"
 

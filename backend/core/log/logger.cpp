@@ -1,4 +1,4 @@
-#include "backend/core/logging/logger.h"
+#include "backend/core/log/logger.h"
 
 #include <algorithm>
 #include <functional>

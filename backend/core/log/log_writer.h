@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/core/logging/log_event.h"
+#include "backend/core/log/log_event.h"
 
 namespace bc::backend {
 

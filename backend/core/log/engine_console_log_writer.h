@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/core/logging/log_writer.h"
+#include "backend/core/log/log_writer.h"
 
 namespace bc::backend {
 

@@ -1,10 +1,10 @@
-#include "backend/core/logging/logger_scope.h"
+#include "backend/core/log/logger_scope.h"
 
 #include <atomic>
 #include <mutex>
 #include <utility>
 
-#include "backend/core/logging/nim_log.h"
+#include "backend/core/log/nim_log.h"
 #include "platform/async/async_local.h"
 #include "platform/core/statics.h"
 

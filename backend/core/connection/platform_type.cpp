@@ -1,4 +1,4 @@
-#include "backend/core/login/platform_type.h"
+#include "backend/core/connection/platform_type.h"
 
 #include <array>
 #include <utility>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/core/logging/log_level.h"
-#include "backend/core/logging/log_writer.h"
+#include "backend/core/log/log_level.h"
+#include "backend/core/log/log_writer.h"
 #include "platform/core/json.h"
 
 namespace bc::backend {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/core/logging/logger.h"
+#include "backend/core/log/logger.h"
 #include "platform/core/json.h"
 
 namespace bc::backend {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "backend/core/callback/async_handlers.h"
-#include "backend/core/common/nim_web_socket_close_description.h"
-#include "backend/core/common/nimbrel_error_code.h"
+#include "backend/core/connection/async_handlers.h"
+#include "backend/core/protocol/nim_web_socket_close_description.h"
+#include "backend/core/protocol/nimbrel_error_code.h"
 
 namespace bc::backend {
 

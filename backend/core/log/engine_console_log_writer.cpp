@@ -1,4 +1,4 @@
-#include "backend/core/logging/engine_console_log_writer.h"
+#include "backend/core/log/engine_console_log_writer.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "backend/core/logging/log_event.h"
+#include "backend/core/log/log_event.h"
 
 #include <fmt/format.h>
 

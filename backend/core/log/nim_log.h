@@ -6,7 +6,7 @@
 #include <source_location>
 #include <string_view>
 
-#include "backend/core/logging/logger.h"
+#include "backend/core/log/logger.h"
 #include "platform/core/json.h"
 
 namespace bc::backend {
