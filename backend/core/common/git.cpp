@@ -1,3 +1,4 @@
+// Boost.Filesystem is not linked: the process library works on std::filesystem.
 #define BOOST_PROCESS_USE_STD_FS 1
 
 #include "backend/core/common/git.h"
@@ -16,11 +17,9 @@
 // already declared.
 #include <boost/optional.hpp>
 #include <boost/type_traits.hpp>
-// clang-format off
 #include <boost/process/v2/environment.hpp>
 #include <boost/process/v2/process.hpp>
 #include <boost/process/v2/stdio.hpp>
-// clang-format on
 #include <boost/system/system_error.hpp>
 #include <fmt/format.h>
 
@@ -75,8 +74,10 @@ Git::FileStatus::FileStatus(std::string raw) : raw_(std::move(raw)) {
   for (const char c : raw_) {
     if (c != '"') unquoted += c;
   }
-  const std::string_view named = TrimStart(unquoted);
-  const std::string_view file = named.size() > 2 ? named.substr(2) : std::string_view{};
+  // The two status columns go first, then the blank before the name:
+  // trimming first would leave a blank in front of the name of "M  name".
+  const std::string_view file =
+      unquoted.size() > 2 ? TrimStart(std::string_view(unquoted).substr(2)) : std::string_view{};
   std::error_code error;
   const auto absolute = std::filesystem::absolute(std::filesystem::path(file), error);
   file_ = error ? std::string(file) : absolute.string();
