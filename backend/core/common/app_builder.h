@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
-#include <vector>
 
 #include <boost/core/demangle.hpp>
 
@@ -182,8 +182,10 @@ class AppBuilder {
   }
 
   std::map<std::type_index, std::shared_ptr<void>> contexts_;
-  std::vector<ConfigureServicesAsyncDelegate> services_steps_;
-  std::vector<ConfigureAppAsyncDelegate> app_steps_;
+  // Deques: a step may add steps while it runs, and a coroutine step's
+  // captures live inside its stored function, which must not move.
+  std::deque<ConfigureServicesAsyncDelegate> services_steps_;
+  std::deque<ConfigureAppAsyncDelegate> app_steps_;
   State state_ = State::Configuring;
 };
 

@@ -71,11 +71,12 @@ TEST(AppBuilder, StepsRunInOrderEachAfterThePrevious) {
   };
   auto built = builder.BuildAsync();
   EXPECT_EQ(builder.log, (Log{"pre-build", "services 1 start"}));
+  builder.ConfigureServices([](Log& services, TestBuilder&) { services.push_back("added while running"); });
   gate.TrySetResult();
   ASSERT_TRUE(built.IsCompletedSuccessfully());
   EXPECT_EQ(built.Result()->log, &builder.log);
   EXPECT_EQ(builder.log, (Log{"pre-build", "services 1 start", "services 1 end", "services 2", "added in pre-build",
-                              "create", "app 1", "app 2"}));
+                              "added while running", "create", "app 1", "app 2"}));
   EXPECT_EQ(builder.CurrentState(), TestBuilder::State::Finished);
 }
 
