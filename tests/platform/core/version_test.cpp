@@ -9,7 +9,17 @@
 #include "platform/core/version.h"
 
 namespace bc::core {
+namespace record_text_test {
+// Outside the unnamed namespace: its name table would be unused there.
+#define SHADE_MEMBERS(X) X(Pale, 1) X(Deep, 2)
+BC_NAMED_ENUM(NamedShade, int, SHADE_MEMBERS)
+#undef SHADE_MEMBERS
+}  // namespace record_text_test
+
 namespace {
+
+using record_text_test::NamedShade;
+enum class Shade { Light = 1, Dark = 2 };
 
 TEST(Version, AbsentComponentsOrderBelowPresentOnes) {
   const auto a = Version::Parse("1.2");
@@ -54,11 +64,6 @@ TEST(Version, TravelsInJsonAsItsText) {
   EXPECT_EQ(json.get<Version>(), Version(1, 2, 0));
   EXPECT_THROW(Json(12).get<Version>(), FormatException);
 }
-
-enum class Shade { Light = 1, Dark = 2 };
-#define SHADE_MEMBERS(X) X(Pale, 1) X(Deep, 2)
-BC_NAMED_ENUM(NamedShade, int, SHADE_MEMBERS)
-#undef SHADE_MEMBERS
 
 struct Inner {
   std::string ToString() const { return RecordText("Inner").Finish(); }

@@ -6,6 +6,7 @@
 #include "backend/core/protocol/account_constant.h"
 #include "backend/core/protocol/base_response.h"
 #include "backend/core/protocol/message_requester.h"
+#include "backend/core/protocol/nim_web_socket_close_description.h"
 #include "backend/core/protocol/record_json.h"
 #include "backend/core/protocol/rpc_envelopes.h"
 #include "backend/core/protocol/rpc_method_information.h"
@@ -46,6 +47,22 @@ TEST(RpcEnvelopes, InvalidUtf8InATextDumpsWithoutThrowing) {
   std::string text;
   ASSERT_NO_THROW(text = ToJsonText(request));
   EXPECT_NE(text.find("\"requestJson\":\"a\xEF\xBF\xBD\xEF\xBF\xBD" "b\""), std::string::npos) << text;
+}
+
+TEST(RpcEnvelopes, CloseDescriptionReadsANameOrANumber) {
+  struct Row {
+    const char* text;
+    std::optional<NimWebSocketCloseDescription> expected;
+  };
+  const Row rows[] = {
+      {"DuplicateLogin", NimWebSocketCloseDescription::DuplicateLogin},
+      {"3", NimWebSocketCloseDescription::ServerMaintenance},
+      {"42", static_cast<NimWebSocketCloseDescription>(42)},
+      {"duplicatelogin", std::nullopt},
+      {"", std::nullopt},
+      {"1,2", std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(TryParseCloseDescription(row.text), row.expected) << row.text;
 }
 
 TEST(RpcMethodInformation, PrintsAsInterfaceSlashMethodAndInternsTheText) {
