@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,11 +44,35 @@ void WriteMember(core::Json& object, std::string_view key, const T& value) {
   object[std::string(key)] = ToJsonValue(value);
 }
 
+// An integer that fits U, stored into `out` (U or an enumeration over U).
+template <typename U, typename T>
+bool TryConvertIntegral(const core::Json& json, T& out) {
+  if (json.is_number_unsigned()) {
+    const auto value = json.get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<U>::max())) return false;
+    out = static_cast<T>(value);
+    return true;
+  }
+  if (!json.is_number_integer()) return false;
+  const auto value = json.get<std::int64_t>();
+  if (!std::in_range<U>(value)) return false;
+  out = static_cast<T>(value);
+  return true;
+}
+
 // Converts `json` into `out`; false (and `out` untouched) when it does not fit.
 template <typename T>
 bool TryConvert(const core::Json& json, T& out) {
-  if constexpr (std::is_enum_v<T>) {
-    if (!json.is_number_integer()) return false;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!json.is_boolean()) return false;
+  } else if constexpr (std::is_enum_v<T>) {
+    return TryConvertIntegral<std::underlying_type_t<T>>(json, out);
+  } else if constexpr (std::is_integral_v<T>) {
+    return TryConvertIntegral<T>(json, out);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!json.is_number()) return false;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!json.is_string()) return false;
   }
   try {
     T value = json.template get<T>();

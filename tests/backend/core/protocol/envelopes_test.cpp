@@ -99,6 +99,21 @@ TEST(BaseResponse, AnyResponseReadsFromABareErrorCode) {
   EXPECT_EQ(ToJsonText(BaseResponse(NimbrelErrorCode::NotConnected)), R"({"errorCode":1})");
 }
 
+TEST(RecordJson, UnfitMembersKeepTheirDefaults) {
+  struct Row {
+    const char* text;
+    int error_code;
+  };
+  const Row rows[] = {
+      {R"({"errorCode":-3})", -3},          {R"({"errorCode":true})", 0},       {R"({"errorCode":1.5})", 0},
+      {R"({"errorCode":4294967296})", 0},   {R"({"errorCode":"18"})", 0},      {R"({"errorCode":null})", 0},
+      {R"({"errorCode":2147483647})", 2147483647}, {R"({"ErrorCode":5})", 0}, {"[18]", 0},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(core::ParseJson(row.text).get<BaseResponse>().errorCode, row.error_code) << row.text;
+  }
+}
+
 struct IWeaponUpgradeRpc : IRpcMarker {
   static constexpr std::string_view InterfaceName = "IWeaponUpgradeRpc";
 };
