@@ -28,16 +28,20 @@ Bytes Decode(ByteView data, std::size_t max_output, bool accept_open_end) {
   std::size_t avail_in = data.size();
   BrotliDecoderResult result = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
   // Out of input, the decoder may still hold output of the blocks it read.
-  while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT || BrotliDecoderHasMoreOutput(state.get()) == BROTLI_TRUE) {
+  while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT ||
+         (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && BrotliDecoderHasMoreOutput(state.get()) == BROTLI_TRUE)) {
     // Room for one byte beyond the cap tells output of exactly the cap from more.
     const std::size_t used = out.size();
     const std::size_t step = std::min(kOutputStep - 1, max_output - used) + 1;
     out.resize(used + step);
     std::uint8_t* next_out = out.data() + used;
     std::size_t avail_out = step;
+    const std::size_t avail_before = avail_in;
     result = BrotliDecoderDecompressStream(state.get(), &avail_in, &next_in, &avail_out, &next_out, nullptr);
     out.resize(used + step - avail_out);
     if (out.size() > max_output) throw CompressionException("decompressed data exceeds the allowed size");
+    // A round that moved nothing would repeat itself.
+    if (out.size() == used && avail_in == avail_before) break;
   }
   if (result == BROTLI_DECODER_RESULT_SUCCESS) return out;
   if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) {
