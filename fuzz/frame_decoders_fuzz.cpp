@@ -13,9 +13,9 @@
 
 #include "backend/core/crypto/frame_messages.h"
 #include "backend/core/crypto/tea_crypto.h"
+#include "backend/core/protocol/rpc_envelopes.h"
 #include "platform/compress/compress_error.h"
 #include "platform/core/errors.h"
-#include "platform/core/json.h"
 #include "platform/crypto/base64.h"
 
 namespace {
@@ -51,9 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   try {
     const auto text = Decode(data[0], ByteView(data + 1, size - 1));
-    if (text) static_cast<void>(bc::core::ParseJson(*text));
+    if (!text) return 0;
+    // Text that is no JSON object reads as no envelope, without an error.
+    if (const auto response = bc::backend::ParseRpcResponse(*text)) static_cast<void>(response->ToString());
   } catch (const bc::core::FormatException&) {
-    // Not Base64, not a frame, not JSON.
+    // Not Base64, or not a frame.
   } catch (const bc::compress::CompressionException&) {
     // Not a Brotli stream, or one beyond the decompression cap.
   }
