@@ -1,9 +1,11 @@
 #include "backend/core/crypto/frame_codec_settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "backend/core/crypto/str_convert.h"
 #include "platform/core/errors.h"
@@ -31,7 +33,9 @@ TEST(FrameCodecSettings, ContentDefaultsUntilADeploymentSetsItsOwn) {
 }
 
 TEST(FrameCodecSettings, AMissingOrMalformedFileNamesTheMemberButNoValue) {
-  const auto root = std::filesystem::temp_directory_path() / "frame_codec_settings_test";
+  std::string folder = "bc-frame-codec-settings-";
+  folder += std::to_string(::getpid());
+  const auto root = std::filesystem::temp_directory_path() / folder;
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "Backend");
   engine::Resources::SetRoot(root);
