@@ -2,14 +2,17 @@
 #             (RUN_ARGS="--seed N --mode ID" picks the battle)
 # make test : installs what is missing, builds, runs every test, then again under ASan+UBSan
 #             (the sanitizer build uses clang, so every change is built by both compilers)
+# make fuzz : builds the fuzz targets with clang's libFuzzer and runs each for 30 s
+#             (FUZZ_TIME=N); says it skipped when clang-16 or its fuzzer runtime is missing
 
 BUILD_DIR  ?= build
 ASAN_DIR   ?= build-asan
 ASAN_CXX   ?= clang++-16
+FUZZ_DIR   ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench clean
+.PHONY: all deps build build-asan run test test-plain test-asan bench fuzz clean
 
 all: build
 
@@ -44,5 +47,8 @@ test: test-plain test-asan
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
+fuzz:
+	@JOBS=$(JOBS) FUZZ_DIR=$(FUZZ_DIR) bash scripts/run-fuzz.sh
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

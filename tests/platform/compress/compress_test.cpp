@@ -56,6 +56,29 @@ TEST(Brotli, RoundTripAndFailures) {
   EXPECT_THROW(BrotliDecompress(Bytes(packed.begin(), packed.begin() + packed.size() / 2)), CompressionException);
 }
 
+// A flushed stream lacks its end, so only the open-ended decoder takes it;
+// that decoder still reads complete streams, caps and refuses garbage.
+TEST(Brotli, FlushedStreamsStayOpenAndDecodeToTheFlushPoint) {
+  for (auto level : {CompressionLevel::Optimal, CompressionLevel::Fastest, CompressionLevel::NoCompression}) {
+    for (std::size_t size : {0u, 1u, 70000u, 200000u}) {
+      const Bytes plain = Repetitive(size);
+      const Bytes flushed = BrotliCompressFlushed(plain, level);
+      EXPECT_THROW(BrotliDecompress(flushed), CompressionException) << static_cast<int>(level) << " " << size;
+      EXPECT_TRUE(BrotliDecompressOpenEnded(flushed, size) == plain) << static_cast<int>(level) << " " << size;
+    }
+  }
+  const Bytes plain = Repetitive(70000);
+  // Qualities 11, 1 and 0: each level packs this text tighter than the next.
+  EXPECT_LT(BrotliCompressFlushed(plain, CompressionLevel::Optimal).size(),
+            BrotliCompressFlushed(plain, CompressionLevel::Fastest).size());
+  EXPECT_LT(BrotliCompressFlushed(plain, CompressionLevel::Fastest).size(),
+            BrotliCompressFlushed(plain, CompressionLevel::NoCompression).size());
+  EXPECT_TRUE(BrotliDecompressOpenEnded(BrotliCompress(plain), plain.size()) == plain);
+  const Bytes flushed = BrotliCompressFlushed(plain, CompressionLevel::Fastest);
+  EXPECT_THROW(BrotliDecompressOpenEnded(flushed, plain.size() - 1), CompressionException);
+  EXPECT_THROW(BrotliDecompressOpenEnded(Text("\xff not brotli at all"), 1000), CompressionException);
+}
+
 TEST(Zip, WriteThenReadKeepsOrderNamesAndContent) {
   ZipWriter writer;
   writer.AddText("b.csv", "Id,Name\n1,a\n").AddDirectory("dir").Add("dir/empty.txt", {}).Add("dir/big.bin", Repetitive(50000));
