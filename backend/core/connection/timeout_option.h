@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace bc::backend {
 
@@ -10,6 +11,7 @@ struct TimeoutOption {
   std::int32_t retryCount = 1;
   std::int32_t timeoutSec = 5;
 
+  std::string ToString() const;
   bool operator==(const TimeoutOption&) const = default;
 };
 
