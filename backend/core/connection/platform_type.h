@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
+#include "backend/core/protocol/enum_member_value.h"
 #include "platform/core/enum_names.h"
 
 namespace bc::backend {
@@ -20,9 +19,16 @@ namespace bc::backend {
 BC_NAMED_ENUM(PlatformType, std::int32_t, BC_BACKEND_PLATFORM_TYPE)
 #undef BC_BACKEND_PLATFORM_TYPE
 
-// The text the auth agent and the auth server use for a platform
-// ("SIGN_IN_WITH_GUEST" ...); none for a value outside the table.
-std::optional<std::string_view> PlatformTypeText(PlatformType platform);
-std::optional<PlatformType> PlatformTypeFromText(std::string_view text);
+// The texts the auth agent and the auth server name the platforms by;
+// GetEnumMemberValue and GetValueFromEnumMember convert.
+#define BC_BACKEND_PLATFORM_TYPE_TEXT(X)      \
+  X(Guest, "SIGN_IN_WITH_GUEST")              \
+  X(Apple, "SIGN_IN_WITH_APPLE")              \
+  X(Google, "SIGN_IN_WITH_GOOGLE")            \
+  X(Kakao, "SIGN_IN_WITH_KAKAO")              \
+  X(Facebook, "SIGN_IN_WITH_FACEBOOK")        \
+  X(KakaoGames, "SIGN_IN_WITH_KAKAO_GAMES")
+BC_ENUM_MEMBER_VALUES(PlatformType, BC_BACKEND_PLATFORM_TYPE_TEXT)
+#undef BC_BACKEND_PLATFORM_TYPE_TEXT
 
 }  // namespace bc::backend
