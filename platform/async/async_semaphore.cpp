@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -18,9 +19,11 @@ struct AsyncSemaphore::Waiter {
   Timer timer;
 
   // Ends the wait once it has left the queue; only one path gets there.
-  void End(bool permit, bool canceled) {
+  void End(bool permit, bool canceled, std::exception_ptr error = nullptr) {
     timer.Cancel();
-    if (canceled) {
+    if (error) {
+      granted.TrySetException(error);
+    } else if (canceled) {
       granted.TrySetCanceled();
     } else {
       granted.TrySetResult(permit);
@@ -35,7 +38,13 @@ struct AsyncSemaphore::Core {
   std::mutex mutex;
   std::size_t count;
   std::size_t maximum;
+  bool disposed = false;
   std::deque<std::shared_ptr<Waiter>> waiters;
+
+  // Called under `mutex`.
+  void ThrowIfDisposed() const {
+    if (disposed) throw core::ObjectDisposedException("The semaphore has been disposed.");
+  }
 
   // Removes `waiter` from the queue when it is still there (true).
   bool Withdraw(const std::shared_ptr<Waiter>& waiter) {
@@ -82,8 +91,20 @@ std::size_t AsyncSemaphore::CurrentCount() const {
   return core_->count;
 }
 
+void AsyncSemaphore::Dispose() {
+  std::deque<std::shared_ptr<Waiter>> waiters;
+  {
+    std::lock_guard lock(core_->mutex);
+    core_->disposed = true;
+    waiters.swap(core_->waiters);
+  }
+  const auto error = std::make_exception_ptr(core::ObjectDisposedException("The semaphore has been disposed."));
+  for (const auto& waiter : waiters) waiter->End(false, false, error);
+}
+
 bool AsyncSemaphore::TryWait() {
   std::lock_guard lock(core_->mutex);
+  core_->ThrowIfDisposed();
   if (core_->count == 0) return false;
   --core_->count;
   return true;
@@ -108,6 +129,7 @@ Task<bool> AsyncSemaphore::WaitAsync(std::int64_t timeout_ms, CancellationToken 
     // The timer is set before a Release can see the waiter, so ending the
     // wait always finds it.
     std::lock_guard lock(core_->mutex);
+    core_->ThrowIfDisposed();
     if (core_->count > 0) {
       --core_->count;
       return Task<bool>::FromResult(true);
@@ -133,6 +155,7 @@ std::size_t AsyncSemaphore::Release(std::size_t count) {
   std::size_t previous = 0;
   {
     std::lock_guard lock(core_->mutex);
+    core_->ThrowIfDisposed();
     previous = core_->count;
     const std::size_t served = std::min(count, core_->waiters.size());
     if (count - served > core_->maximum - core_->count) {

@@ -23,7 +23,8 @@ class AsyncSemaphore {
 
   std::size_t CurrentCount() const;
 
-  // Takes a permit; canceled by `token` while waiting.
+  // Takes a permit; canceled by `token` while waiting. Once disposed, waits,
+  // TryWait and Release raise ObjectDisposedException.
   Task<void> WaitAsync(CancellationToken token = {});
 
   // Takes a permit within `timeout_ms` of real time on `timers` (-1: no limit,
@@ -38,6 +39,10 @@ class AsyncSemaphore {
   // Returns `count` permits. Exceeding the maximum raises
   // InvalidOperationException and changes nothing. Returns the previous count.
   std::size_t Release(std::size_t count = 1);
+
+  // Ends the pending waits with ObjectDisposedException and refuses every
+  // later wait and release. Idempotent.
+  void Dispose();
 
  private:
   struct Waiter;

@@ -30,9 +30,12 @@ class SemaphoreScope {
   explicit SemaphoreScope(async::AsyncSemaphore& semaphore) : semaphore_(&semaphore) {}
   SemaphoreScope(const SemaphoreScope&) = delete;
   SemaphoreScope& operator=(const SemaphoreScope&) = delete;
-  ~SemaphoreScope() { Dispose(); }
+  // Returns the permit too; a semaphore already disposed (or full) is
+  // ignored here, since a destructor must not raise.
+  ~SemaphoreScope();
 
-  // Returns the permit; later calls do nothing.
+  // Returns the permit; later calls do nothing. A disposed semaphore raises
+  // ObjectDisposedException.
   void Dispose();
 
  private:

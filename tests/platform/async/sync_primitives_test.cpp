@@ -90,6 +90,22 @@ TEST(AsyncSemaphore, WaitersOfADestroyedSemaphoreEndCanceled) {
   EXPECT_EQ(log, std::vector<std::string>{"w canceled"});
 }
 
+TEST(AsyncSemaphore, DisposalFailsPendingAndLaterUses) {
+  ManualClock clock;
+  AsyncSemaphore semaphore(0);
+  Task<bool> timed = semaphore.WaitAsync(10, {}, clock);
+  Task<void> untimed = semaphore.WaitAsync();
+  semaphore.Dispose();
+  semaphore.Dispose();
+  EXPECT_THROW(timed.Result(), core::ObjectDisposedException);
+  EXPECT_THROW(untimed.Result(), core::ObjectDisposedException);
+  EXPECT_EQ(clock.PendingCount(), 0u) << "the time-out of the ended wait is dropped";
+  EXPECT_THROW((void)semaphore.WaitAsync(), core::ObjectDisposedException);
+  EXPECT_THROW((void)semaphore.WaitAsync(0, {}, clock), core::ObjectDisposedException);
+  EXPECT_THROW((void)semaphore.TryWait(), core::ObjectDisposedException);
+  EXPECT_THROW(semaphore.Release(), core::ObjectDisposedException);
+}
+
 TEST(AsyncGate, OpensForEveryWaiterAndStaysOpenUntilClosed) {
   AsyncGate gate;
   CancellationTokenSource source;

@@ -6,33 +6,12 @@
 
 #include "platform/core/statics.h"
 #include "platform/engine/application.h"
+#include "testsupport/scoped_environment_variable.h"
 
 namespace bc::engine {
 namespace {
 
-// Sets one environment variable for a test and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value == nullptr) {
-      unsetenv(name);
-    } else {
-      setenv(name, value, 1);
-    }
-  }
-  ~ScopedVariable() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using ScopedVariable = testsupport::ScopedEnvironmentVariable;
 
 TEST(Application, PersistentDataLivesUnderTheUsersDataFolder) {
   ScopedVariable home("HOME", "/home/player");
