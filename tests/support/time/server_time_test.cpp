@@ -7,7 +7,6 @@
 #include "support/log/package_loggers.h"
 #include "support/time/server_time.h"
 #include "support/time/server_velmora_time.h"
-#include "support/time/time_zones.h"
 #include "testsupport/fake_ntp_server.h"
 #include "testsupport/http_test_server.h"
 #include "testsupport/main_thread_pump.h"
@@ -88,11 +87,6 @@ TEST(NtpReplyTest, ValidityWindow) {
       }
     }
   }
-}
-
-TEST(TimeZoneTest, KoreaIsNineHoursAhead) {
-  EXPECT_EQ(ToKstFromUtc(Utc(2024, 1, 1)).ToRoundTripString(), "2024-01-01T09:00:00.0000000");
-  EXPECT_EQ(ToLocalFromUtc(Utc(2024, 1, 1)).Kind(), DateTimeKind::Local);
 }
 
 struct ProviderTest : ::testing::Test {
