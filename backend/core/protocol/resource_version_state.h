@@ -1,0 +1,37 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/json.h"
+
+namespace bc::backend {
+
+// The state of one resource category's archive.
+struct ResourceVersionState {
+  // Names the remote object and the cache file.
+  std::int64_t Version = 0;
+  std::int64_t Size = 0;
+  // Base64 of the archive's SHA-256 digest.
+  std::optional<std::string> Hash;
+  // The publishing side's own value: never read from or written to JSON and
+  // left out of the text form.
+  std::optional<std::string> PublisherToolHash;
+
+  // Orders by Version, Size, PublisherToolHash, then Hash (byte-wise, an
+  // absent text first); an absent other orders below.
+  int CompareTo(const ResourceVersionState* other) const;
+  std::string ToString() const;
+
+  friend bool operator==(const ResourceVersionState&, const ResourceVersionState&) = default;
+  friend std::strong_ordering operator<=>(const ResourceVersionState& a, const ResourceVersionState& b) {
+    return a.CompareTo(&b) <=> 0;
+  }
+};
+
+void to_json(core::Json& json, const ResourceVersionState& state);
+void from_json(const core::Json& json, ResourceVersionState& state);
+
+}  // namespace bc::backend

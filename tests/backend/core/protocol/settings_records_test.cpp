@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "backend/core/protocol/app_version_state.h"
+#include "backend/core/protocol/record_json.h"
+#include "backend/core/protocol/resource_version_state.h"
+
+namespace bc::backend {
+namespace {
+
+ResourceVersionState State(std::int64_t version, std::int64_t size, std::optional<std::string> hash,
+                           std::optional<std::string> tool = std::nullopt) {
+  ResourceVersionState state;
+  state.Version = version;
+  state.Size = size;
+  state.Hash = std::move(hash);
+  state.PublisherToolHash = std::move(tool);
+  return state;
+}
+
+TEST(ResourceVersionState, JsonAndTextLeaveThePublisherHashOut) {
+  const auto state = State(3, 1024, "q83v", "tool");
+  EXPECT_EQ(ToJsonText(state), R"({"Version":3,"Size":1024,"Hash":"q83v"})");
+  EXPECT_EQ(state.ToString(), "ResourceVersionState { Version = 3, Size = 1024, Hash = q83v }");
+  EXPECT_EQ(ToJsonText(State(0, 0, std::nullopt)), R"({"Version":0,"Size":0,"Hash":null})");
+
+  const auto read = core::ParseJson(R"({"Version":3,"Size":"big","Hash":"q83v","PublisherToolHash":"t"})")
+                        .get<ResourceVersionState>();
+  EXPECT_EQ(read, State(3, 0, "q83v"));
+}
+
+TEST(ResourceVersionState, OrdersByVersionSizeToolHashThenHash) {
+  struct Row {
+    ResourceVersionState left;
+    ResourceVersionState right;
+    int expected;
+  };
+  const Row rows[] = {
+      {State(1, 9, "z"), State(2, 0, "a"), -1},
+      {State(2, 1, "z"), State(2, 2, "a"), -1},
+      {State(2, 2, "a", "b"), State(2, 2, "z", "a"), 1},
+      {State(2, 2, std::nullopt), State(2, 2, ""), -1},
+      {State(2, 2, "B"), State(2, 2, "a"), -1},
+      {State(2, 2, "a"), State(2, 2, "a"), 0},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.left.CompareTo(&row.right), row.expected) << row.left.ToString();
+    EXPECT_EQ(row.right.CompareTo(&row.left), -row.expected) << row.left.ToString();
+  }
+  EXPECT_EQ(State(1, 1, "a").CompareTo(nullptr), 1);
+  EXPECT_TRUE(State(1, 1, "a") < State(1, 2, "a"));
+  EXPECT_NE(State(1, 1, "a", "x"), State(1, 1, "a", "y"));
+}
+
+TEST(AppVersionState, ReadsTheEntryLenientlyWithDefaults) {
+  const auto json = core::ParseJson(R"({
+    "Address": "wss://127.0.0.1",
+    "Resources": {"ui": {"Version": 5, "Size": 10, "Hash": "h"}},
+    "IsReview": "yes",
+    "AosServerStatus": 1,
+    "MaintenanceNotice": {
+      "StartDate": {"_seconds": 60, "_nanoseconds": 2500000},
+      "DefaultLanguage": "en",
+      "Messages": {"en": "Back soon"}
+    },
+    "Unknown": 1
+  })");
+  const auto state = json.get<AppVersionState>();
+  EXPECT_EQ(state.Address, "wss://127.0.0.1");
+  ASSERT_EQ(state.Resources.count("ui"), 1u);
+  EXPECT_EQ(state.Resources.at("ui"), State(5, 10, "h"));
+  EXPECT_FALSE(state.IsReview);
+  EXPECT_EQ(state.AosServerStatus, ServerOpenType::Open);
+  EXPECT_EQ(state.IosServerStatus, ServerOpenType::Close);
+  ASSERT_TRUE(state.MaintenanceNotice);
+  EXPECT_EQ(state.MaintenanceNotice->StartDate.ToUnixMilliseconds(), 60'003);
+  EXPECT_EQ(state.MaintenanceNotice->EndDate, core::DateTime::UnixEpoch());
+  EXPECT_EQ(state.MaintenanceNotice->Messages.at("en"), "Back soon");
+
+  auto copy = state;
+  EXPECT_EQ(copy, state);
+  copy.MaintenanceNotice->Messages["en"] = "Later";
+  EXPECT_NE(copy, state);
+}
+
+TEST(AppVersionState, TextFormNamesEveryMember) {
+  AppVersionState state;
+  state.Resources["ui"] = State(1, 2, "h");
+  EXPECT_EQ(state.ToString(),
+            "AppVersionState { Address = , Resources = [ui = ResourceVersionState { Version = 1, Size = 2, Hash = h }], "
+            "IsReview = False, AosServerStatus = Close, IosServerStatus = Close, MaintenanceNotice = , "
+            "AdditionalPayload = , DisabledTime =  }");
+}
+
+}  // namespace
+}  // namespace bc::backend
