@@ -1,12 +1,17 @@
 #include "backend/core/log/item_trace.h"
 
-#include <fmt/format.h>
+#include "platform/core/record_text.h"
 
 namespace bc::backend {
 
 std::string ItemTraceValue::ToString() const {
-  return fmt::format("ItemTraceValue {{ Label = {}, Id = {}, Type = {}, Before = {}, After = {} }}", Label, Id, Type,
-                     Before, After);
+  return core::RecordText("ItemTraceValue")
+      .Member("Label", Label)
+      .Member("Id", Id)
+      .Member("Type", Type)
+      .Member("Before", Before)
+      .Member("After", After)
+      .Finish();
 }
 
 std::ostream& operator<<(std::ostream& out, const ItemTraceValue& value) { return out << value.ToString(); }

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/core/errors.h"
+#include "platform/core/time_span.h"
 #include "support/time/time_zones.h"
 
 namespace bc::backend {
 namespace {
 
+// 09:41:07.123 on a clock nine hours ahead of UTC.
 LogEvent HelloRecord() {
   LogEvent record;
-  record.timestamp = core::DateTime::Create(2026, 12, 18, 9, 41, 7, 123, core::DateTimeKind::Utc);
+  record.timestamp = core::DateTime::Create(2026, 12, 18, 0, 41, 7, 123, core::DateTimeKind::Utc);
   record.level = LogLevel::Info;
   record.logLayer = LogLayer::Game;
   record.category = "MyLogger";
@@ -23,19 +24,11 @@ LogEvent HelloRecord() {
   return record;
 }
 
-std::string LocalClock(const core::DateTime& utc) {
-  const auto local = support::time::ToLocalFromUtc(utc);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.Hour(), local.Minute(), local.Second(),
-                local.Millisecond());
-  return text;
-}
-
-TEST(LocalConsoleLogFormatter, OneLineWithTheOptionalParts) {
+TEST(LocalConsoleLogFormatter, OneLineInLocalTimeWithTheOptionalParts) {
+  support::time::SetLocalZone(core::TimeSpan::FromHours(9));
   const LocalConsoleLogFormatter formatter;
   LogEvent record = HelloRecord();
-  const std::string clock = LocalClock(record.timestamp);
-  EXPECT_EQ(formatter.ToString(record), clock + " | Info | [Game] MyLogger | hello (Foo.x:12)");
+  EXPECT_EQ(formatter.ToString(record), "09:41:07.123 | Info | [Game] MyLogger | hello (Foo.x:12)");
 
   record.filePath = nullptr;
   record.category.reset();
@@ -43,9 +36,9 @@ TEST(LocalConsoleLogFormatter, OneLineWithTheOptionalParts) {
   record.exception = std::make_exception_ptr(core::InvalidOperationException("bad state"));
   record.level = LogLevel::Fatal;
   record.logLayer = LogLayer::Nimbrel;
-  EXPECT_EQ(formatter.ToString(record), clock +
-                                            " | Fatal | [Nimbrel]  | hello {\n  \"k\": [\n    1\n  ]\n}\n"
-                                            "InvalidOperationException: bad state");
+  EXPECT_EQ(formatter.ToString(record),
+            "09:41:07.123 | Fatal | [Nimbrel]  | hello {\n  \"k\": [\n    1\n  ]\n}\n"
+            "InvalidOperationException: bad state");
 }
 
 }  // namespace
