@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,42 +42,50 @@ TEST(JsonLogFormatter, GoldenRecordsCompactAndIndented) {
 
   LogEvent bare;
   bare.timestamp = DateTime::Create(2026, 1, 2, 3, 4, 5, 6, DateTimeKind::Utc);
-  bare.message = "x";
+  bare.message = "bare";
   EXPECT_EQ(JsonLogFormatter(JsonLogFormatter::Formatting::Indented).ToString(bare),
             "{\n"
             "  \"logLayer\": \"Game\",\n"
             "  \"threadId\": 0,\n"
             "  \"level\": \"Info\",\n"
             "  \"timestamp\": \"2026-01-02T03:04:05.0060000Z\",\n"
-            "  \"message\": \"x\"\n"
+            "  \"message\": \"bare\"\n"
             "}");
 }
 
 TEST(JsonLogFormatter, PropertiesAreWrittenOnlyWhenTheyHoldSomething) {
+  using KeyList = std::vector<std::string>;
   struct Case {
     const char* name;
-    std::function<void(LogEvent&)> change;
-    std::vector<std::string> keys;
+    std::string message;
+    std::optional<std::string> category;
+    std::string categoryPath;
+    std::optional<std::string> accountId;
+    bool exception;
+    bool parameters;
+    KeyList keys;
   };
-  using KeyList = std::vector<std::string>;
   const Case cases[] = {
-      {"nothing set", [](LogEvent&) {}, KeyList{"logLayer", "threadId", "level", "timestamp"}},
-      {"empty texts", [](LogEvent& e) { e.category = ""; e.accountId = ""; },
+      {"nothing set", "", std::nullopt, "", std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "level", "timestamp"}},
-      {"message", [](LogEvent& e) { e.message = "m"; },
+      {"empty texts", "", "", "", "", false, false, KeyList{"logLayer", "threadId", "level", "timestamp"}},
+      {"message", "m", std::nullopt, "", std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "level", "timestamp", "message"}},
-      {"names", [](LogEvent& e) { e.category = "c"; e.categoryPath = "/c"; },
+      {"names", "", "c", "/c", std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "category", "categoryPath", "level", "timestamp"}},
-      {"exception without message",
-       [](LogEvent& e) { e.exception = std::make_exception_ptr(core::IOException("disk full")); },
+      {"exception without message", "", std::nullopt, "", std::nullopt, true, false,
        KeyList{"logLayer", "threadId", "level", "timestamp", "message", "exception"}},
-      {"account and empty parameters",
-       [](LogEvent& e) { e.accountId = "a"; e.parameters = core::Json::object(); },
+      {"account and empty parameters", "", std::nullopt, "", "a", false, true,
        KeyList{"logLayer", "threadId", "level", "timestamp", "accountId", "parameters"}},
   };
   for (const Case& c : cases) {
     LogEvent e;
-    c.change(e);
+    e.message = c.message;
+    e.category = c.category;
+    e.categoryPath = c.categoryPath;
+    e.accountId = c.accountId;
+    if (c.exception) e.exception = std::make_exception_ptr(core::IOException("disk full"));
+    if (c.parameters) e.parameters = core::Json::object();
     EXPECT_EQ(Keys(JsonLogFormatter().ToJsonObject(e)), c.keys) << c.name;
   }
 }
