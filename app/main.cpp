@@ -6,6 +6,7 @@
 #include "app/battle/battle_cli.h"
 
 #include "auth/session/session_store_values.h"
+#include "backend/services/io/client_log_defaults.h"
 #include "battle/scene/game_scene_builder.h"
 #include "data/localisation/locale_country_code_source.h"
 #include "match/match_session_registration.h"
@@ -33,6 +34,8 @@ void InstallClientPackageSources() {
 int Run(int argc, char** argv) {
   bc::engine::RouteUnhandledErrorsToLogConsole();
   InstallClientPackageSources();
+  // Before the first log call, so that the backend's records reach the engine console.
+  bc::backend::RegisterClientLogDefaults();
   bc::shell::InstallSystemStartUpHooks();
   bc::engine::Engine engine;
   bc::match::InstallMatchSession();

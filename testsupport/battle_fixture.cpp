@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backend/services/io/client_log_defaults.h"
 #include "data/tables/table_loader.h"
 #include "match/match_session_registration.h"
 #include "match/ports/game_service_ports.h"
@@ -48,6 +49,7 @@ sim::RuntimeConfig RoomConfig(const relay::Room& room) {
 
 BattleFixture::BattleFixture() {
   folder_.UseAsPersistentDataPath();
+  backend::RegisterClientLogDefaults();
   match::SimulationSnapshotUtils::Reset();
   async::TimerService::SetDefault(clock_);
   engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{clock_.get()});

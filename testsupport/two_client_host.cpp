@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "backend/services/io/client_log_defaults.h"
 #include "battle/scene/game_scene.h"
 #include "battle/scene/game_scene_builder.h"
 #include "match/join_game_manager.h"
@@ -161,6 +162,7 @@ void TwoClientHost::MakeClient(Client& client) {
     engine::Random::InitState(static_cast<std::uint32_t>(1000 + index));
     match::SimulationSnapshotUtils::Reset();
 
+    backend::RegisterClientLogDefaults();
     client.engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{clock_.get()});
     engine::InstallSceneHooks(*client.engine_);
     shell::RegisterClientScenes();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/core/log/log_event.h"
+#include "platform/async/task.h"
 
 namespace bc::backend {
 
@@ -12,7 +13,14 @@ class ILogFormatter {
  public:
   virtual ~ILogFormatter() = default;
   virtual std::string ToString(const LogEvent& logEvent) const = 0;
+
+  // The formatter of the default writers, chosen once among the registered
+  // defaults (logging_defaults.h); a failed choice fails every later call.
+  static std::shared_ptr<ILogFormatter> Default();
 };
+
+// How a logger's disposal releases a writer it owns.
+enum class LogWriterDisposal { None, Dispose, DisposeAsync };
 
 // Emits formatted records. Writers are called on the logging thread and
 // must tolerate calls from several threads.
@@ -23,7 +31,13 @@ class ILogWriter {
   void Write(const LogEvent& logEvent) { Write(Formatter().ToString(logEvent), logEvent); }
   virtual void Write(const std::string& formattedResult, const LogEvent& source) = 0;
 
-  // The writer every logger starts with: the engine console.
+  // Writers that hold something to release say so here and replace the
+  // matching operation; the others are skipped by a logger's disposal.
+  virtual LogWriterDisposal Disposal() const { return LogWriterDisposal::None; }
+  virtual void Dispose() {}
+  virtual async::Task<void> DisposeAsync() { return async::CompletedTask(); }
+
+  // The writer every logger starts with, chosen once like the formatter.
   static std::shared_ptr<ILogWriter> Default();
 };
 

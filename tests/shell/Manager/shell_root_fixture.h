@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "backend/services/io/client_log_defaults.h"
 #include "platform/async/manual_clock.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/engine/engine.h"
@@ -40,10 +41,12 @@ class HeldTween : public TweenScaler {
   std::function<void()> held_;
 };
 
-// An engine on a manual clock with one scene, the log captured.
+// An engine on a manual clock with one scene, the log captured (the
+// backend's records too, as in the client).
 class ShellRootFixture : public ::testing::Test {
  protected:
   ShellRootFixture() {
+    backend::RegisterClientLogDefaults();
     async::TimerService::SetDefault(clock_);
     engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{clock_.get()});
     engine::InstallSceneHooks(*engine_);
