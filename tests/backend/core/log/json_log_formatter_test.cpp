@@ -21,10 +21,14 @@ LogEvent FullEvent() {
   e.logLayer = LogLayer::Nimbrel;
   e.category = "MyLogger";
   e.categoryPath = "/App/MyLogger";
+  e.loggerHash = "0A1B2C3D";
+  e.loggerHashPath = "/01234567/0A1B2C3D";
   e.message = "hello";
   e.parameters = core::Json::parse(R"({"a":1,"b":[true,null]})");
   e.threadId = 7;
   e.accountId = "acc-1";
+  e.filePath = "dir/sub/Foo.x";
+  e.lineNumber = 12;
   return e;
 }
 
@@ -37,8 +41,9 @@ std::vector<std::string> Keys(const core::Json& object) {
 TEST(JsonLogFormatter, GoldenRecordsCompactAndIndented) {
   EXPECT_EQ(JsonLogFormatter().ToString(FullEvent()),
             R"({"logLayer":"Nimbrel","threadId":7,"category":"MyLogger","categoryPath":"/App/MyLogger",)"
-            R"("level":"Warn","timestamp":"2026-12-18T05:20:07.1234567Z","message":"hello","accountId":"acc-1",)"
-            R"("parameters":{"a":1,"b":[true,null]}})");
+            R"("loggerHash":"0A1B2C3D","loggerHashPath":"/01234567/0A1B2C3D","level":"Warn",)"
+            R"("timestamp":"2026-12-18T05:20:07.1234567Z","message":"hello","accountId":"acc-1",)"
+            R"("parameters":{"a":1,"b":[true,null]},"CallerTag":"Foo.x:12"})");
 
   LogEvent bare;
   bare.timestamp = DateTime::Create(2026, 1, 2, 3, 4, 5, 6, DateTimeKind::Utc);
@@ -61,22 +66,23 @@ TEST(JsonLogFormatter, PropertiesAreWrittenOnlyWhenTheyHoldSomething) {
     std::optional<std::string> category;
     std::string categoryPath;
     std::optional<std::string> accountId;
+    std::optional<std::string> trace;
     bool exception;
     bool parameters;
     KeyList keys;
   };
   const Case cases[] = {
-      {"nothing set", "", std::nullopt, "", std::nullopt, false, false,
+      {"nothing set", "", std::nullopt, "", std::nullopt, std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "level", "timestamp"}},
-      {"empty texts", "", "", "", "", false, false, KeyList{"logLayer", "threadId", "level", "timestamp"}},
-      {"message", "m", std::nullopt, "", std::nullopt, false, false,
+      {"empty texts", "", "", "", "", "", false, false, KeyList{"logLayer", "threadId", "level", "timestamp"}},
+      {"message", "m", std::nullopt, "", std::nullopt, std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "level", "timestamp", "message"}},
-      {"names", "", "c", "/c", std::nullopt, false, false,
+      {"names", "", "c", "/c", std::nullopt, std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "category", "categoryPath", "level", "timestamp"}},
-      {"exception without message", "", std::nullopt, "", std::nullopt, true, false,
+      {"exception without message", "", std::nullopt, "", std::nullopt, std::nullopt, true, false,
        KeyList{"logLayer", "threadId", "level", "timestamp", "message", "exception"}},
-      {"account and empty parameters", "", std::nullopt, "", "a", false, true,
-       KeyList{"logLayer", "threadId", "level", "timestamp", "accountId", "parameters"}},
+      {"account, trace and empty parameters", "", std::nullopt, "", "a", "t-1", false, true,
+       KeyList{"logLayer", "threadId", "level", "timestamp", "accountId", "trace", "parameters"}},
   };
   for (const Case& c : cases) {
     LogEvent e;
@@ -84,6 +90,7 @@ TEST(JsonLogFormatter, PropertiesAreWrittenOnlyWhenTheyHoldSomething) {
     e.category = c.category;
     e.categoryPath = c.categoryPath;
     e.accountId = c.accountId;
+    e.trace = c.trace;
     if (c.exception) e.exception = std::make_exception_ptr(core::IOException("disk full"));
     if (c.parameters) e.parameters = core::Json::object();
     EXPECT_EQ(Keys(JsonLogFormatter().ToJsonObject(e)), c.keys) << c.name;
