@@ -31,9 +31,10 @@ class FileLogWriter : public ILogWriter {
   using ILogWriter::Write;
   void Write(const std::string& formattedResult, const LogEvent& source) override;
 
+  LogWriterDisposal Disposal() const override { return LogWriterDisposal::DisposeAsync; }
   // Waits for the writes queued before it, closes the file and ends the
   // writer: later writes report an error. Every call returns the same task.
-  async::Task<void> DisposeAsync();
+  async::Task<void> DisposeAsync() override;
 
  private:
   struct State;

@@ -31,6 +31,8 @@ core::Json JsonLogFormatter::ToJsonObject(const LogEvent& logEvent) const {
   object["threadId"] = logEvent.threadId;
   AddText(object, "category", logEvent.category);
   AddText(object, "categoryPath", logEvent.categoryPath);
+  AddText(object, "loggerHash", logEvent.loggerHash);
+  AddText(object, "loggerHashPath", logEvent.loggerHashPath);
   AddLevel(object, logEvent);
   AddTimestamp(object, logEvent);
   AddMessage(object, logEvent);
@@ -67,6 +69,8 @@ void JsonLogFormatter::AddAccountId(core::Json& object, const LogEvent& logEvent
   AddText(object, "accountId", logEvent.accountId);
 }
 
-void JsonLogFormatter::AddTraceId(core::Json&, const LogEvent&) const {}
+void JsonLogFormatter::AddTraceId(core::Json& object, const LogEvent& logEvent) const {
+  AddText(object, "trace", logEvent.trace);
+}
 
 }  // namespace bc::backend

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend/core/log/logger.h"
 #include "support/time/time_zones.h"
 #include "testsupport/main_thread_pump.h"
 
@@ -122,6 +123,17 @@ TEST_F(FileLogWriterTest, WritesAfterDisposalAreReportedNotRaised) {
   EXPECT_EQ(reported.rfind("ObjectDisposedException: ", 0), 0u) << reported;
   EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
   EXPECT_EQ(ReadFile(root / "app_20261218_14.log"), "before\n");
+}
+
+TEST_F(FileLogWriterTest, ARootLoggersDisposalClosesTheFile) {
+  auto writer = Writer(RollingInterval::Hour(), root);
+  Logger::Builder builder;
+  builder.AddWriter(writer);
+  const std::shared_ptr<Logger> logger = builder.Build();
+  logger->Info("through the logger");
+  ASSERT_TRUE(Finish(logger->DisposeAsync()));
+  writer->Write(At(Utc(18, 14), "after"));
+  EXPECT_EQ(errors.str().rfind("ObjectDisposedException: ", 0), 0u) << errors.str();
 }
 
 TEST_F(FileLogWriterTest, ConcurrentWritersKeepEveryLineInCallOrder) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +21,14 @@ LogEvent FullEvent() {
   e.logLayer = LogLayer::Nimbrel;
   e.category = "MyLogger";
   e.categoryPath = "/App/MyLogger";
+  e.loggerHash = "0A1B2C3D";
+  e.loggerHashPath = "/01234567/0A1B2C3D";
   e.message = "hello";
   e.parameters = core::Json::parse(R"({"a":1,"b":[true,null]})");
   e.threadId = 7;
   e.accountId = "acc-1";
+  e.filePath = "dir/sub/Foo.x";
+  e.lineNumber = 12;
   return e;
 }
 
@@ -37,47 +41,58 @@ std::vector<std::string> Keys(const core::Json& object) {
 TEST(JsonLogFormatter, GoldenRecordsCompactAndIndented) {
   EXPECT_EQ(JsonLogFormatter().ToString(FullEvent()),
             R"({"logLayer":"Nimbrel","threadId":7,"category":"MyLogger","categoryPath":"/App/MyLogger",)"
-            R"("level":"Warn","timestamp":"2026-12-18T05:20:07.1234567Z","message":"hello","accountId":"acc-1",)"
-            R"("parameters":{"a":1,"b":[true,null]}})");
+            R"("loggerHash":"0A1B2C3D","loggerHashPath":"/01234567/0A1B2C3D","level":"Warn",)"
+            R"("timestamp":"2026-12-18T05:20:07.1234567Z","message":"hello","accountId":"acc-1",)"
+            R"("parameters":{"a":1,"b":[true,null]},"CallerTag":"Foo.x:12"})");
 
   LogEvent bare;
   bare.timestamp = DateTime::Create(2026, 1, 2, 3, 4, 5, 6, DateTimeKind::Utc);
-  bare.message = "x";
+  bare.message = "bare";
   EXPECT_EQ(JsonLogFormatter(JsonLogFormatter::Formatting::Indented).ToString(bare),
             "{\n"
             "  \"logLayer\": \"Game\",\n"
             "  \"threadId\": 0,\n"
             "  \"level\": \"Info\",\n"
             "  \"timestamp\": \"2026-01-02T03:04:05.0060000Z\",\n"
-            "  \"message\": \"x\"\n"
+            "  \"message\": \"bare\"\n"
             "}");
 }
 
 TEST(JsonLogFormatter, PropertiesAreWrittenOnlyWhenTheyHoldSomething) {
+  using KeyList = std::vector<std::string>;
   struct Case {
     const char* name;
-    std::function<void(LogEvent&)> change;
-    std::vector<std::string> keys;
+    std::string message;
+    std::optional<std::string> category;
+    std::string categoryPath;
+    std::optional<std::string> accountId;
+    std::optional<std::string> trace;
+    bool exception;
+    bool parameters;
+    KeyList keys;
   };
-  using KeyList = std::vector<std::string>;
   const Case cases[] = {
-      {"nothing set", [](LogEvent&) {}, KeyList{"logLayer", "threadId", "level", "timestamp"}},
-      {"empty texts", [](LogEvent& e) { e.category = ""; e.accountId = ""; },
+      {"nothing set", "", std::nullopt, "", std::nullopt, std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "level", "timestamp"}},
-      {"message", [](LogEvent& e) { e.message = "m"; },
+      {"empty texts", "", "", "", "", "", false, false, KeyList{"logLayer", "threadId", "level", "timestamp"}},
+      {"message", "m", std::nullopt, "", std::nullopt, std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "level", "timestamp", "message"}},
-      {"names", [](LogEvent& e) { e.category = "c"; e.categoryPath = "/c"; },
+      {"names", "", "c", "/c", std::nullopt, std::nullopt, false, false,
        KeyList{"logLayer", "threadId", "category", "categoryPath", "level", "timestamp"}},
-      {"exception without message",
-       [](LogEvent& e) { e.exception = std::make_exception_ptr(core::IOException("disk full")); },
+      {"exception without message", "", std::nullopt, "", std::nullopt, std::nullopt, true, false,
        KeyList{"logLayer", "threadId", "level", "timestamp", "message", "exception"}},
-      {"account and empty parameters",
-       [](LogEvent& e) { e.accountId = "a"; e.parameters = core::Json::object(); },
-       KeyList{"logLayer", "threadId", "level", "timestamp", "accountId", "parameters"}},
+      {"account, trace and empty parameters", "", std::nullopt, "", "a", "t-1", false, true,
+       KeyList{"logLayer", "threadId", "level", "timestamp", "accountId", "trace", "parameters"}},
   };
   for (const Case& c : cases) {
     LogEvent e;
-    c.change(e);
+    e.message = c.message;
+    e.category = c.category;
+    e.categoryPath = c.categoryPath;
+    e.accountId = c.accountId;
+    e.trace = c.trace;
+    if (c.exception) e.exception = std::make_exception_ptr(core::IOException("disk full"));
+    if (c.parameters) e.parameters = core::Json::object();
     EXPECT_EQ(Keys(JsonLogFormatter().ToJsonObject(e)), c.keys) << c.name;
   }
 }
