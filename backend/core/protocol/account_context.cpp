@@ -31,23 +31,17 @@ std::string AccountContext::ToString() const {
       .Finish();
 }
 
-void to_json(core::Json& json, const AccountContext& context) {
-  json = core::Json::object();
-  WriteMember(json, "accountId", context.accountId);
-  WriteMember(json, "credentials", context.credentials);
-  WriteMember(json, "Uuid", context.Uuid);
-  WriteMember(json, "SessionId", context.SessionId);
-  WriteMember(json, "IsSessionActive", context.IsSessionActive);
-  WriteMember(json, "SessionStartedAt", context.SessionStartedAt);
-}
+namespace {
 
-void from_json(const core::Json& json, AccountContext& context) {
-  ReadMember(json, "accountId", context.accountId);
-  ReadMember(json, "credentials", context.credentials);
-  ReadMember(json, "Uuid", context.Uuid);
-  ReadMember(json, "SessionId", context.SessionId);
-  ReadMember(json, "IsSessionActive", context.IsSessionActive);
-  ReadMember(json, "SessionStartedAt", context.SessionStartedAt);
-}
+constexpr auto context_fields = std::tuple{
+    JsonField("accountId", &AccountContext::accountId),       JsonField("credentials", &AccountContext::credentials),
+    JsonField("Uuid", &AccountContext::Uuid),                 JsonField("SessionId", &AccountContext::SessionId),
+    JsonField("IsSessionActive", &AccountContext::IsSessionActive),
+    JsonField("SessionStartedAt", &AccountContext::SessionStartedAt)};
+
+}  // namespace
+
+void to_json(core::Json& json, const AccountContext& context) { WriteFields(json, context, context_fields); }
+void from_json(const core::Json& json, AccountContext& context) { ReadFields(json, context, context_fields); }
 
 }  // namespace bc::backend

@@ -18,14 +18,19 @@ std::string AppVersionState::ToString() const {
       .Finish();
 }
 
-void from_json(const core::Json& json, AppVersionState& state) {
-  ReadMember(json, "Address", state.Address);
-  ReadMember(json, "Resources", state.Resources);
-  ReadMember(json, "IsReview", state.IsReview);
-  ReadMember(json, "AosServerStatus", state.AosServerStatus);
-  ReadMember(json, "IosServerStatus", state.IosServerStatus);
-  ReadMember(json, "MaintenanceNotice", state.MaintenanceNotice);
-  ReadMember(json, "AdditionalPayload", state.AdditionalPayload);
-}
+namespace {
+
+// DisabledTime is left out: nothing in the client reads it.
+constexpr auto entry_fields = std::tuple{JsonField("Address", &AppVersionState::Address),
+                                     JsonField("Resources", &AppVersionState::Resources),
+                                     JsonField("IsReview", &AppVersionState::IsReview),
+                                     JsonField("AosServerStatus", &AppVersionState::AosServerStatus),
+                                     JsonField("IosServerStatus", &AppVersionState::IosServerStatus),
+                                     JsonField("MaintenanceNotice", &AppVersionState::MaintenanceNotice),
+                                     JsonField("AdditionalPayload", &AppVersionState::AdditionalPayload)};
+
+}  // namespace
+
+void from_json(const core::Json& json, AppVersionState& state) { ReadFields(json, state, entry_fields); }
 
 }  // namespace bc::backend

@@ -41,25 +41,24 @@ std::string ClientEnvironment::ToString() const {
       .Finish();
 }
 
-void to_json(core::Json& json, const ClientEnvironment& environment) {
-  json = core::Json::object();
-  WriteMember(json, "ip", environment.ip);
-  WriteMember(json, "ips", environment.ips);
-  WriteMember(json, "os", environment.os);
-  WriteMember(json, "appVersion", environment.appVersion);
-  WriteMember(json, "country", environment.country);
-  WriteMember(json, "resourceVersions", environment.resourceVersions);
-  WriteMember(json, "isEditor", environment.isEditor);
-}
+namespace {
 
+constexpr auto environment_fields = std::tuple{
+    JsonField("ip", &ClientEnvironment::ip),
+    JsonField("ips", &ClientEnvironment::ips),
+    JsonField("os", &ClientEnvironment::os),
+    JsonField("appVersion", &ClientEnvironment::appVersion),
+    JsonField("country", &ClientEnvironment::country),
+    JsonField("resourceVersions", &ClientEnvironment::resourceVersions),
+    JsonField("isEditor", &ClientEnvironment::isEditor)};
+
+}  // namespace
+
+void to_json(core::Json& json, const ClientEnvironment& environment) {
+  WriteFields(json, environment, environment_fields);
+}
 void from_json(const core::Json& json, ClientEnvironment& environment) {
-  ReadMember(json, "ip", environment.ip);
-  ReadMember(json, "ips", environment.ips);
-  ReadMember(json, "os", environment.os);
-  ReadMember(json, "appVersion", environment.appVersion);
-  ReadMember(json, "country", environment.country);
-  ReadMember(json, "resourceVersions", environment.resourceVersions);
-  ReadMember(json, "isEditor", environment.isEditor);
+  ReadFields(json, environment, environment_fields);
 }
 
 }  // namespace bc::backend

@@ -17,28 +17,19 @@ std::string AccountResult::ToString() const {
   return core::RecordText("AccountResult").Member("response", response).Member("context", context).Finish();
 }
 
-void to_json(core::Json& json, const LoginRequest& request) {
-  json = core::Json::object();
-  WriteMember(json, "context", request.context);
-  WriteMember(json, "clientEnv", request.clientEnv);
-  WriteMember(json, "userData", request.userData);
-}
+namespace {
 
-void from_json(const core::Json& json, LoginRequest& request) {
-  ReadMember(json, "context", request.context);
-  ReadMember(json, "clientEnv", request.clientEnv);
-  ReadMember(json, "userData", request.userData);
-}
+constexpr auto login_fields =
+    std::tuple{JsonField("context", &LoginRequest::context), JsonField("clientEnv", &LoginRequest::clientEnv),
+               JsonField("userData", &LoginRequest::userData)};
+constexpr auto result_fields =
+    std::tuple{JsonField("response", &AccountResult::response), JsonField("context", &AccountResult::context)};
 
-void to_json(core::Json& json, const AccountResult& result) {
-  json = core::Json::object();
-  WriteMember(json, "response", result.response);
-  WriteMember(json, "context", result.context);
-}
+}  // namespace
 
-void from_json(const core::Json& json, AccountResult& result) {
-  ReadMember(json, "response", result.response);
-  ReadMember(json, "context", result.context);
-}
+void to_json(core::Json& json, const LoginRequest& request) { WriteFields(json, request, login_fields); }
+void from_json(const core::Json& json, LoginRequest& request) { ReadFields(json, request, login_fields); }
+void to_json(core::Json& json, const AccountResult& result) { WriteFields(json, result, result_fields); }
+void from_json(const core::Json& json, AccountResult& result) { ReadFields(json, result, result_fields); }
 
 }  // namespace bc::backend

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -100,6 +101,27 @@ void ReadMember(const core::Json& object, std::string_view key, T& out) {
   } else {
     if (!it->is_null()) TryConvert(*it, out);
   }
+}
+
+// One member of a record as JSON sees it: its key and where it lives.
+template <typename R, typename T>
+struct JsonField {
+  constexpr JsonField(std::string_view key_, T R::*member_) : key(key_), member(member_) {}
+  std::string_view key;
+  T R::*member;
+};
+
+// Writes a record as an object of `fields` (a tuple of JsonField) in order.
+template <typename R, typename Fields>
+void WriteFields(core::Json& json, const R& record, const Fields& fields) {
+  json = core::Json::object();
+  std::apply([&](const auto&... field) { (WriteMember(json, field.key, record.*field.member), ...); }, fields);
+}
+
+// Reads `fields` of a record leniently, as ReadMember does each.
+template <typename R, typename Fields>
+void ReadFields(const core::Json& json, R& record, const Fields& fields) {
+  std::apply([&](const auto&... field) { (ReadMember(json, field.key, record.*field.member), ...); }, fields);
 }
 
 // Compact text of a value. Invalid UTF-8 inside a text is replaced rather

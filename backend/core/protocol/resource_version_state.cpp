@@ -24,17 +24,16 @@ std::string ResourceVersionState::ToString() const {
   return core::RecordText("ResourceVersionState").Member("Version", Version).Member("Size", Size).Member("Hash", Hash).Finish();
 }
 
-void to_json(core::Json& json, const ResourceVersionState& state) {
-  json = core::Json::object();
-  WriteMember(json, "Version", state.Version);
-  WriteMember(json, "Size", state.Size);
-  WriteMember(json, "Hash", state.Hash);
-}
+namespace {
 
-void from_json(const core::Json& json, ResourceVersionState& state) {
-  ReadMember(json, "Version", state.Version);
-  ReadMember(json, "Size", state.Size);
-  ReadMember(json, "Hash", state.Hash);
-}
+// PublisherToolHash stays out: it belongs to the publishing side.
+constexpr auto state_fields =
+    std::tuple{JsonField("Version", &ResourceVersionState::Version), JsonField("Size", &ResourceVersionState::Size),
+               JsonField("Hash", &ResourceVersionState::Hash)};
+
+}  // namespace
+
+void to_json(core::Json& json, const ResourceVersionState& state) { WriteFields(json, state, state_fields); }
+void from_json(const core::Json& json, ResourceVersionState& state) { ReadFields(json, state, state_fields); }
 
 }  // namespace bc::backend

@@ -13,26 +13,20 @@ std::string NimWebSocketRpcResponse::ToString() const {
   return core::RecordText("NimWebSocketRpcResponse").Member("type", type).Member("responseJson", responseJson).Finish();
 }
 
-void to_json(core::Json& json, const NimWebSocketRpcRequest& request) {
-  json = core::Json::object();
-  WriteMember(json, "methodInfo", request.methodInfo);
-  WriteMember(json, "requestJson", request.requestJson);
-}
+namespace {
 
-void from_json(const core::Json& json, NimWebSocketRpcRequest& request) {
-  ReadMember(json, "methodInfo", request.methodInfo);
-  ReadMember(json, "requestJson", request.requestJson);
-}
+constexpr auto request_fields = std::tuple{JsonField("methodInfo", &NimWebSocketRpcRequest::methodInfo),
+                                       JsonField("requestJson", &NimWebSocketRpcRequest::requestJson)};
+constexpr auto response_fields = std::tuple{JsonField("type", &NimWebSocketRpcResponse::type),
+                                        JsonField("responseJson", &NimWebSocketRpcResponse::responseJson)};
 
-void to_json(core::Json& json, const NimWebSocketRpcResponse& response) {
-  json = core::Json::object();
-  WriteMember(json, "type", response.type);
-  WriteMember(json, "responseJson", response.responseJson);
-}
+}  // namespace
 
+void to_json(core::Json& json, const NimWebSocketRpcRequest& request) { WriteFields(json, request, request_fields); }
+void from_json(const core::Json& json, NimWebSocketRpcRequest& request) { ReadFields(json, request, request_fields); }
+void to_json(core::Json& json, const NimWebSocketRpcResponse& response) { WriteFields(json, response, response_fields); }
 void from_json(const core::Json& json, NimWebSocketRpcResponse& response) {
-  ReadMember(json, "type", response.type);
-  ReadMember(json, "responseJson", response.responseJson);
+  ReadFields(json, response, response_fields);
 }
 
 std::optional<NimWebSocketRpcResponse> ParseRpcResponse(std::string_view text) {
