@@ -20,8 +20,8 @@ using LogWriters = std::vector<std::shared_ptr<ILogWriter>>;
 
 // A node of the logger tree: a name, optional JSON parameters, a minimum
 // level and its writers. A child starts from its parent's level, writers and
-// account id. Loggers do not change once built, so they are read from any
-// thread without a lock.
+// account id. Loggers do not change once built, their account id aside
+// (kept behind a lock), so they are read from any thread.
 class ILogger : public std::enable_shared_from_this<ILogger> {
  public:
   virtual ~ILogger() = default;
@@ -30,14 +30,14 @@ class ILogger : public std::enable_shared_from_this<ILogger> {
   virtual const std::optional<core::Json>& Parameters() const = 0;
   virtual LogLevel MinimumLevel() const = 0;
   virtual std::shared_ptr<const ILogger> Parent() const = 0;
-  virtual const std::vector<std::shared_ptr<ILogWriter>>& Writers() const = 0;
+  virtual const LogWriters& Writers() const = 0;
   // The logger's own account id, else its parent's.
   virtual std::optional<std::string> AccountId() const = 0;
   // Sets the logger's own account id only; children made while it was
   // unset read it through their parent.
   virtual void SetAccountId(std::optional<std::string> accountId) = 0;
   virtual std::shared_ptr<ILogger> CreateChild(std::optional<std::string> name, std::optional<core::Json> parameters,
-                                               std::vector<std::shared_ptr<ILogWriter>> writers) const = 0;
+                                               LogWriters writers) const = 0;
 
   std::shared_ptr<ILogger> CreateChild(std::optional<std::string> name, std::optional<core::Json> parameters) const {
     return CreateChild(std::move(name), std::move(parameters), Writers());
