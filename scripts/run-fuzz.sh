@@ -25,6 +25,8 @@ for source in fuzz/*_fuzz.cpp; do
   name=$(basename "$source" .cpp)
   corpus=${name%_fuzz}
   cmake --build "$FUZZ_DIR" --target "$name" -j "$JOBS"
-  mkdir -p "$FUZZ_DIR/fuzz/found/$corpus"
-  "$FUZZ_DIR/fuzz/$name" -max_total_time="$FUZZ_TIME" "$FUZZ_DIR/fuzz/found/$corpus" "fuzz/corpus/$corpus"
+  mkdir -p "$FUZZ_DIR/fuzz/found/$corpus" "$FUZZ_DIR/fuzz/crashes/$corpus"
+  # Crash inputs go to the build dir, not to the working directory of the sources.
+  "$FUZZ_DIR/fuzz/$name" -max_total_time="$FUZZ_TIME" -artifact_prefix="$FUZZ_DIR/fuzz/crashes/$corpus/" \
+    "$FUZZ_DIR/fuzz/found/$corpus" "fuzz/corpus/$corpus"
 done

@@ -2,9 +2,17 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace bc::crypto {
+namespace {
+
+bool IsAlphabet(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+}  // namespace
 
 std::string Base64Encode(ByteView data) {
   std::string out;
@@ -30,6 +38,8 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
   // Padding may stand only at the very end.
   const auto first_pad = text.find('=');
   if (first_pad != std::string_view::npos && first_pad < text.size() - padding) return std::nullopt;
+  // EVP_DecodeBlock would skip blanks and line ends at either end of the text.
+  if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), IsAlphabet)) return std::nullopt;
   Bytes out(text.size() / 4 * 3);
   std::size_t written = 0;
   constexpr std::size_t kChunk = 4 * (1u << 20);

@@ -53,6 +53,19 @@ std::array<std::uint8_t, N> ReadHex(const core::Json& json, const char* member) 
   return out;
 }
 
+// The parser's message quotes the text it last read, which may be the key:
+// only the resource is named.
+std::optional<core::Json> LoadSettingsJson() {
+  try {
+    return engine::Resources::LoadJson(kResourcePath);
+  } catch (const core::FormatException&) {
+    std::string message("The frame codec settings resource ");
+    message += kResourcePath;
+    message += " is not valid JSON.";
+    throw core::InvalidOperationException(message);
+  }
+}
+
 }  // namespace
 
 TeaKey TeaKeyFromBytes(std::span<const std::uint8_t, 16> bytes) {
@@ -63,7 +76,7 @@ TeaKey TeaKeyFromBytes(std::span<const std::uint8_t, 16> bytes) {
 }
 
 FrameCodecSettings FrameCodecSettings::LoadDefaults() {
-  const auto json = engine::Resources::LoadJson(kResourcePath);
+  const auto json = LoadSettingsJson();
   if (!json) {
     std::string message("The frame codec settings resource ");
     message += kResourcePath;

@@ -52,7 +52,9 @@ TEST(Base64, RoundTripAndStrictness) {
     ASSERT_TRUE(decoded.has_value()) << c.encoded;
     EXPECT_EQ(AsText(*decoded), c.plain);
   }
-  for (std::string_view bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm=v"}) {
+  // Blanks, line ends and "-" at either end are outside the alphabet too.
+  for (std::string_view bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm=v", "Zm9v    ", "  Zm9v", "\tZm9v\t\t\t",
+                               "Zm9v\r\n\r\n", "Zm9v----"}) {
     EXPECT_FALSE(Base64Decode(bad).has_value()) << bad;
   }
 }

@@ -27,9 +27,10 @@ TEST(FrameCodecSettings, ContentDefaultsUntilADeploymentSetsItsOwn) {
   deployed.key.fill(0x11);
   deployed.marker = {1, 2, 3, 4};
   FrameCodecSettings::Set(deployed);
-  EXPECT_EQ(FrameCodecSettings::Current(), deployed);
+  // Compared without EXPECT_EQ, whose failure message would print the key.
+  EXPECT_TRUE(FrameCodecSettings::Current() == deployed);
   core::ResetAllStatics();
-  EXPECT_EQ(FrameCodecSettings::Current(), defaults);
+  EXPECT_TRUE(FrameCodecSettings::Current() == defaults);
 }
 
 TEST(FrameCodecSettings, AMissingOrMalformedFileNamesTheMemberButNoValue) {
@@ -49,6 +50,7 @@ TEST(FrameCodecSettings, AMissingOrMalformedFileNamesTheMemberButNoValue) {
       {R"({"key":"5a7d03b6e19f48c2d70e3b95a64f2c18","marker":"e79b04zz"})", "\"marker\""},
       {R"({"key":"5a7d03b6e19f48c2d70e3b95a64f2c18"})", "\"marker\""},
       {R"({"key":17,"marker":"e79b04c1"})", "\"key\""},
+      {R"({"key":"5a7d03b6e19f48c2d70e3b95a64f2c18)", "not valid JSON"},  // the parser quotes what it read
   };
   for (const auto& row : rows) {
     std::ofstream(root / "Backend" / "FrameCodecSettings.json") << row.json;

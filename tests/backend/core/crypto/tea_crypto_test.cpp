@@ -104,6 +104,9 @@ TEST_F(TeaCryptoTest, DamagedOrForeignFramesAreMismatched) {
   }
   crypto::Bytes flipped = cipher;
   flipped[3] ^= 0x40;
+  // A length that is no whole number of words deciphers its zero-filled tail.
+  crypto::Bytes ragged = cipher;
+  ragged.push_back(0);
   const struct {
     const char* name;
     crypto::Bytes cipher;
@@ -114,6 +117,8 @@ TEST_F(TeaCryptoTest, DamagedOrForeignFramesAreMismatched) {
       {"empty", {}, FrameCodecSettings::Current().KeyWords()},
       {"pad 200", huge_pad, FrameCodecSettings::Current().KeyWords()},
       {"flipped bit", flipped, FrameCodecSettings::Current().KeyWords()},
+      {"ragged length", ragged, FrameCodecSettings::Current().KeyWords()},
+      {"nine bytes", crypto::Bytes(cipher.begin(), cipher.begin() + 9), FrameCodecSettings::Current().KeyWords()},
   };
   for (const auto& row : rows) {
     try {
