@@ -1,5 +1,6 @@
 #include "backend/core/protocol/resource_version_state.h"
 
+#include "backend/core/protocol/culture_text_order.h"
 #include "backend/core/protocol/record_json.h"
 #include "platform/core/record_text.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 int Sign(std::strong_ordering order) { return order < 0 ? -1 : (order > 0 ? 1 : 0); }
 
+// Culture-sensitive and case-sensitive, an absent text before any text.
+int CompareTexts(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+  if (!a || !b) return Sign(a.has_value() <=> b.has_value());
+  return CultureCompare(*a, *b);
+}
+
 }  // namespace
 
 int ResourceVersionState::CompareTo(const ResourceVersionState* other) const {
@@ -16,8 +23,8 @@ int ResourceVersionState::CompareTo(const ResourceVersionState* other) const {
   if (other == this) return 0;
   if (auto c = Version <=> other->Version; c != 0) return Sign(c);
   if (auto c = Size <=> other->Size; c != 0) return Sign(c);
-  if (auto c = PublisherToolHash <=> other->PublisherToolHash; c != 0) return Sign(c);
-  return Sign(Hash <=> other->Hash);
+  if (const int c = CompareTexts(PublisherToolHash, other->PublisherToolHash); c != 0) return c;
+  return CompareTexts(Hash, other->Hash);
 }
 
 std::string ResourceVersionState::ToString() const {

@@ -20,13 +20,16 @@ struct ResourceVersionState {
   // left out of the text form.
   std::optional<std::string> PublisherToolHash;
 
-  // Orders by Version, Size, PublisherToolHash, then Hash (byte-wise, an
-  // absent text first); an absent other orders below.
+  // Orders by Version, Size, PublisherToolHash, then Hash (texts in the
+  // culture-sensitive order, letter case counting, an absent text first);
+  // an absent other orders below. As an optional, an absent state orders
+  // below every present one.
   int CompareTo(const ResourceVersionState* other) const;
   std::string ToString() const;
 
   friend bool operator==(const ResourceVersionState&, const ResourceVersionState&) = default;
-  friend std::strong_ordering operator<=>(const ResourceVersionState& a, const ResourceVersionState& b) {
+  // Weak: texts the collation holds alike may differ in their bytes.
+  friend std::weak_ordering operator<=>(const ResourceVersionState& a, const ResourceVersionState& b) {
     return a.CompareTo(&b) <=> 0;
   }
 };

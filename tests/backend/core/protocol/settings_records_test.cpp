@@ -39,7 +39,12 @@ TEST(ResourceVersionState, OrdersByVersionSizeToolHashThenHash) {
       {State(2, 1, "z"), State(2, 2, "a"), -1},
       {State(2, 2, "a", "b"), State(2, 2, "z", "a"), 1},
       {State(2, 2, std::nullopt), State(2, 2, ""), -1},
-      {State(2, 2, "B"), State(2, 2, "a"), -1},
+      // Culture order, not byte order: a letter before its capital, and
+      // both before the next letter.
+      {State(2, 2, "B"), State(2, 2, "a"), 1},
+      {State(2, 2, "a"), State(2, 2, "A"), -1},
+      {State(2, 2, "A"), State(2, 2, "b"), -1},
+      {State(2, 2, "x", "Z"), State(2, 2, "x", "a"), 1},
       {State(2, 2, "a"), State(2, 2, "a"), 0},
   };
   for (const auto& row : rows) {
@@ -49,6 +54,31 @@ TEST(ResourceVersionState, OrdersByVersionSizeToolHashThenHash) {
   EXPECT_EQ(State(1, 1, "a").CompareTo(nullptr), 1);
   EXPECT_TRUE(State(1, 1, "a") < State(1, 2, "a"));
   EXPECT_NE(State(1, 1, "a", "x"), State(1, 1, "a", "y"));
+}
+
+TEST(ResourceVersionState, OperatorsWithAnAbsentOperand) {
+  using Maybe = std::optional<ResourceVersionState>;
+  const Maybe none;
+  const Maybe low = State(1, 1, "a");
+  const Maybe high = State(2, 0, "a");
+  struct Row {
+    Maybe left;
+    Maybe right;
+    bool less, less_equal, greater, greater_equal;
+  };
+  const Row rows[] = {
+      {none, low, true, true, false, false},    {none, none, false, true, false, true},
+      {low, none, false, false, true, true},    {low, high, true, true, false, false},
+      {high, low, false, false, true, true},    {low, low, false, true, false, true},
+  };
+  for (const auto& row : rows) {
+    const auto name = row.left.value_or(State(-1, -1, "none")).ToString() + " / " +
+                      row.right.value_or(State(-1, -1, "none")).ToString();
+    EXPECT_EQ(row.left < row.right, row.less) << name;
+    EXPECT_EQ(row.left <= row.right, row.less_equal) << name;
+    EXPECT_EQ(row.left > row.right, row.greater) << name;
+    EXPECT_EQ(row.left >= row.right, row.greater_equal) << name;
+  }
 }
 
 TEST(AppVersionState, ReadsTheEntryLenientlyWithDefaults) {
