@@ -252,6 +252,28 @@ TEST(BackendLogger, ScopeSurvivesResumingOnAnotherThread) {
   NimLog::ExchangeRootLogger(previous_root);
 }
 
+TEST(BackendLogger, AScopeOnAGivenLoggerAddsAChildOnlyForParameters) {
+  auto writer = std::make_shared<RecordingWriter>();
+  auto given = RootWith(writer);
+  for (const auto& none : {std::optional<core::Json>(), std::optional<core::Json>(core::Json())}) {
+    const auto scope = LoggerScope::Create(given, none);
+    EXPECT_EQ(LoggerScope::Current(), given) << (none ? "JSON null" : "none");
+  }
+  {
+    const auto scope = LoggerScope::Create(given, core::Json::parse(R"({"k":1})"));
+    EXPECT_EQ(LoggerScope::Current()->Parent(), given);
+    EXPECT_EQ(LoggerScope::Current()->Path(), "/");
+    NimLog::Info("in scope");
+    EXPECT_EQ(writer->events.back().parameters, core::Json::parse(R"({"k":1})"));
+  }
+  try {
+    LoggerScope::Create(std::shared_ptr<ILogger>(), core::Json::parse(R"({"k":1})"));
+    ADD_FAILURE() << "no error";
+  } catch (const core::ArgumentNullException& e) {
+    EXPECT_STREQ(e.what(), "Value cannot be null. (Parameter 'logger')");
+  }
+}
+
 TEST(BackendLogger, RootExchangeAnswersThePreviousRoot) {
   auto x = RootWith(std::make_shared<RecordingWriter>());
   auto y = RootWith(std::make_shared<RecordingWriter>());
