@@ -17,7 +17,8 @@ namespace bc::backend {
 // the calling thread; behind a busy lock the rest runs on the worker pool,
 // lines keeping the order of the calls. No error reaches the caller: each
 // goes to the error stream (standard error unless given), and the next
-// record tries again.
+// record tries again. Writes still in flight outlive the writer; a given
+// error stream must outlive them too (await DisposeAsync first).
 class FileLogWriter : public ILogWriter {
  public:
   FileLogWriter(std::shared_ptr<const ILogFormatter> formatter, RollingInterval rollingInterval,

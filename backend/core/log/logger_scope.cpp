@@ -6,6 +6,7 @@
 
 #include "backend/core/log/nim_log.h"
 #include "platform/async/async_local.h"
+#include "platform/core/errors.h"
 #include "platform/core/statics.h"
 
 namespace bc::backend {
@@ -55,7 +56,11 @@ LoggerScope LoggerScope::Create(std::optional<std::string> name, std::optional<c
 }
 
 LoggerScope LoggerScope::Create(std::shared_ptr<ILogger> logger, std::optional<core::Json> parameters) {
-  if (parameters) return LoggerScope(logger->CreateChild(std::nullopt, std::move(parameters)));
+  if (!logger) throw core::ArgumentNullException("Value cannot be null. (Parameter 'logger')");
+  // A JSON null carries no parameters, as it does for the builder and the merge.
+  if (parameters && !parameters->is_null()) {
+    return LoggerScope(logger->CreateChild(std::nullopt, std::move(parameters)));
+  }
   return LoggerScope(std::move(logger));
 }
 

@@ -19,7 +19,8 @@ class LoggerScope {
 
   // A scope on a child of the current logger.
   static LoggerScope Create(std::optional<std::string> name, std::optional<core::Json> parameters);
-  // A scope on `logger`, or on its unnamed child carrying `parameters`.
+  // A scope on `logger`, or on its unnamed child carrying `parameters`
+  // (none or JSON null: the logger itself). A null logger is an argument error.
   static LoggerScope Create(std::shared_ptr<ILogger> logger, std::optional<core::Json> parameters);
 
   LoggerScope(LoggerScope&& other) noexcept;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backend/core/log/logger.h"
+#include "platform/core/errors.h"
 #include "support/time/time_zones.h"
 #include "testsupport/main_thread_pump.h"
 
@@ -160,6 +161,15 @@ TEST_F(FileLogWriterTest, ConcurrentWritersKeepEveryLineInCallOrder) {
   }
   EXPECT_EQ(count, kThreads * kLines);
   EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(FileLogWriterTest, ANullFormatterIsAnArgumentErrorNamingIt) {
+  try {
+    FileLogWriter writer(nullptr, RollingInterval::Hour(), root);
+    ADD_FAILURE() << "no error";
+  } catch (const core::ArgumentNullException& e) {
+    EXPECT_STREQ(e.what(), "Value cannot be null. (Parameter 'formatter')");
+  }
 }
 
 }  // namespace

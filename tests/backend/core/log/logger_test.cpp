@@ -75,6 +75,49 @@ TEST(BackendLogger, LevelsBelowInfoWriteNothing) {
   EXPECT_FALSE(writer->events.front().trace.has_value());
 }
 
+// A logger that counts every read the write path makes of it.
+class ProbeLogger : public ILogger {
+ public:
+  explicit ProbeLogger(std::shared_ptr<ILogWriter> writer) : writers_{std::move(writer)} {}
+  const std::optional<std::string>& Name() const override { return Read(name_); }
+  const std::optional<core::Json>& Parameters() const override { return Read(parameters_); }
+  LogLevel MinimumLevel() const override { return LogLevel::Info; }
+  std::shared_ptr<const ILogger> Parent() const override { return Read(parent_); }
+  const LogWriters& Writers() const override { return Read(writers_); }
+  std::optional<std::string> AccountId() const override { return Read(name_); }
+  void SetAccountId(std::optional<std::string>) override {}
+  using ILogger::CreateChild;
+  std::shared_ptr<ILogger> CreateChild(std::optional<std::string>, std::optional<core::Json>,
+                                       LogWriters) const override {
+    return nullptr;
+  }
+  mutable int reads = 0;
+
+ private:
+  template <typename T>
+  const T& Read(const T& field) const {
+    ++reads;
+    return field;
+  }
+  std::optional<std::string> name_;
+  std::shared_ptr<const ILogger> parent_;
+  std::optional<core::Json> parameters_;
+  LogWriters writers_;
+};
+
+TEST(BackendLogger, ADisabledCallReadsNothingButTheLevel) {
+  auto writer = std::make_shared<RecordingWriter>();
+  const ProbeLogger logger(writer);
+  logger.Debug("d", core::Json::parse(R"({"k":1})"));
+  logger.InternalTrace("t");
+  logger.Write(LogLevel::Debug, "w");
+  EXPECT_EQ(logger.reads, 0);
+  EXPECT_TRUE(writer->lines.empty());
+  logger.Info("i");
+  EXPECT_GT(logger.reads, 0);
+  EXPECT_EQ(writer->lines.size(), 1u);
+}
+
 TEST(BackendLogger, PathsAndHashPaths) {
   auto writer = std::make_shared<RecordingWriter>();
   auto root = RootWith(writer);
@@ -250,6 +293,28 @@ TEST(BackendLogger, ScopeSurvivesResumingOnAnotherThread) {
   EXPECT_EQ(writer->lines, std::vector<std::string>{"/Worker on the pool"});
   EXPECT_NE(writer->events.back().threadId, CurrentLogThreadId());
   NimLog::ExchangeRootLogger(previous_root);
+}
+
+TEST(BackendLogger, AScopeOnAGivenLoggerAddsAChildOnlyForParameters) {
+  auto writer = std::make_shared<RecordingWriter>();
+  auto given = RootWith(writer);
+  for (const auto& none : {std::optional<core::Json>(), std::optional<core::Json>(core::Json())}) {
+    const auto scope = LoggerScope::Create(given, none);
+    EXPECT_EQ(LoggerScope::Current(), given) << (none ? "JSON null" : "none");
+  }
+  {
+    const auto scope = LoggerScope::Create(given, core::Json::parse(R"({"k":1})"));
+    EXPECT_EQ(LoggerScope::Current()->Parent(), given);
+    EXPECT_EQ(LoggerScope::Current()->Path(), "/");
+    NimLog::Info("in scope");
+    EXPECT_EQ(writer->events.back().parameters, core::Json::parse(R"({"k":1})"));
+  }
+  try {
+    LoggerScope::Create(std::shared_ptr<ILogger>(), core::Json::parse(R"({"k":1})"));
+    ADD_FAILURE() << "no error";
+  } catch (const core::ArgumentNullException& e) {
+    EXPECT_STREQ(e.what(), "Value cannot be null. (Parameter 'logger')");
+  }
 }
 
 TEST(BackendLogger, RootExchangeAnswersThePreviousRoot) {
