@@ -90,7 +90,7 @@ TEST(ServiceVariables, VersionComesFromThePackageCacheFolder) {
     const char* version;
   };
   for (const Case& c : {
-           Case{"C:\\Proj\\Library\\PackageCache\\Nimbrel.V2.Core@3.7.4\\Runtime\\Common\\ServiceVariables.cs", "3.7.4"},
+           Case{"C:\\Proj\\Cache\\Nimbrel.V2.Core@3.7.4\\src\\common\\service_variables.cpp", "3.7.4"},
            Case{"/cache/nimbrel.v2.core@1.2.0-pre/src/x.cpp", "1.2.0-pre"},
            Case{"/cache/nimbrel.v2.core@9", "9"},
            Case{"/work/backend/core/common/service_variables.cpp", "0.0.0"},
