@@ -156,7 +156,11 @@ std::int32_t Git::Execute(const std::vector<std::string>& args, std::string& std
   DrainInto(err_pipe, stdErr);
   context.run();
   const int code = child->wait(error);
-  if (error) throw core::IOException("Waiting for git failed: " + error.message());
+  if (error) {
+    std::string message = "Waiting for git failed: ";
+    message += error.message();
+    throw core::IOException(message);
+  }
   return static_cast<std::int32_t>(code);
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/async/async_gate.h"
 #include "platform/async/async_semaphore.h"
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/manual_clock.h"
+#include "platform/async/real_timer_service.h"
 #include "platform/core/errors.h"
 
 namespace bc::async {
@@ -104,6 +108,44 @@ TEST(AsyncSemaphore, DisposalFailsPendingAndLaterUses) {
   EXPECT_THROW((void)semaphore.WaitAsync(0, {}, clock), core::ObjectDisposedException);
   EXPECT_THROW((void)semaphore.TryWait(), core::ObjectDisposedException);
   EXPECT_THROW(semaphore.Release(), core::ObjectDisposedException);
+}
+
+// Disposal races the time-outs and token withdrawals of waits on other
+// threads: every wait still ends, with a permit, false, a cancellation or the
+// disposal error, and the callbacks that fire late find nothing to touch.
+TEST(AsyncSemaphore, DisposalRacingTimeOutsAndCancellationsEndsEveryWait) {
+  RealTimerService timers;
+  for (int round = 0; round < 40; ++round) {
+    auto semaphore = std::make_unique<AsyncSemaphore>(1);
+    std::atomic<int> waits{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t) {
+      threads.emplace_back([&, t] {
+        for (int i = 0;; ++i) {
+          CancellationTokenSource source;
+          Task<bool> wait;
+          try {
+            wait = semaphore->WaitAsync(1, source.Token(), timers);
+          } catch (const core::ObjectDisposedException&) {
+            return;
+          }
+          if ((i + t) % 2 == 0) source.Cancel();
+          while (!wait.IsCompleted()) std::this_thread::yield();
+          waits.fetch_add(1);
+          if (wait.IsCanceled() || (wait.IsCompletedSuccessfully() && !wait.Result())) continue;
+          try {
+            if (wait.Result()) semaphore->Release();
+          } catch (const core::ObjectDisposedException&) {
+            return;
+          }
+        }
+      });
+    }
+    while (waits.load() < 30) std::this_thread::yield();
+    semaphore->Dispose();
+    for (auto& thread : threads) thread.join();
+    semaphore.reset();
+  }
 }
 
 TEST(AsyncGate, OpensForEveryWaiterAndStaysOpenUntilClosed) {

@@ -134,9 +134,13 @@ TEST(AppBuilder, BuildingContextsByType) {
   EXPECT_EQ(builder.GetOrAddBuildingContext<Shared>([] { return std::make_shared<Shared>(); }), added);
   EXPECT_THROW(builder.AddBuildingContext(std::make_shared<Shared>()), core::ArgumentException);
 
+  // Each type has its own entry.
+  std::shared_ptr<int> number;
+  EXPECT_FALSE(builder.TryGetBuildingContext(number));
   builder.AddBuildingContext(std::make_shared<int>(3));
-  EXPECT_TRUE(builder.TryGetBuildingContext(found));
-  EXPECT_EQ(*builder.GetBuildingContext<int>(), 3);
+  ASSERT_TRUE(builder.TryGetBuildingContext(number));
+  EXPECT_EQ(*number, 3);
+  EXPECT_EQ(builder.GetBuildingContext<Shared>(), added);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/manual_clock.h"
+#include "platform/async/real_timer_service.h"
 #include "platform/core/errors.h"
 
 namespace bc::backend {
@@ -128,6 +132,59 @@ TEST(AsyncReaderWriterLock, ContinuationMayReenterTheLock) {
   EXPECT_TRUE(flow.IsCompletedSuccessfully());
   EXPECT_EQ(log, (std::vector<std::string>{"writer entered with 1", "reader entered with 1"}));
   EXPECT_EQ(Counts(lock), (std::array<std::int32_t, 4>{0, 0, 0, 0})) << "the read scope ended with the flow";
+}
+
+// Threads race admissions against withdrawals: a canceled token and a time-out
+// of one tick fire while the wait is being queued or admitted on another
+// thread. Every wait ends (none is lost between queueing and registering its
+// withdrawal), no holder overlaps a writer, and the lock ends empty.
+TEST(AsyncReaderWriterLock, RacingThreadsNeverOverlapAWriterNorLoseAWait) {
+  async::RealTimerService timers;
+  AsyncReaderWriterLock lock;
+  std::atomic<int> readers{0};
+  std::atomic<int> writers{0};
+  std::atomic<int> overlaps{0};
+  std::atomic<int> entered{0};
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 1500;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRounds; ++i) {
+        const bool reader = (i + t) % 3 != 0;
+        async::CancellationTokenSource source;
+        const std::optional<core::TimeSpan> timeout =
+            i % 4 == 1 ? std::optional<core::TimeSpan>(core::TimeSpan(1)) : std::nullopt;
+        ScopeTask task = reader ? lock.EnterReadScopeAsync(timeout, source.Token(), timers)
+                                : lock.EnterWriteScopeAsync(timeout, source.Token(), timers);
+        if (i % 4 == 0) source.Cancel();
+        while (!task.IsCompleted()) std::this_thread::yield();
+        const auto& scope = task.Result();
+        if (scope == nullptr) continue;
+        entered.fetch_add(1);
+        // Each hold lasts a little, so that an overlap has time to show.
+        const auto hold = [] {
+          for (int k = 0; k < 20; ++k) std::this_thread::yield();
+        };
+        if (reader) {
+          readers.fetch_add(1);
+          hold();
+          if (writers.load() != 0) overlaps.fetch_add(1);
+          readers.fetch_sub(1);
+        } else {
+          if (writers.fetch_add(1) != 0) overlaps.fetch_add(1);
+          hold();
+          if (readers.load() != 0) overlaps.fetch_add(1);
+          writers.fetch_sub(1);
+        }
+        scope->Dispose();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(overlaps.load(), 0);
+  EXPECT_GT(entered.load(), 0);
+  EXPECT_EQ(Counts(lock), (std::array<std::int32_t, 4>{0, 0, 0, 0}));
 }
 
 TEST(AsyncReaderWriterLock, ReleasingWithoutAHoldIsAnError) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "backend/core/common/service_path_version.h"
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
 #include "testsupport/scoped_environment_variable.h"
+#include "tests/platform/engine/temp_folder.h"
 
 namespace bc::backend {
 namespace {
@@ -33,6 +36,28 @@ TEST(ServiceVariables, NamespaceTakesTheFirstVariableThatApplies) {
     ScopedEnvironmentVariable service("K_SERVICE", c.service);
     core::ResetAllStatics();
     EXPECT_EQ(ServiceVariables::PersonalNamespace(), c.expected) << (c.ci_job ? c.ci_job : "-");
+  }
+}
+
+// With neither variable set, the configured git user comes before the
+// machine name, and a failing git falls through to it.
+TEST(ServiceVariables, NamespaceFallsBackToTheGitUserThenTheMachineName) {
+  ScopedEnvironmentVariable ci("CI_JOB_ID", nullptr);
+  ScopedEnvironmentVariable service("K_SERVICE", nullptr);
+  engine::testing_support::TempFolder folder;
+  ScopedEnvironmentVariable path("PATH", folder.Path().c_str());
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  struct Case {
+    const char* script;
+    std::string expected;
+  };
+  for (const Case& c : {Case{"printf '  dev-user \\n'", "dev-user"}, Case{"echo nope >&2; exit 1", host}}) {
+    const auto git = folder.Path() / "git";
+    std::ofstream(git) << "#!/bin/sh\n" << c.script << "\n";
+    std::filesystem::permissions(git, std::filesystem::perms::owner_all);
+    core::ResetAllStatics();
+    EXPECT_EQ(ServiceVariables::PersonalNamespace(), c.expected) << c.script;
   }
 }
 
@@ -90,7 +115,7 @@ TEST(ServiceVariables, VersionComesFromThePackageCacheFolder) {
     const char* version;
   };
   for (const Case& c : {
-           Case{"C:\\Proj\\Library\\PackageCache\\Nimbrel.V2.Core@3.7.4\\Runtime\\Common\\ServiceVariables.cs", "3.7.4"},
+           Case{"C:\\Proj\\Cache\\Nimbrel.V2.Core@3.7.4\\src\\common\\service_variables.cpp", "3.7.4"},
            Case{"/cache/nimbrel.v2.core@1.2.0-pre/src/x.cpp", "1.2.0-pre"},
            Case{"/cache/nimbrel.v2.core@9", "9"},
            Case{"/work/backend/core/common/service_variables.cpp", "0.0.0"},
