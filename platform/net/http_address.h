@@ -7,7 +7,7 @@
 
 namespace bc::net {
 
-// Where an absolute http/https address sends its request.
+// Where an absolute http/https (or ws/wss) address sends its request.
 struct HttpAddress {
   bool tls = false;
   std::string host;         // name or address, IPv6 without brackets
@@ -18,5 +18,8 @@ struct HttpAddress {
 
 // Empty for a text that is not an absolute http or https address with a host.
 std::optional<HttpAddress> ParseHttpAddress(std::string_view url);
+
+// The same for an absolute ws or wss address (tls set for wss).
+std::optional<HttpAddress> ParseWebSocketAddress(std::string_view url);
 
 }  // namespace bc::net

@@ -1,0 +1,389 @@
+#include "platform/net/websocket_client.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "platform/async/task_completion_source.h"
+#include "platform/net/http_address.h"
+#include "platform/net/io_thread.h"
+#include "platform/net/tls_context.h"
+
+namespace bc::net {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using error_code = boost::system::error_code;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Done = std::function<void(error_code)>;
+
+namespace {
+
+// The stream operations the session needs, over plain TCP or TLS.
+class Channel {
+ public:
+  virtual ~Channel() = default;
+  virtual void Open(const HttpAddress& address, const tcp::resolver::results_type& endpoints, Done done) = 0;
+  virtual void Write(const std::string& bytes, bool text, Done done) = 0;
+  virtual void Close(const websocket::close_reason& reason, Done done) = 0;
+  virtual void ReadSome(asio::mutable_buffer buffer, std::function<void(error_code, std::size_t)> done) = 0;
+  virtual bool GotText() const = 0;
+  virtual bool MessageDone() const = 0;
+  virtual websocket::close_reason Reason() const = 0;
+  virtual void Shutdown() = 0;
+};
+
+template <typename Next>
+class ChannelOver : public Channel {
+ public:
+  template <typename... Args>
+  ChannelOver(const WebSocketOptions& options, Args&&... args)
+      : options_(options), ws_(std::forward<Args>(args)...) {
+    ws_.read_message_max(options.max_message);
+    ws_.auto_fragment(false);
+  }
+
+  void Open(const HttpAddress& address, const tcp::resolver::results_type& endpoints, Done done) override {
+    auto& lowest = beast::get_lowest_layer(ws_);
+    lowest.expires_after(options_.handshake_timeout);
+    lowest.async_connect(endpoints, [this, address, done = std::move(done)](error_code ec, const tcp::endpoint&) {
+      if (ec) return done(ec);
+      if constexpr (std::is_same_v<Next, beast::tcp_stream>) {
+        Upgrade(address, done);
+      } else {
+        auto& tls = ws_.next_layer();
+        // Without the server name the peer may present another site's
+        // certificate; without the checks any certificate would pass.
+        if (!SSL_set_tlsext_host_name(tls.native_handle(), address.host.c_str())) {
+          return done(error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
+        }
+        tls.set_verify_mode(asio::ssl::verify_peer);
+        tls.set_verify_callback(asio::ssl::host_name_verification(address.host));
+        beast::get_lowest_layer(ws_).expires_after(options_.handshake_timeout);
+        tls.async_handshake(asio::ssl::stream_base::client, [this, address, done](error_code e) {
+          if (e) return done(e);
+          Upgrade(address, done);
+        });
+      }
+    });
+  }
+
+  void Write(const std::string& bytes, bool text, Done done) override {
+    ws_.text(text);
+    ws_.async_write(asio::buffer(bytes), [done = std::move(done)](error_code ec, std::size_t) { done(ec); });
+  }
+
+  void Close(const websocket::close_reason& reason, Done done) override { ws_.async_close(reason, std::move(done)); }
+
+  void ReadSome(asio::mutable_buffer buffer, std::function<void(error_code, std::size_t)> done) override {
+    ws_.async_read_some(buffer, std::move(done));
+  }
+
+  bool GotText() const override { return ws_.got_text(); }
+  bool MessageDone() const override { return ws_.is_message_done(); }
+  websocket::close_reason Reason() const override { return ws_.reason(); }
+
+  void Shutdown() override {
+    error_code ignored;
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+  }
+
+ private:
+  void Upgrade(const HttpAddress& address, const Done& done) {
+    // From here the WebSocket stream keeps its own handshake and close timers.
+    beast::get_lowest_layer(ws_).expires_never();
+    websocket::stream_base::timeout timeout{options_.handshake_timeout, websocket::stream_base::none(), false};
+    ws_.set_option(timeout);
+    ws_.async_handshake(address.host_header, address.target, done);
+  }
+
+  WebSocketOptions options_;
+  websocket::stream<Next> ws_;
+};
+
+template <typename T>
+async::Task<T> AwaitReleasing(async::Task<T> task, async::CancellationTokenRegistration registration) {
+  if constexpr (std::is_void_v<T>) {
+    co_await task;
+    registration.Dispose();
+  } else {
+    auto result = co_await task;
+    registration.Dispose();
+    co_return result;
+  }
+}
+
+std::string Describe(std::string_view what, const error_code& ec) {
+  std::string text(what);
+  text += ": ";
+  text += ec.message();
+  return text;
+}
+
+}  // namespace
+
+// Everything below runs on the strand; the public calls only post to it.
+class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
+ public:
+  WebSocketSession(asio::io_context& io, WebSocketOptions options)
+      : strand_(asio::make_strand(io)), resolver_(strand_), options_(std::move(options)) {}
+
+  std::atomic<WebSocketState> state{WebSocketState::None};
+
+  template <typename T>
+  async::Task<T> Run(async::CancellationToken token, std::function<void(async::TaskCompletionSource<T>)> start) {
+    async::TaskCompletionSource<T> done;
+    auto task = done.GetTask();
+    asio::post(strand_, [start = std::move(start), done] { start(done); });
+    auto registration = token.Register([weak = weak_from_this()] {
+      if (auto self = weak.lock()) self->Abort();
+    });
+    return AwaitReleasing<T>(std::move(task), std::move(registration));
+  }
+
+  void Connect(std::string url, async::CancellationToken token, async::TaskCompletionSource<void> done) {
+    if (state.load() != WebSocketState::None) {
+      done.TrySetException(core::InvalidOperationException("The WebSocket has already been started"));
+      return;
+    }
+    auto address = ParseWebSocketAddress(url);
+    if (!address) {
+      state = WebSocketState::Aborted;
+      done.TrySetException(WebSocketException("Not a ws or wss address: " + url));
+      return;
+    }
+    state = WebSocketState::Connecting;
+    if (address->tls) {
+      auto& context = options_.tls ? *options_.tls : ClientTlsContext();
+      channel_ = std::make_unique<ChannelOver<beast::ssl_stream<beast::tcp_stream>>>(options_, strand_, context);
+    } else {
+      channel_ = std::make_unique<ChannelOver<beast::tcp_stream>>(options_, strand_);
+    }
+    resolver_.async_resolve(
+        address->host, std::to_string(address->port),
+        [self = shared_from_this(), address = *address, token, done](error_code ec,
+                                                                      tcp::resolver::results_type endpoints) {
+          if (ec) return self->Fail(done, token, Describe("Cannot resolve the host", ec));
+          if (self->state.load() != WebSocketState::Connecting) return self->Fail(done, token, "The WebSocket was aborted");
+          self->channel_->Open(address, endpoints, [self, token, done](error_code e) {
+            if (e) return self->Fail(done, token, Describe("Cannot open the WebSocket", e));
+            auto expected = WebSocketState::Connecting;
+            if (!self->state.compare_exchange_strong(expected, WebSocketState::Open)) {
+              return self->Fail(done, token, "The WebSocket was aborted");
+            }
+            done.TrySetResult();
+          });
+        });
+  }
+
+  void Send(std::string bytes, bool text, async::CancellationToken token, async::TaskCompletionSource<void> done) {
+    if (state.load() != WebSocketState::Open) {
+      done.TrySetException(WebSocketException("The WebSocket is not open for sending"));
+      return;
+    }
+    Enqueue(Pending{std::move(bytes), text, std::nullopt, token, done});
+  }
+
+  void Close(websocket::close_reason reason, async::CancellationToken token, async::TaskCompletionSource<void> done) {
+    const auto now = state.load();
+    if (now == WebSocketState::Closed || now == WebSocketState::CloseReceived) {
+      done.TrySetResult();
+      return;
+    }
+    if (now != WebSocketState::Open && now != WebSocketState::CloseSent) {
+      done.TrySetException(WebSocketException("The WebSocket is not open"));
+      return;
+    }
+    Enqueue(Pending{{}, false, std::move(reason), token, done});
+  }
+
+  void Receive(std::span<std::byte> buffer, async::CancellationToken token,
+               async::TaskCompletionSource<WebSocketReceiveResult> done) {
+    const auto now = state.load();
+    if (now != WebSocketState::Open && now != WebSocketState::CloseSent) {
+      done.TrySetException(WebSocketException("The WebSocket is not open for receiving"));
+      return;
+    }
+    if (reading_) {
+      done.TrySetException(core::InvalidOperationException("A receive is already pending on this WebSocket"));
+      return;
+    }
+    reading_ = true;
+    channel_->ReadSome(asio::buffer(buffer.data(), buffer.size()),
+                       [self = shared_from_this(), token, done](error_code ec, std::size_t count) {
+                         self->reading_ = false;
+                         WebSocketReceiveResult result;
+                         if (ec == websocket::error::closed) {
+                           const auto reason = self->channel_->Reason();
+                           result.type = WebSocketMessageType::Close;
+                           result.end_of_message = true;
+                           if (reason.code != websocket::close_code::none) result.close_status = reason.code;
+                           result.close_description.assign(reason.reason.data(), reason.reason.size());
+                           // The stream answered the peer's close frame itself.
+                           self->MarkClosed();
+                           done.TrySetResult(std::move(result));
+                           return;
+                         }
+                         if (ec) return self->Fail(done, token, Describe("Failed to receive a message", ec));
+                         result.count = count;
+                         result.type = self->channel_->GotText() ? WebSocketMessageType::Text : WebSocketMessageType::Binary;
+                         result.end_of_message = self->channel_->MessageDone();
+                         done.TrySetResult(std::move(result));
+                       });
+  }
+
+  // Safe from any thread: the state changes at once, the socket on the strand.
+  void Abort() {
+    auto now = state.load();
+    while (now != WebSocketState::Closed && now != WebSocketState::Aborted &&
+           !state.compare_exchange_weak(now, WebSocketState::Aborted)) {
+    }
+    asio::post(strand_, [self = shared_from_this()] {
+      self->resolver_.cancel();
+      if (self->channel_) self->channel_->Shutdown();
+    });
+  }
+
+ private:
+  // A send or a close; Beast allows one write at a time, so they queue.
+  struct Pending {
+    std::string bytes;
+    bool text = false;
+    std::optional<websocket::close_reason> close;
+    async::CancellationToken token;
+    async::TaskCompletionSource<void> done;
+  };
+
+  void Enqueue(Pending pending) {
+    writes_.push_back(std::move(pending));
+    if (writes_.size() == 1) WriteNext();
+  }
+
+  void WriteNext() {
+    if (writes_.empty()) return;
+    auto& next = writes_.front();
+    auto finished = [self = shared_from_this()](error_code ec) { self->OnWritten(ec); };
+    if (next.close) {
+      auto expected = WebSocketState::Open;
+      state.compare_exchange_strong(expected, WebSocketState::CloseSent);
+      channel_->Close(*next.close, std::move(finished));
+    } else {
+      channel_->Write(next.bytes, next.text, std::move(finished));
+    }
+  }
+
+  void OnWritten(error_code ec) {
+    auto current = std::move(writes_.front());
+    writes_.pop_front();
+    if (!ec && current.close) MarkClosed();
+    if (!ec) {
+      current.done.TrySetResult();
+    } else if (ec == websocket::error::closed && current.close) {
+      // The peer's close frame crossed ours: the close has happened.
+      MarkClosed();
+      current.done.TrySetResult();
+    } else {
+      Fail(current.done, current.token, Describe(current.close ? "Failed to close the WebSocket" : "Failed to send a message", ec));
+    }
+    WriteNext();
+  }
+
+  void MarkClosed() {
+    auto now = state.load();
+    while (now != WebSocketState::Aborted && now != WebSocketState::Closed &&
+           !state.compare_exchange_weak(now, WebSocketState::Closed)) {
+    }
+  }
+
+  template <typename T>
+  void Fail(const async::TaskCompletionSource<T>& done, const async::CancellationToken& token, std::string what) {
+    state = WebSocketState::Aborted;
+    resolver_.cancel();
+    if (channel_) channel_->Shutdown();
+    if (token.IsCancellationRequested()) {
+      done.TrySetCanceled();
+    } else {
+      done.TrySetException(WebSocketException(what));
+    }
+  }
+
+  Strand strand_;
+  tcp::resolver resolver_;
+  WebSocketOptions options_;
+  std::unique_ptr<Channel> channel_;
+  std::deque<Pending> writes_;
+  bool reading_ = false;
+};
+
+WebSocketClient::WebSocketClient(WebSocketOptions options)
+    : WebSocketClient(IoThread::Shared().Context(), std::move(options)) {}
+
+WebSocketClient::WebSocketClient(asio::io_context& io, WebSocketOptions options)
+    : session_(std::make_shared<WebSocketSession>(io, std::move(options))) {}
+
+WebSocketClient::~WebSocketClient() { session_->Abort(); }
+
+async::Task<void> WebSocketClient::ConnectAsync(std::string url, async::CancellationToken token) {
+  std::function<void(async::TaskCompletionSource<void>)> start = [session = session_, url = std::move(url),
+                                                                  token](async::TaskCompletionSource<void> done) {
+    session->Connect(url, token, std::move(done));
+  };
+  return session_->Run<void>(token, std::move(start));
+}
+
+async::Task<void> WebSocketClient::SendAsync(std::span<const std::byte> bytes, WebSocketMessageType type,
+                                             async::CancellationToken token) {
+  if (type == WebSocketMessageType::Close) {
+    return async::Task<void>::FromException(
+        std::make_exception_ptr(core::ArgumentException("A close frame is sent with CloseAsync")));
+  }
+  std::string copy(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const bool text = type == WebSocketMessageType::Text;
+  std::function<void(async::TaskCompletionSource<void>)> start = [session = session_, copy = std::move(copy), text,
+                                                                  token](async::TaskCompletionSource<void> done) mutable {
+    session->Send(std::move(copy), text, token, std::move(done));
+  };
+  return session_->Run<void>(token, std::move(start));
+}
+
+async::Task<WebSocketReceiveResult> WebSocketClient::ReceiveAsync(std::span<std::byte> buffer,
+                                                                  async::CancellationToken token) {
+  std::function<void(async::TaskCompletionSource<WebSocketReceiveResult>)> start =
+      [session = session_, buffer, token](async::TaskCompletionSource<WebSocketReceiveResult> done) {
+        session->Receive(buffer, token, std::move(done));
+      };
+  return session_->Run<WebSocketReceiveResult>(token, std::move(start));
+}
+
+async::Task<void> WebSocketClient::CloseAsync(std::uint16_t status, std::string description,
+                                              async::CancellationToken token) {
+  // The frame leaves 123 bytes for the description.
+  if (description.size() > websocket::reason_string::static_capacity) {
+    return async::Task<void>::FromException(
+        std::make_exception_ptr(core::ArgumentException("A close description is at most 123 bytes")));
+  }
+  websocket::close_reason reason(static_cast<websocket::close_code>(status), description);
+  std::function<void(async::TaskCompletionSource<void>)> start = [session = session_, reason,
+                                                                  token](async::TaskCompletionSource<void> done) {
+    session->Close(reason, token, std::move(done));
+  };
+  return session_->Run<void>(token, std::move(start));
+}
+
+void WebSocketClient::Abort() { session_->Abort(); }
+
+WebSocketState WebSocketClient::State() const { return session_->state.load(); }
+
+}  // namespace bc::net
