@@ -39,6 +39,7 @@ TEST(HttpAddressTest, SplitsAbsoluteAddresses) {
     const char* host;
     std::uint16_t port;
     const char* target;
+    bool websocket = false;  // read with ParseWebSocketAddress
   };
   const Case cases[] = {
       {"http://127.0.0.1:8080/a/b?x=1", true, false, "127.0.0.1", 8080, "/a/b?x=1"},
@@ -48,9 +49,14 @@ TEST(HttpAddressTest, SplitsAbsoluteAddresses) {
       {"/relative/path", false, false, "", 0, ""},
       {"http://:80/", false, false, "", 0, ""},
       {"http://host:0/", false, false, "", 0, ""},
+      {"ws://127.0.0.1:9000/websocket/connect?a=1", true, false, "127.0.0.1", 9000, "/websocket/connect?a=1", true},
+      {"wss://example.test", true, true, "example.test", 443, "/", true},
+      {"ws://[::1]", true, false, "::1", 80, "/", true},
+      {"https://example.test/", false, false, "", 0, "", true},
+      {"ws://example.test/", false, false, "", 0, ""},
   };
   for (const auto& c : cases) {
-    auto address = ParseHttpAddress(c.url);
+    auto address = c.websocket ? ParseWebSocketAddress(c.url) : ParseHttpAddress(c.url);
     ASSERT_EQ(address.has_value(), c.ok) << c.url;
     if (!c.ok) continue;
     EXPECT_EQ(address->tls, c.tls) << c.url;
