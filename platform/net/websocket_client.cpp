@@ -146,7 +146,14 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   async::Task<T> Run(async::CancellationToken token, std::function<void(async::TaskCompletionSource<T>)> start) {
     async::TaskCompletionSource<T> done;
     auto task = done.GetTask();
-    asio::post(strand_, [start = std::move(start), done] { start(done); });
+    asio::post(strand_, [start = std::move(start), done, token] {
+      // A token cancelled before the strand got here has aborted the socket already.
+      if (token.IsCancellationRequested()) {
+        done.TrySetCanceled();
+        return;
+      }
+      start(done);
+    });
     auto registration = token.Register([weak = weak_from_this()] {
       if (auto self = weak.lock()) self->Abort();
     });
@@ -225,14 +232,17 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
                        [self = shared_from_this(), token, done](error_code ec, std::size_t count) {
                          self->reading_ = false;
                          WebSocketReceiveResult result;
-                         if (ec == websocket::error::closed) {
+                         // Our own close reads the peer's close frame and ends a
+                         // pending read: that read sees the close too.
+                         const bool closing = self->close_started_ && self->state.load() != WebSocketState::Aborted;
+                         if (ec == websocket::error::closed || (ec && closing)) {
                            const auto reason = self->channel_->Reason();
                            result.type = WebSocketMessageType::Close;
                            result.end_of_message = true;
                            if (reason.code != websocket::close_code::none) result.close_status = reason.code;
                            result.close_description.assign(reason.reason.data(), reason.reason.size());
                            // The stream answered the peer's close frame itself.
-                           self->MarkClosed();
+                           if (!closing) self->MarkClosed();
                            done.TrySetResult(std::move(result));
                            return;
                          }
@@ -276,6 +286,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
     auto& next = writes_.front();
     auto finished = [self = shared_from_this()](error_code ec) { self->OnWritten(ec); };
     if (next.close) {
+      close_started_ = true;
       auto expected = WebSocketState::Open;
       state.compare_exchange_strong(expected, WebSocketState::CloseSent);
       channel_->Close(*next.close, std::move(finished));
@@ -325,6 +336,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   std::unique_ptr<Channel> channel_;
   std::deque<Pending> writes_;
   bool reading_ = false;
+  bool close_started_ = false;
 };
 
 WebSocketClient::WebSocketClient(WebSocketOptions options)

@@ -11,6 +11,7 @@
 
 #include "platform/async/cancellation_token_source.h"
 #include "platform/net/websocket_client.h"
+#include "testsupport/main_thread_pump.h"
 
 namespace bc::net {
 namespace {
@@ -23,14 +24,11 @@ using ServerSocket = websocket::stream<tcp::socket>;
 
 constexpr auto kWait = std::chrono::seconds(10);
 
-// Waits for a task the I/O thread completes; its result or error comes back.
+// Waits for a task begun on the main thread, whose end hops back there; its
+// result or error comes back.
 template <typename T>
 decltype(auto) Await(const async::Task<T>& task) {
-  const auto deadline = std::chrono::steady_clock::now() + kWait;
-  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_TRUE(testsupport::PumpMainThreadUntilComplete(task, kWait));
   return task.Result();
 }
 
@@ -267,7 +265,7 @@ TEST(WebSocketClientTest, CloseIsBoundedWhenThePeerNeverAnswers) {
 
 TEST(WebSocketClientTest, FailuresAbortTheSocket) {
   // No listener, and addresses that are no WebSocket address.
-  for (const std::string url : {"ws://127.0.0.1:" + std::to_string(ClosedPort()) + "/", std::string("http://127.0.0.1/"),
+  for (const std::string& url : {"ws://127.0.0.1:" + std::to_string(ClosedPort()) + "/", std::string("http://127.0.0.1/"),
                                 std::string("not an address")}) {
     WebSocketClient client;
     EXPECT_THROW(Await(client.ConnectAsync(url, {})), WebSocketException) << url;
