@@ -344,7 +344,7 @@ TEST(FakeBackendServerTest, ReportsClosesFromEitherSideAndDrops) {
   {
     FakeBackendServer fake;
     TestClient client(fake.Port());
-    Bounded(client.Stream().async_close(websocket::close_reason(1000, ""), asio::use_future));
+    Bounded(client.Stream().async_close(websocket::close_reason(websocket::close_code::normal, ""), asio::use_future));
     ASSERT_TRUE(fake.WaitUntil([&] { return fake.LastClientClose().has_value(); }));
     EXPECT_EQ(fake.LastClientClose()->code, 1000);
     EXPECT_EQ(fake.LastClientClose()->description, "");
