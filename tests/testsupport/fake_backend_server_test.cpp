@@ -167,7 +167,7 @@ TEST(FakeBackendServerTest, AnswersEachRequestInArrivalOrderByRoute) {
   EXPECT_EQ(echoed.responseJson, R"({"errorCode":0,"echo":41})");
   EXPECT_EQ(client.Read().responseJson, R"({"errorCode":0})");
 
-  EXPECT_EQ(fake.Connections(), 1);
+  EXPECT_EQ(fake.Connections(), 1);  // counted before the first answer went out
   EXPECT_EQ(fake.Logins(), 2);
   EXPECT_EQ(fake.LoginTokens(), (std::vector<std::string>{"good", "stale"}));
 }
@@ -364,7 +364,7 @@ TEST(FakeBackendServerTest, UpgradesOnlyAtTheConnectPath) {
   FakeBackendServer fake;
   EXPECT_THROW(TestClient(fake.Port(), "/other"), boost::system::system_error);
   TestClient with_query(fake.Port(), "/websocket/connect?region=1");
-  EXPECT_EQ(fake.Connections(), 1);
+  EXPECT_TRUE(fake.WaitUntil([&] { return fake.Connections() == 1; }));
   EXPECT_EQ(fake.UpgradeTargets(), (std::vector<std::string>{"/other", "/websocket/connect?region=1"}));
 }
 
