@@ -240,7 +240,11 @@ asio::awaitable<void> FakeBackendServer::Serve(tcp::socket socket) {
   }
 }
 
-std::string FakeBackendServer::Host() const { return "ws://127.0.0.1:" + std::to_string(port_); }
+std::string FakeBackendServer::Host() const {
+  std::string host = "ws://127.0.0.1:";
+  host.append(std::to_string(port_));
+  return host;
+}
 
 void FakeBackendServer::AcceptToken(std::string token) {
   const std::lock_guard lock(mutex_);

@@ -274,7 +274,8 @@ TEST(FakeBackendServerTest, FramesAnswersByThresholdOrForcedForm) {
 
 TEST(FakeBackendServerTest, FragmentsLargeAnswersIntoOneMessage) {
   FakeBackendServer fake;
-  const std::string big = R"({"errorCode":0,"blob":")" + std::string(10'000, 'x') + "\"}";
+  std::string big = R"({"errorCode":0,"blob":")";
+  big.append(10'000, 'x').append("\"}");
   fake.On("IFooRpc/Big", [&](const std::optional<std::string>&) { return big; });
   fake.SetAnswerForm(AnswerForm::Text);
   fake.SetFragmentSize(4'000);
