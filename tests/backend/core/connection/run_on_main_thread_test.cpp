@@ -63,6 +63,23 @@ TEST(RunOnMainThreadContext, FromAWorkerRunsOnTheMainThreadAtTheNextDrain) {
   }
 }
 
+TEST(RunOnMainThreadContext, AFunctionWithoutResultFromAWorkerEndsAfterTheMainThreadRanIt) {
+  NimbrelCallback::Init();
+  bool ran = false;
+  async::Task<void> task;
+  std::thread worker([&] {
+    task = RunOnMainThreadContext([&]() -> async::Task<void> {
+      ran = true;
+      co_return;
+    });
+  });
+  worker.join();
+  EXPECT_FALSE(ran);
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
 TEST(RunOnMainThreadContext, BeforeStartUpRunsOnTheCallingThread) {
   ASSERT_EQ(NimbrelCallback::MainThreadContext(), nullptr);
   WorkerCall call;
