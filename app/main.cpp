@@ -6,6 +6,7 @@
 #include "app/battle/battle_cli.h"
 
 #include "auth/session/session_store_values.h"
+#include "backend/core/connection/nimbrel_callback.h"
 #include "backend/services/io/client_log_defaults.h"
 #include "battle/scene/game_scene_builder.h"
 #include "data/localisation/locale_country_code_source.h"
@@ -36,6 +37,8 @@ int Run(int argc, char** argv) {
   InstallClientPackageSources();
   // Before the first log call, so that the backend's records reach the engine console.
   bc::backend::RegisterClientLogDefaults();
+  // Connection events and main-thread work of the backend go to this thread.
+  bc::backend::NimbrelCallback::Init();
   bc::shell::InstallSystemStartUpHooks();
   bc::engine::Engine engine;
   bc::match::InstallMatchSession();
