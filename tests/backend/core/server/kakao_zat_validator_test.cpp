@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "backend/core/log/log_writer.h"
 #include "backend/core/log/logger.h"
@@ -136,6 +138,18 @@ TEST_F(KakaoZatValidatorTest, AnUnsetEndpointFailsToSend) {
     EXPECT_STREQ(error.what(), "response is error [url:]");
   }
   EXPECT_EQ(errors_->Lines(), std::vector<std::string>{"response is error [url:]"});
+}
+
+TEST_F(KakaoZatValidatorTest, TheSharedTimeoutBoundsTheExchange) {
+  server_.On("POST", std::string(kValidatePath), [](const net::ListenerRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return net::ListenerResponse{};
+  });
+  HttpClientStatics::SetTimeout(std::chrono::seconds(1));
+  auto validation = KakaoZatValidator::Validate(WithCredentials(kCredentials));
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(validation));
+  EXPECT_THROW((void)validation.Result(), core::Exception);
+  EXPECT_EQ(errors_->Lines(), std::vector<std::string>{"response is error [url:" + server_.Url(kValidatePath) + "]"});
 }
 
 TEST(HttpClientStatics, LogParametersHideCredentialHeaders) {
