@@ -1,0 +1,52 @@
+#include "backend/core/server/server_rpc_finder.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/core/common/nim_assembly.h"
+
+namespace bc::backend {
+namespace {
+
+struct IFooRpc : IRpcMarker {
+  static constexpr std::string_view InterfaceName = "IFooRpc";
+};
+struct IBarRpc : IRpcMarker {
+  static constexpr std::string_view InterfaceName = "IBarRpc";
+};
+struct FooRpcSender : IFooRpc {};
+struct FooRpcService : IFooRpc {};
+struct FooAndBarService : IFooRpc, IBarRpc {};
+
+std::optional<std::string> FoundName(std::string_view interface_name) {
+  auto found = ServerRpcFinder().Find(interface_name);
+  return found ? std::optional(found->name) : std::nullopt;
+}
+
+TEST(ServerRpcFinder, FindsTheFirstServerImplementationInModuleOrder) {
+  NimAssembly::RegisterModule("game_services");
+  NimAssembly::RegisterModule("game_contracts");
+  NimAssembly::Initialize();
+  auto contract = DescribeRpcType<IFooRpc, IFooRpc>("game_contracts", "IFooRpc");
+  contract.is_interface = true;
+  RpcTypeRegistry::Register(contract);
+  // Registered first, yet the later module and the sender mark rule both put it behind.
+  RpcTypeRegistry::Register(DescribeRpcType<FooAndBarService, IFooRpc, IBarRpc>("game_contracts", "FooAndBarService"));
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcSender, IFooRpc>("game_services", "FooRpcSender", true));
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcService, IFooRpc>("game_services", "FooRpcService"));
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcService, IFooRpc>("outside_module", "Unlisted"));
+
+  EXPECT_EQ(FoundName("IFooRpc"), "FooRpcService");
+  EXPECT_EQ(FoundName("IBarRpc"), "FooAndBarService");
+  EXPECT_EQ(FoundName("IBazRpc"), std::nullopt);
+  EXPECT_EQ(ServerRpcFinder().Find<IFooRpc>()->type, std::type_index(typeid(FooRpcService)));
+}
+
+TEST(ServerRpcFinder, OnlyASenderGivesNone) {
+  NimAssembly::RegisterModule("game_services");
+  NimAssembly::Initialize();
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcSender, IFooRpc>("game_services", "FooRpcSender", true));
+  EXPECT_EQ(FoundName("IFooRpc"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace bc::backend
