@@ -4,8 +4,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
@@ -174,7 +174,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
     state = WebSocketState::Connecting;
     if (address->tls) {
       auto& context = options_.tls ? *options_.tls : ClientTlsContext();
-      channel_ = std::make_unique<ChannelOver<beast::ssl_stream<beast::tcp_stream>>>(options_, strand_, context);
+      channel_ = std::make_unique<ChannelOver<asio::ssl::stream<beast::tcp_stream>>>(options_, strand_, context);
     } else {
       channel_ = std::make_unique<ChannelOver<beast::tcp_stream>>(options_, strand_);
     }
