@@ -34,7 +34,7 @@ const std::any* FindTyped(const std::map<std::string, std::any, std::less<>>& sc
 
 AuthSessionStorage::AuthSessionStorage(std::shared_ptr<ITimeProvider> time_provider)
     : time_provider_(std::move(time_provider)) {
-  if (!time_provider_) throw core::ArgumentNullException("Value cannot be null. (Parameter 'timeProvider')");
+  if (!time_provider_) throw core::ArgumentNullException::ForParameter("timeProvider");
   RefreshSessionId();
 }
 

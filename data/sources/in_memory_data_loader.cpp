@@ -11,7 +11,7 @@ std::optional<std::string_view> InMemoryDataLoader::LoadText(std::string_view ta
     throw csv::TableLog::Fatal(
         core::ArgumentException("존재하지 않는 데이터입니다. 이름 : \"" + std::string(table_name) + "\""));
   }
-  if (!it->second) throw core::ArgumentNullException("Value cannot be null. (Parameter 'text')");
+  if (!it->second) throw core::ArgumentNullException::ForParameter("text");
   return std::string_view(*it->second);
 }
 

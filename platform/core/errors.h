@@ -31,7 +31,6 @@ class Exception : public std::runtime_error {
   };
 
 BC_DECLARE_EXCEPTION(ArgumentException, Exception)
-BC_DECLARE_EXCEPTION(ArgumentNullException, ArgumentException)
 BC_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException)
 BC_DECLARE_EXCEPTION(InvalidOperationException, Exception)
 BC_DECLARE_EXCEPTION(ObjectDisposedException, InvalidOperationException)
@@ -50,6 +49,16 @@ BC_DECLARE_EXCEPTION(DirectoryNotFoundException, IOException)
 BC_DECLARE_EXCEPTION(EndOfStreamException, IOException)
 
 #undef BC_DECLARE_EXCEPTION
+
+class ArgumentNullException : public ArgumentException {
+ public:
+  using ArgumentException::ArgumentException;
+  std::string_view TypeName() const noexcept override { return "ArgumentNullException"; }
+
+  // The usual error for a missing argument, naming it:
+  // "Value cannot be null. (Parameter 'name')".
+  static ArgumentNullException ForParameter(std::string_view parameter);
+};
 
 // Name of the dynamic type of an exception of the family, or "Exception"
 // for foreign std::exception types.

@@ -60,7 +60,7 @@ BanWordSequence BanWordProcessor::ExtractBanWords(std::u16string_view text) cons
 }
 
 std::u16string BanWordProcessor::ReplaceBanWord(std::u16string_view text, const ReplaceFunction& replace) const {
-  if (!replace) throw core::ArgumentNullException("Value cannot be null. (Parameter 'replace')");
+  if (!replace) throw core::ArgumentNullException::ForParameter("replace");
   std::size_t last = 0;
   std::u16string output;
   for (const WordMatch& match : ExtractBanWords(text)) {

@@ -66,7 +66,7 @@ async::Task<HttpResponseContext> VelmoraWebRequest::Call(HttpMethod method, std:
                                                          const Headers& headers,
                                                          MiddlewareContextPtr middlewareContext,
                                                          async::CancellationToken cancellationToken) {
-  if (uri.empty()) throw core::ArgumentNullException("Value cannot be null. (Parameter 'uri')");
+  if (uri.empty()) throw core::ArgumentNullException::ForParameter("uri");
   boost::urls::url resolved;
   auto reference = boost::urls::parse_uri_reference(uri);
   if (!reference) throw core::FormatException("Invalid URI: The format of the URI could not be determined.");

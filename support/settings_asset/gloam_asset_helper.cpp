@@ -48,10 +48,6 @@ std::string AssetName(const GloamTypeInfo& type, std::string_view specific_asset
   return type.name;
 }
 
-std::string ArgumentNullMessage(std::string_view parameter) {
-  return "Value cannot be null. (Parameter '" + std::string(parameter) + "')";
-}
-
 }  // namespace
 
 GloamAssetSetting GloamAssetHelper::GetSetting(const GloamTypeInfo& type, bool inherit) {
@@ -176,7 +172,7 @@ std::shared_ptr<IGloamAsset> GloamAssetHelper::GetOrLoadChecked(const GloamTypeI
                                                                 const std::type_info& wanted,
                                                                 const std::string& wanted_name,
                                                                 std::string_view specific_asset_name) {
-  if (type == nullptr) throw core::ArgumentNullException(ArgumentNullMessage("gloamAssetType"));
+  if (type == nullptr) throw core::ArgumentNullException::ForParameter("gloamAssetType");
   if (!type->is_gloam_asset) throw core::ArgumentException(type->name + " 타입은 IGloamAsset을 구현하지 않았습니다.");
   if (!type->Is(wanted)) {
     throw core::ArgumentException(type->name + " 타입은 " + wanted_name + "이 아니거나 상속하거나 구현하지 않았습니다.");

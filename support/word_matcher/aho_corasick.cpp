@@ -5,7 +5,7 @@
 namespace bc::support::word_matcher {
 
 AhoCorasick::AhoCorasick(CharComparerPtr comparer) : nodes_(std::make_shared<NodeList>()) {
-  if (!comparer) throw core::ArgumentNullException("Value cannot be null. (Parameter 'comparer')");
+  if (!comparer) throw core::ArgumentNullException::ForParameter("comparer");
   nodes_->push_back(std::make_unique<Trie>(*nodes_, 0, std::move(comparer)));
 }
 

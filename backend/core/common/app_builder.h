@@ -33,13 +33,6 @@ bool IsMissing(const Step& step) {
   }
 }
 
-inline std::string NullArgumentMessage(const char* name) {
-  std::string message = "Value cannot be null. (Parameter '";
-  message += name;
-  message += "')";
-  return message;
-}
-
 }  // namespace detail
 
 // Builds an application once, in stages: the service steps (registered on
@@ -63,7 +56,7 @@ class AppBuilder {
   // Refused once the service steps have run.
   template <typename Step>
   TBuilder& ConfigureServices(Step step) {
-    if (detail::IsMissing(step)) throw core::ArgumentNullException(detail::NullArgumentMessage("configureServices"));
+    if (detail::IsMissing(step)) throw core::ArgumentNullException::ForParameter("configureServices");
     ThrowIfPast(State::Configuring);
     using Result = std::invoke_result_t<Step&, TServices&, TBuilder&>;
     if constexpr (std::is_same_v<Result, async::Task<void>>) {
@@ -81,7 +74,7 @@ class AppBuilder {
   // asynchronous one is always appended (after the build it never runs).
   template <typename Step>
   TBuilder& ConfigureApp(Step step) {
-    if (detail::IsMissing(step)) throw core::ArgumentNullException(detail::NullArgumentMessage("configureApp"));
+    if (detail::IsMissing(step)) throw core::ArgumentNullException::ForParameter("configureApp");
     using Result = std::invoke_result_t<Step&, TApp&>;
     if constexpr (std::is_same_v<Result, async::Task<void>>) {
       app_steps_.emplace_back(std::move(step));
@@ -154,7 +147,7 @@ class AppBuilder {
   template <typename T>
   std::shared_ptr<T> GetOrAddBuildingContext(std::function<std::shared_ptr<T>()> buildingContextFactory) {
     if (!buildingContextFactory) {
-      throw core::ArgumentNullException(detail::NullArgumentMessage("buildingContextFactory"));
+      throw core::ArgumentNullException::ForParameter("buildingContextFactory");
     }
     std::shared_ptr<T> context;
     if (TryGetBuildingContext(context)) return context;

@@ -7,7 +7,7 @@ namespace bc::backend {
 ConsoleLogWriter::ConsoleLogWriter(std::shared_ptr<const ILogFormatter> formatter, std::ostream& out,
                                    std::ostream& error)
     : formatter_(std::move(formatter)), out_(&out), error_(&error) {
-  if (!formatter_) throw core::ArgumentNullException("Value cannot be null. (Parameter 'formatter')");
+  if (!formatter_) throw core::ArgumentNullException::ForParameter("formatter");
 }
 
 std::ostream& ConsoleLogWriter::StreamFor(LogLevel level) const {

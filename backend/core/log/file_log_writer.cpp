@@ -101,7 +101,7 @@ FileLogWriter::FileLogWriter(std::shared_ptr<const ILogFormatter> formatter, Rol
                              std::filesystem::path directory, std::string prefix, std::string suffix,
                              std::ostream& errors)
     : formatter_(std::move(formatter)) {
-  if (!formatter_) throw core::ArgumentNullException("Value cannot be null. (Parameter 'formatter')");
+  if (!formatter_) throw core::ArgumentNullException::ForParameter("formatter");
   state_ = std::make_shared<State>(std::move(rollingInterval), std::move(directory), std::move(prefix),
                                    std::move(suffix), errors);
 }

@@ -10,9 +10,8 @@ namespace bc::backend {
 std::string LocalConsoleLogFormatter::ToString(const LogEvent& logEvent) const {
   std::string text;
   text.reserve(256);
-  const core::DateTime local = support::time::ToLocalFromUtc(logEvent.timestamp);
-  fmt::format_to(std::back_inserter(text), "{:02}:{:02}:{:02}.{:03} | {} | [{}] {} | {}", local.Hour(),
-                 local.Minute(), local.Second(), local.Millisecond(), core::EnumToString(logEvent.level),
+  text += clock_.Format(support::time::ToLocalFromUtc(logEvent.timestamp));
+  fmt::format_to(std::back_inserter(text), " | {} | [{}] {} | {}", core::EnumToString(logEvent.level),
                  core::EnumToString(logEvent.logLayer), logEvent.category.value_or(""), logEvent.message);
   if (const auto tag = logEvent.CallerTag()) {
     text += " (";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/core/log/date_time_pattern.h"
 #include "backend/core/log/log_writer.h"
 
 namespace bc::backend {
@@ -16,6 +17,9 @@ class LocalConsoleLogFormatter : public ILogFormatter {
  public:
   std::string ToString(const LogEvent& logEvent) const override;
   static std::shared_ptr<LocalConsoleLogFormatter> Default();
+
+ private:
+  DateTimePattern clock_{"HH:mm:ss.fff"};
 };
 
 }  // namespace bc::backend

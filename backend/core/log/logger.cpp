@@ -22,13 +22,6 @@ std::uint32_t IdentityValue(const void* object) {
   return static_cast<std::uint32_t>(value);
 }
 
-[[noreturn]] void ThrowNull(std::string_view parameter) {
-  std::string message = "Value cannot be null. (Parameter '";
-  message += parameter;
-  message += "')";
-  throw core::ArgumentNullException(message);
-}
-
 bool Holds(const LogWriters& writers, const std::shared_ptr<ILogWriter>& writer) {
   return std::find(writers.begin(), writers.end(), writer) != writers.end();
 }
@@ -145,7 +138,7 @@ bool IsDerivedFrom(const ILogger& logger, const ILogger* expectedParent) {
 }
 
 Logger::Builder Logger::Builder::FromParent(std::shared_ptr<const ILogger> parent, std::optional<std::string> name) {
-  if (!parent) ThrowNull("parent");
+  if (!parent) throw core::ArgumentNullException::ForParameter("parent");
   Builder builder;
   builder.minimumLevel = parent->MinimumLevel();
   builder.SetWriters(parent->Writers());
@@ -166,13 +159,13 @@ Logger::Builder& Logger::Builder::SetMinimumLevel(std::optional<LogLevel> level)
 }
 
 Logger::Builder& Logger::Builder::SetWriters(std::optional<LogWriters> value) {
-  if (!value) ThrowNull("writers");
+  if (!value) throw core::ArgumentNullException::ForParameter("writers");
   writers = std::move(value);
   return *this;
 }
 
 Logger::Builder& Logger::Builder::AddWriter(std::shared_ptr<ILogWriter> writer) {
-  if (!writer) ThrowNull("writer");
+  if (!writer) throw core::ArgumentNullException::ForParameter("writer");
   if (!writers) writers.emplace();
   writers->push_back(std::move(writer));
   return *this;
@@ -191,7 +184,7 @@ Logger::Builder& Logger::Builder::ForAccount(std::optional<std::string> value) {
 }
 
 std::shared_ptr<Logger> Logger::Builder::Build() const {
-  if (!writers) ThrowNull("Writers");
+  if (!writers) throw core::ArgumentNullException::ForParameter("Writers");
   if (writers->empty()) throw core::ArgumentException("not allowed empty (Parameter 'Writers')");
   auto logger = std::shared_ptr<Logger>(new Logger());
   logger->parameters_ = parameters;

@@ -56,7 +56,7 @@ LoggerScope LoggerScope::Create(std::optional<std::string> name, std::optional<c
 }
 
 LoggerScope LoggerScope::Create(std::shared_ptr<ILogger> logger, std::optional<core::Json> parameters) {
-  if (!logger) throw core::ArgumentNullException("Value cannot be null. (Parameter 'logger')");
+  if (!logger) throw core::ArgumentNullException::ForParameter("logger");
   // A JSON null carries no parameters, as it does for the builder and the merge.
   if (parameters && !parameters->is_null()) {
     return LoggerScope(logger->CreateChild(std::nullopt, std::move(parameters)));

@@ -11,10 +11,7 @@ void NimConditions::Fail(std::string_view param_name, const std::string& type_na
   message += type_name;
   message += ") is null!";
   NimLog::InternalError(message, std::nullopt, nullptr, location);
-  std::string error = "Value cannot be null. (Parameter '";
-  error += param_name;
-  error += "')";
-  throw core::ArgumentNullException(error);
+  throw core::ArgumentNullException::ForParameter(param_name);
 }
 
 }  // namespace bc::backend

@@ -7,7 +7,7 @@ namespace bc::backend {
 
 EngineConsoleLogWriter::EngineConsoleLogWriter(std::shared_ptr<const ILogFormatter> formatter)
     : formatter_(std::move(formatter)) {
-  if (!formatter_) throw core::ArgumentNullException("Value cannot be null. (Parameter 'formatter')");
+  if (!formatter_) throw core::ArgumentNullException::ForParameter("formatter");
 }
 
 void EngineConsoleLogWriter::Write(const std::string& formattedResult, const LogEvent& source) {

@@ -57,5 +57,14 @@ TEST(Errors, TypeNamesFollowTheDynamicType) {
   EXPECT_EQ(ExceptionTypeName(std::runtime_error("y")), "Exception");
 }
 
+TEST(Errors, ArgumentNullNamesTheMissingParameter) {
+  try {
+    throw ArgumentNullException::ForParameter("uri");
+  } catch (const ArgumentException& e) {
+    EXPECT_STREQ(e.what(), "Value cannot be null. (Parameter 'uri')");
+    EXPECT_EQ(ExceptionTypeName(e), "ArgumentNullException");
+  }
+}
+
 }  // namespace
 }  // namespace bc::core
