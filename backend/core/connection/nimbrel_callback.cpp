@@ -15,10 +15,9 @@ std::atomic<async::MainThreadContext*>& ContextSlot() {
   static std::atomic<async::MainThreadContext*> slot{nullptr};
   static const core::StaticReset reset{
       "backend::NimbrelCallback::MainThreadContext", [] { slot.store(nullptr); },
-      core::StaticSwap{[]() -> std::shared_ptr<void> { return std::make_shared<async::MainThreadContext*>(slot.load()); },
-                       [](std::shared_ptr<void> saved) {
-                         slot.store(*static_cast<async::MainThreadContext**>(saved.get()));
-                       }}};
+      core::StaticSwap{
+          []() -> std::shared_ptr<void> { return std::make_shared<async::MainThreadContext*>(slot.load()); },
+          [](std::shared_ptr<void> saved) { slot.store(*static_cast<async::MainThreadContext**>(saved.get())); }}};
   return slot;
 }
 
