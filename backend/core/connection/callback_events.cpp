@@ -33,13 +33,13 @@ async::Task<void> RunHandlers(std::shared_ptr<NimbrelCallback> callback, std::sh
 }
 
 template <typename... Args>
-void Raise(const std::shared_ptr<NimbrelCallback>& callback, const std::shared_ptr<const ILogger>& logger,
-           HandlersOf<Args...> handlers, std::string_view failure_text, Args... args) {
+void Raise(async::MainThreadContext* context, const std::shared_ptr<NimbrelCallback>& callback,
+           const std::shared_ptr<const ILogger>& logger, HandlersOf<Args...> handlers, std::string_view failure_text,
+           Args... args) {
   if (!callback) return;
   auto work = [callback, logger, handlers, failure_text, args...] {
     async::Forget(RunHandlers<Args...>(callback, logger, handlers, failure_text, args...));
   };
-  auto* context = NimbrelCallback::MainThreadContext();
   if (context == nullptr) {
     work();
   } else {
@@ -50,19 +50,20 @@ void Raise(const std::shared_ptr<NimbrelCallback>& callback, const std::shared_p
 }  // namespace
 
 CallbackEvents::CallbackEvents(std::shared_ptr<NimbrelCallback> callback, std::shared_ptr<const ILogger> logger)
-    : callback_(std::move(callback)), logger_(std::move(logger)) {}
+    : callback_(std::move(callback)), logger_(std::move(logger)), main_thread_(NimbrelCallback::MainThreadContext()) {}
 
 void CallbackEvents::RaiseNotify(std::string payload) const {
-  Raise<std::string>(callback_, logger_, &NimbrelCallback::onNotify, "onNotify failed!", std::move(payload));
+  Raise<std::string>(main_thread_, callback_, logger_, &NimbrelCallback::onNotify, "onNotify failed!",
+                     std::move(payload));
 }
 
 void CallbackEvents::RaiseDisconnect(NimWebSocketCloseDescription reason, bool will_reconnect) const {
-  Raise<NimWebSocketCloseDescription, bool>(callback_, logger_, &NimbrelCallback::onDisconnect,
+  Raise<NimWebSocketCloseDescription, bool>(main_thread_, callback_, logger_, &NimbrelCallback::onDisconnect,
                                             "onDisconnect failed!", reason, will_reconnect);
 }
 
 void CallbackEvents::RaiseReconnect(NimbrelErrorCode code) const {
-  Raise<NimbrelErrorCode>(callback_, logger_, &NimbrelCallback::onReconnect, "onReconnect failed!", code);
+  Raise<NimbrelErrorCode>(main_thread_, callback_, logger_, &NimbrelCallback::onReconnect, "onReconnect failed!", code);
 }
 
 }  // namespace bc::backend

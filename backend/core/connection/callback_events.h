@@ -16,6 +16,8 @@ namespace bc::backend {
 // drops the event.
 class CallbackEvents {
  public:
+  // Made on the main thread: its main thread is the one events go to, also
+  // while another client of the process has swapped in its own.
   CallbackEvents(std::shared_ptr<NimbrelCallback> callback, std::shared_ptr<const ILogger> logger);
 
   void RaiseNotify(std::string payload) const;
@@ -25,6 +27,7 @@ class CallbackEvents {
  private:
   std::shared_ptr<NimbrelCallback> callback_;
   std::shared_ptr<const ILogger> logger_;
+  async::MainThreadContext* main_thread_;
 };
 
 }  // namespace bc::backend

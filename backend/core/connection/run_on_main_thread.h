@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -46,7 +47,14 @@ template <typename Fn>
 auto RunOnMainThreadContext(Fn fn) -> decltype(fn()) {
   using T = typename detail::TaskResultOf<decltype(fn())>::type;
   auto* context = NimbrelCallback::MainThreadContext();
-  if (context == nullptr || context->IsMainThread()) return fn();
+  if (context == nullptr || context->IsMainThread()) {
+    // A coroutine lambda reads its captures from the closure, not from its
+    // frame: the closure has to live until the task it started has ended.
+    auto owned = std::make_shared<Fn>(std::move(fn));
+    auto task = (*owned)();
+    if (task.IsValid() && !task.IsCompleted()) task.OnCompleted([owned] {});
+    return task;
+  }
   async::TaskCompletionSource<T> source;
   auto work = [fn = std::move(fn), source]() mutable { async::Forget(detail::RunInto<T>(std::move(fn), source)); };
   context->Post(std::move(work));

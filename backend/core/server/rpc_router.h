@@ -39,12 +39,15 @@ class RpcRouter {
   };
 
   // Calls the route's handler; a route that is missing or made for other
-  // types is a NullReferenceException "not found route!. interface/method".
+  // types, or a handler that gives no operation, is a NullReferenceException
+  // "not found route!. interface/method".
   template <typename Service, typename Request, typename Response>
   static async::Task<Response> Route(Service& service, const Request& request, const RpcMethodInformation& route) {
     const auto* call = LambdaCaller<Service, Request, Response>::Get(route);
     if (call == nullptr) ThrowNotFound(route);
-    return (*call)(service, request);
+    auto running = (*call)(service, request);
+    if (!running.IsValid()) ThrowNotFound(route);
+    return running;
   }
 
  private:

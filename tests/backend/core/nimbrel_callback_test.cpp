@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/main_thread_context.h"
 #include "platform/async/task_completion_source.h"
+#include "platform/core/client_scope.h"
 #include "testsupport/main_thread_pump.h"
 
 namespace bc::backend {
@@ -57,6 +59,28 @@ TEST(NimbrelCallback, EmptyListsCompleteAndFailuresReachTheCaller) {
   ASSERT_TRUE(running.IsCompleted());
   EXPECT_THROW(running.Result(), std::runtime_error);
   EXPECT_FALSE(later_ran);
+}
+
+// Each client of the process posts its connection events to its own main
+// thread, and the process's own comes back when the client's scope is left.
+TEST(NimbrelCallback, EachClientKeepsItsOwnMainThread) {
+  NimbrelCallback::Init();
+  async::MainThreadContext* const outside = NimbrelCallback::MainThreadContext();
+  async::MainThreadContext* inside = nullptr;
+  core::ClientScope client;
+  {
+    const core::ClientScope::Inside in(client);
+    EXPECT_EQ(NimbrelCallback::MainThreadContext(), nullptr) << "a new client has not run its start-up";
+    NimbrelCallback::Init();
+    inside = NimbrelCallback::MainThreadContext();
+    EXPECT_NE(inside, outside);
+  }
+  EXPECT_EQ(NimbrelCallback::MainThreadContext(), outside);
+  {
+    const core::ClientScope::Inside in(client);
+    EXPECT_EQ(NimbrelCallback::MainThreadContext(), inside);
+    EXPECT_EQ(NimbrelCallback::MainThreadContext(), &async::MainThreadContext::Instance());
+  }
 }
 
 }  // namespace

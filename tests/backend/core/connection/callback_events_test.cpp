@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/client_scope.h"
 #include "testsupport/main_thread_pump.h"
 #include "testsupport/recording_log_writer.h"
 
@@ -109,6 +111,34 @@ TEST(CallbackEvents, EventsRunInRaisingOrderEvenOnTheMainThread) {
   const CallbackEvents without_callback(nullptr, nullptr);
   without_callback.RaiseNotify("dropped");
   EXPECT_EQ(async::MainThreadContext::Instance().PendingCount(), 0U);
+}
+
+// A connection raises its events from I/O threads at any time, also while
+// another client of the process is swapped in: they still reach the main
+// thread of the client that made the events object.
+TEST(CallbackEvents, EventsGoToTheMainThreadTheyWereMadeOn) {
+  NimbrelCallback::Init();
+  auto callback = std::make_shared<NimbrelCallback>();
+  std::vector<std::string> seen;
+  callback->onNotify.Add([&](std::string payload) -> async::Task<void> {
+    seen.push_back(payload);
+    co_return;
+  });
+  core::ClientScope client;
+  std::optional<CallbackEvents> events;
+  {
+    const core::ClientScope::Inside in(client);
+    NimbrelCallback::Init();
+    events.emplace(callback, nullptr);
+  }
+  std::thread worker([&] { events->RaiseNotify("for the client"); });
+  worker.join();
+  EXPECT_EQ(async::MainThreadContext::Instance().PendingCount(), 0U) << "posted to the process's own main thread";
+  {
+    const core::ClientScope::Inside in(client);
+    EXPECT_EQ(async::MainThreadContext::Instance().Drain(), 1U);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"for the client"}));
 }
 
 }  // namespace

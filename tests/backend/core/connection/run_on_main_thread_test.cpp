@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,23 @@ TEST(RunOnMainThreadContext, OnTheMainThreadRunsInlineAndReturnsTheSameTask) {
   });
   EXPECT_TRUE(ran);
   EXPECT_EQ(task.StatePtr(), inner.GetTask().StatePtr());
+}
+
+TEST(RunOnMainThreadContext, InlineWorkKeepsItsCapturesUntilItEnds) {
+  NimbrelCallback::Init();
+  async::TaskCompletionSource<void> gate;
+  auto captured = std::make_shared<int>(7);
+  const std::weak_ptr<int> watch = captured;
+  auto task = RunOnMainThreadContext([captured = std::move(captured), gate]() -> async::Task<int> {
+    co_await gate.GetTask();
+    co_return *captured;
+  });
+  // Resuming with the captures gone would read freed memory: stop first.
+  ASSERT_FALSE(watch.expired()) << "the closure went while its work was suspended";
+  gate.TrySetResult();
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
+  EXPECT_EQ(task.Result(), 7);
+  EXPECT_TRUE(watch.expired()) << "kept past the end of the work";
 }
 
 TEST(RunOnMainThreadContext, FromAWorkerRunsOnTheMainThreadAtTheNextDrain) {

@@ -56,10 +56,17 @@ TEST(RpcRouter, RoutesACallToItsHandler) {
 
 TEST(RpcRouter, AMissingRouteOrAnotherShapeIsNotFound) {
   InitializeModules({"game_services", "empty_services"});
-  RpcRouteSuppliers::Register("game_services", "FooRoutes", [] { return std::vector{DoublingRoute()}; });
+  RpcRouteSuppliers::Register("game_services", "FooRoutes", [] {
+    // A handler of the right shape that gives no operation.
+    auto no_task = MakeRpcRoute<FooService, OtherRequest, FooResponse>(
+        "INoTaskRpc/GetResponse", [](FooService&, const OtherRequest&) { return async::Task<FooResponse>{}; });
+    return std::vector{DoublingRoute(), std::move(no_task)};
+  });
   RpcRouteSuppliers::Register("empty_services", "NoRoutes", [] { return std::vector<RpcRoute>{}; });
   EXPECT_EQ(NotFoundMessage(kFooRoute), "not found route!. IFooRpc/GetResponse");
   EXPECT_EQ(NotFoundMessage(RpcMethodInformation("IBarRpc", "GetResponse")), "not found route!. IBarRpc/GetResponse");
+  EXPECT_EQ(NotFoundMessage(RpcMethodInformation("INoTaskRpc", "GetResponse")),
+            "not found route!. INoTaskRpc/GetResponse");
   EXPECT_EQ((RpcRouter::LambdaCaller<FooService, OtherRequest, FooResponse>::Get(kFooRoute)), nullptr);
   EXPECT_EQ((RpcRouter::LambdaCaller<FooService, FooRequest, OtherRequest>::Get(kFooRoute)), nullptr);
   EXPECT_NE((RpcRouter::LambdaCaller<FooService, FooRequest, FooResponse>::Get(kFooRoute)), nullptr);
