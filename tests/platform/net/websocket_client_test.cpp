@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/async/cancellation_token_source.h"
+#include "platform/async/main_thread_context.h"
 #include "platform/net/websocket_client.h"
 #include "testsupport/main_thread_pump.h"
 
@@ -28,6 +29,13 @@ constexpr auto kWait = std::chrono::seconds(10);
 // result or error comes back.
 template <typename T>
 decltype(auto) Await(const async::Task<T>& task) {
+  // A part of a long message is usually in within microseconds; draining at
+  // once keeps a 16 MiB message from costing a pump pause per part.
+  const auto spin_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+  while (!task.IsCompleted() && std::chrono::steady_clock::now() < spin_until) {
+    async::MainThreadContext::Instance().Drain();
+    std::this_thread::yield();
+  }
   EXPECT_TRUE(testsupport::PumpMainThreadUntilComplete(task, kWait));
   return task.Result();
 }
@@ -252,7 +260,9 @@ TEST(WebSocketClientTest, ClosesCarryStatusAndDescriptionBothWays) {
 }
 
 TEST(WebSocketClientTest, CloseIsBoundedWhenThePeerNeverAnswers) {
-  ScriptedServer server([](ServerSocket&) { std::this_thread::sleep_for(std::chrono::seconds(2)); });
+  std::promise<void> release;
+  ScriptedServer server(
+      [held = release.get_future().share()](ServerSocket&) { held.wait_for(std::chrono::seconds(30)); });
   WebSocketOptions options;
   options.handshake_timeout = std::chrono::milliseconds(200);
   WebSocketClient client(std::move(options));
@@ -261,6 +271,7 @@ TEST(WebSocketClientTest, CloseIsBoundedWhenThePeerNeverAnswers) {
   EXPECT_THROW(Await(client.CloseAsync(1000, "", {})), WebSocketException);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
   EXPECT_EQ(client.State(), WebSocketState::Aborted);
+  release.set_value();
 }
 
 TEST(WebSocketClientTest, FailuresAbortTheSocket) {
@@ -279,20 +290,22 @@ TEST(WebSocketClientTest, FailuresAbortTheSocket) {
     EXPECT_THROW(Await(client.ReceiveAsync(buffer, {})), WebSocketException);
     EXPECT_THROW(Await(client.CloseAsync(1000, "", {})), WebSocketException);
   }
-  // A message over the limit fails the receive.
+  // A message over the limit fails the receive at once, even while the peer
+  // keeps the connection open and says nothing more.
   for (const std::size_t limit : {std::size_t{1000}, kMaxWebSocketMessage}) {
-    ScriptedServer server([&](ServerSocket& ws) {
+    std::promise<void> release;
+    ScriptedServer server([&, held = release.get_future().share()](ServerSocket& ws) {
       ws.binary(true);
       ws.write(asio::buffer(std::string(limit + 1, 'z')));
-      beast::flat_buffer rest;
-      ws.read(rest);
+      held.wait_for(std::chrono::seconds(30));
     });
     WebSocketOptions options;
     options.max_message = limit;
     WebSocketClient client(std::move(options));
     Await(client.ConnectAsync(server.Url(), {}));
-    EXPECT_THROW(ReceiveMessage(client), WebSocketException) << limit;
+    EXPECT_THROW(ReceiveMessage(client, 1u << 20), WebSocketException) << limit;
     EXPECT_EQ(client.State(), WebSocketState::Aborted) << limit;
+    release.set_value();
   }
   // Abort ends a pending receive; a second receive at once is refused.
   {
