@@ -10,9 +10,8 @@
 #include <thread>
 
 #include "platform/async/cancellation_token_source.h"
-#include "platform/async/main_thread_context.h"
 #include "platform/net/websocket_client.h"
-#include "testsupport/main_thread_pump.h"
+#include "tests/platform/net/await_socket_task.h"
 
 namespace bc::net {
 namespace {
@@ -23,22 +22,6 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ServerSocket = websocket::stream<tcp::socket>;
 
-constexpr auto kWait = std::chrono::seconds(10);
-
-// Waits for a task begun on the main thread, whose end hops back there; its
-// result or error comes back.
-template <typename T>
-decltype(auto) Await(const async::Task<T>& task) {
-  // A part of a long message is usually in within microseconds; draining at
-  // once keeps a 16 MiB message from costing a pump pause per part.
-  const auto spin_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-  while (!task.IsCompleted() && std::chrono::steady_clock::now() < spin_until) {
-    async::MainThreadContext::Instance().Drain();
-    std::this_thread::yield();
-  }
-  EXPECT_TRUE(testsupport::PumpMainThreadUntilComplete(task, kWait));
-  return task.Result();
-}
 
 // One connection on 127.0.0.1, served synchronously by `script` after the
 // upgrade; without `upgrade` the connection is held silent until the end.
