@@ -107,11 +107,17 @@ ConnectorFixture::ConnectorFixture() : logger(testsupport::LoggerWritingTo(log_w
 
 ConnectorFixture::~ConnectorFixture() {
   // Ends the loops while the fake, the clock and the callbacks still exist.
+  if (!connector) return;
   const auto closing = connector->CloseAsync();
   if (!testsupport::PumpMainThreadUntil([&closing] { return closing.IsCompleted(); }, kWaitLimit)) {
     ADD_FAILURE() << "CloseAsync did not complete at tear-down";
   }
   connector.reset();
+}
+
+void ConnectorFixture::ReplaceConnector() {
+  Await(connector->CloseAsync(), "CloseAsync of the replaced connector");
+  connector = std::make_unique<Connector>(tokens, clock);
 }
 
 LoginOption ConnectorFixture::MakeOption(TimeoutOption connect, TimeoutOption release, std::int32_t threshold) const {
@@ -144,6 +150,17 @@ bool ConnectorFixture::PumpUntil(const std::function<bool()>& done, const std::s
   if (testsupport::PumpMainThreadUntil(done, limit)) return true;
   ADD_FAILURE() << "timed out waiting for: " << what;
   return false;
+}
+
+bool ConnectorFixture::AdvanceUntil(const std::function<bool()>& done, async::Duration step,
+                                    const std::string& what, std::chrono::milliseconds limit) {
+  return PumpUntil(
+      [&] {
+        if (done()) return true;
+        clock.Advance(step);
+        return done();
+      },
+      what, limit);
 }
 
 void ConnectorFixture::Await(const async::Task<void>& task, const std::string& what,

@@ -98,6 +98,10 @@ class ConnectorFixture : public ::testing::Test {
   // naming `what`) at the deadline.
   bool PumpUntil(const std::function<bool()>& done, const std::string& what,
                  std::chrono::milliseconds limit = kWaitLimit);
+  // As PumpUntil, moving the connector's clock on by `step` every round, for
+  // waits that end on the connector's own time-outs.
+  bool AdvanceUntil(const std::function<bool()>& done, async::Duration step, const std::string& what,
+                    std::chrono::milliseconds limit = kWaitLimit);
 
   // The task's result once it completes; a test failure naming `what` and
   // an exception when it does not within the limit.
@@ -122,7 +126,10 @@ class ConnectorFixture : public ::testing::Test {
   std::shared_ptr<testsupport::RecordingLogWriter> log_writer = std::make_shared<testsupport::RecordingLogWriter>();
   std::shared_ptr<ILogger> logger;
   RecordingCallbacks callbacks;
-  std::unique_ptr<Connector> connector;  // last: goes first
+  // Closes the connector and puts a fresh one in its place.
+  void ReplaceConnector();
+
+  std::unique_ptr<Connector> connector;  // last: goes first; a test may move it out
 };
 
 }  // namespace bc::backend
