@@ -35,6 +35,8 @@ net::WebSocketMessageType MessageTypeOf(FrameKind kind) {
 async::Task<bool> LoginOnFreshSocketAsync(net::WebSocketClient& socket, NimWebSocketRpcRequest login,
                                           std::int32_t threshold, const CallbackEvents& events,
                                           async::CancellationToken token) {
+  // Copied before the first suspension: callers may pass a temporary.
+  const CallbackEvents raise = events;
   const OutgoingFrame frame = co_await EncodeFrameAsync(ToJsonText(login), threshold);
   const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(frame.content.data()),
                                          frame.content.size());
@@ -53,7 +55,7 @@ async::Task<bool> LoginOnFreshSocketAsync(net::WebSocketClient& socket, NimWebSo
       case NimWebSocketResponseType::RpcResponse:
         co_return IsAcceptedLogin(message.envelope.responseJson);
       case NimWebSocketResponseType::Notify:
-        events.RaiseNotify(message.envelope.responseJson.value_or(""));
+        raise.RaiseNotify(message.envelope.responseJson.value_or(""));
         break;
       case NimWebSocketResponseType::Pong:
         break;

@@ -50,7 +50,6 @@ struct Session {
   FakeBackendServer fake;
   net::WebSocketClient socket;
   std::shared_ptr<NimbrelCallback> callback = std::make_shared<NimbrelCallback>();
-  CallbackEvents events{callback, nullptr};
   std::vector<std::string> notified;
 
   Session() {
@@ -65,7 +64,8 @@ struct Session {
 
   async::Task<bool> Login(const std::string& token, std::int32_t threshold = kTextUpToLarge,
                           async::CancellationToken cancel = {}) {
-    return LoginOnFreshSocketAsync(socket, LoginWith(token), threshold, events, cancel);
+    // The events as a temporary, the way a caller builds them per attempt.
+    return LoginOnFreshSocketAsync(socket, LoginWith(token), threshold, CallbackEvents(callback, nullptr), cancel);
   }
 };
 
