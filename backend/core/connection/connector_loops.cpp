@@ -47,7 +47,21 @@ void Connector::State::StartReceiveLoop(std::shared_ptr<ResponseQueue> queue) {
   receive_task = Tracked(receive_running, counter_moved, receive);
 }
 
+bool Connector::State::LoopsRunning() {
+  std::lock_guard lock(loops_mutex);
+  return (send_task.IsValid() && !send_task.IsCompleted()) || (receive_task.IsValid() && !receive_task.IsCompleted());
+}
+
 async::Task<void> Connector::State::EndLoopsAsync() {
+  auto self = shared_from_this();
+  auto stopping = self->StopLoopsAsync();
+  co_await stopping;
+  // Unsent calls go without an answer: their callers time out on their own.
+  while (self->TryPopCall()) {
+  }
+}
+
+async::Task<void> Connector::State::StopLoopsAsync() {
   auto self = shared_from_this();
   self->Cancel(Lifetime::ActiveClose);
   if (const auto socket = self->Socket()) {
@@ -71,9 +85,6 @@ async::Task<void> Connector::State::EndLoopsAsync() {
     receive = self->receive_task;
   }
   if (receive.IsValid()) co_await receive;
-  // Unsent calls go without an answer: their callers time out on their own.
-  while (self->TryPopCall()) {
-  }
 }
 
 }  // namespace bc::backend

@@ -149,8 +149,11 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   void ReconnectHandler(NimbrelErrorCode code);
   bool WillReconnect(NimWebSocketCloseDescription reason) const;
 
-  // Cancels the close, aborts the socket and waits for both loops.
+  // Cancels the close, closes the socket and waits for both loops.
+  async::Task<void> StopLoopsAsync();
+  // StopLoopsAsync, then drops the unsent calls unanswered (a client close).
   async::Task<void> EndLoopsAsync();
+  bool LoopsRunning();
 
  private:
   std::shared_ptr<net::WebSocketClient> socket_;
