@@ -73,6 +73,8 @@ async::Task<bool> Connector::State::ReconnectAsync(TimeoutOption option) {
     connected = outcome == ReconnectOutcome::Connected;
     if (outcome == ReconnectOutcome::GaveUp) {
       self->Cancel(Lifetime::ActiveClose);
+      // A refused last login leaves its socket open; the connection is over.
+      if (const auto socket = self->Socket()) socket->Abort();
       self->ReconnectHandler(NimbrelErrorCode::FailedConnect);
     }
   }
