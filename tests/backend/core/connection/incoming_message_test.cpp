@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "platform/async/cancellation_token_source.h"
 #include "platform/core/enum_names.h"
@@ -145,7 +146,11 @@ TEST_F(MessageReaderTest, OversizeMessageFailsTheSocketAndCancelRaisesCancellati
   Connect(second);
   fake_.PushCorrupt(FrameCorruption::Oversize);
   MessageReader reader;
-  EXPECT_THROW(Await(reader.ReceiveAsync(second, {})), net::WebSocketException);
+  // Begun off the main thread, so that its thousands of parts resume on the
+  // socket's thread rather than one pump round each.
+  async::Task<IncomingMessage> reading;
+  std::thread([&] { reading = reader.ReceiveAsync(second, {}); }).join();
+  EXPECT_THROW(Await(reading), net::WebSocketException);
 }
 
 }  // namespace
