@@ -20,39 +20,6 @@ struct FixedSessionClock final : auth::ITimeProvider {
 
 }  // namespace
 
-std::string StandInTokenProvider::AccountId() const {
-  const std::lock_guard lock(mutex_);
-  return account_id_;
-}
-
-async::Task<ReconnectReissue> StandInTokenProvider::ReissueForReconnectAsync(async::CancellationToken) {
-  ReconnectReissue outcome;
-  {
-    const std::lock_guard lock(mutex_);
-    ++reissues_;
-    if (!outcomes_.empty()) {
-      outcome = std::move(outcomes_.front());
-      outcomes_.pop_front();
-    }
-  }
-  co_return outcome;
-}
-
-void StandInTokenProvider::SetAccountId(std::string id) {
-  const std::lock_guard lock(mutex_);
-  account_id_ = std::move(id);
-}
-
-void StandInTokenProvider::QueueReissue(ReconnectReissue outcome) {
-  const std::lock_guard lock(mutex_);
-  outcomes_.push_back(std::move(outcome));
-}
-
-int StandInTokenProvider::Reissues() const {
-  const std::lock_guard lock(mutex_);
-  return reissues_;
-}
-
 RecordingCallbacks::RecordingCallbacks() {
   callback_->onNotify.Add([this](std::string json) -> async::Task<void> {
     Record(std::string("notify ").append(json));
