@@ -136,6 +136,14 @@ void ConnectorFixture::Await(const async::Task<void>& task, const std::string& w
   task.Result();
 }
 
+void ConnectorFixture::EchoOn(const std::string& route) {
+  fake.On(route, [](const std::optional<std::string>& request) { return EchoAnswer(request.value_or("null")); });
+}
+
+std::string ConnectorFixture::EchoAnswer(const std::string& request_json) {
+  return std::string(R"({"errorCode":0,"echo":)").append(request_json).append("}");
+}
+
 async::Task<std::optional<std::string>> ConnectorFixture::Call(std::string route, std::string request_json) {
   const auto slash = route.find('/');
   return connector->RequestJsonAsync(RpcMethodInformation(route.substr(0, slash), route.substr(slash + 1)),

@@ -92,6 +92,11 @@ class ConnectorFixture : public ::testing::Test {
   }
   void Await(const async::Task<void>& task, const std::string& what, std::chrono::milliseconds limit = kWaitLimit);
 
+  // Makes the fake answer `route` with {"errorCode":0,"echo":<request>}.
+  void EchoOn(const std::string& route);
+  // That answer for the request record `request_json`.
+  static std::string EchoAnswer(const std::string& request_json);
+
   // A game call with the given request record, as the senders make it.
   async::Task<std::optional<std::string>> Call(std::string route, std::string request_json);
   // The errorCode of a reply; -1 when it has none.

@@ -16,15 +16,9 @@ constexpr const char* kEchoRoute = "ILocalRpc/Echo";
 
 class ConnectorLocalCodesTest : public ConnectorFixture {
  protected:
-  ConnectorLocalCodesTest() {
-    fake.On(kEchoRoute, [](const std::optional<std::string>& request) {
-      return std::string(R"({"errorCode":0,"echo":)").append(request.value_or("null")).append("}");
-    });
-  }
+  ConnectorLocalCodesTest() { EchoOn(kEchoRoute); }
 
-  static std::string AnswerFor(int n) {
-    return std::string(R"({"errorCode":0,"echo":)").append(std::to_string(n)).append("}");
-  }
+  static std::string AnswerFor(int n) { return EchoAnswer(std::to_string(n)); }
 
   // Calls the echo route with 1..count once all of them are at the fake.
   // Requests are numbered by the fake from the login (1), so these are
