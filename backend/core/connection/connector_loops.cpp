@@ -64,13 +64,8 @@ async::Task<void> Connector::State::EndLoopsAsync() {
 async::Task<void> Connector::State::StopLoopsAsync() {
   auto self = shared_from_this();
   self->Cancel(Lifetime::ActiveClose);
-  if (const auto socket = self->Socket()) {
-    try {
-      auto closing = socket->CloseAsync(1000, "", {});
-      co_await closing;
-    } catch (...) {
-    }
-  }
+  auto closing = self->CloseSocketQuietlyAsync();
+  co_await closing;
   self->Cancel(Lifetime::WebSocket);
   async::Task<void> send;
   {
