@@ -118,6 +118,9 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   async::Task<void> send_task;
   async::Task<void> receive_task;
   std::mutex loops_mutex;
+  // A task that ends, on any thread, once `loop` has ended and `running` is
+  // cleared.
+  async::Task<void> Track(std::atomic<bool>& running, async::Task<void> loop);
 
   // Queues `envelope` for the send loop and waits for its answer at most the
   // connect time-out: the answer's text, a locally made error text, or 18
