@@ -13,6 +13,8 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include "backend/core/crypto/frame_messages.h"
@@ -55,6 +57,7 @@ struct FakeBackendAcceptor {
 
 // One upgraded connection: a read loop that records and answers, and a write
 // loop that sends queued messages one at a time (Beast allows one write).
+// The loops live in SessionOver, one per transport (ws or wss).
 class FakeBackendServer::Session : public std::enable_shared_from_this<Session> {
  public:
   struct Outgoing {
@@ -64,10 +67,11 @@ class FakeBackendServer::Session : public std::enable_shared_from_this<Session> 
     std::optional<websocket::close_reason> close;
   };
 
-  Session(FakeBackendServer& server, tcp::socket socket)
-      : server_(server), ws_(std::move(socket)), wake_(ws_.get_executor()), delay_(ws_.get_executor()) {}
-
-  websocket::stream<tcp::socket>& Stream() { return ws_; }
+  Session(FakeBackendServer& server, const asio::any_io_executor& executor)
+      : server_(server), wake_(executor), delay_(executor) {}
+  virtual ~Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   void Enqueue(Outgoing outgoing) {
     queue_.push_back(std::move(outgoing));
@@ -76,11 +80,49 @@ class FakeBackendServer::Session : public std::enable_shared_from_this<Session> 
 
   void Drop() {
     ended_ = true;
-    beast::error_code ignored;
-    beast::get_lowest_layer(ws_).close(ignored);
+    CloseTcp();
     wake_.cancel();
     delay_.cancel();
   }
+
+ protected:
+  virtual void CloseTcp() = 0;
+
+  void Handle(backend::FrameKind kind, crypto::ByteView content) {
+    ReceivedFrame record{kind, content.size(), std::nullopt, ""};
+    try {
+      const std::string json = DecodeReceived(kind, content);
+      record.envelope = core::Json::parse(json).get<backend::NimWebSocketRpcRequest>();
+    } catch (const std::exception& error) {
+      record.error = error.what();
+    }
+    const std::optional<backend::NimWebSocketRpcRequest> envelope = record.envelope;
+    server_.Record(std::move(record));
+    if (!envelope) return;
+    if (std::optional<Answer> answer = server_.AnswerFor(*envelope)) {
+      Outgoing outgoing;
+      outgoing.frames = server_.Framed(answer->envelope_json);
+      outgoing.delay = answer->delay;
+      outgoing.fragment_size = server_.FragmentSize();
+      Enqueue(std::move(outgoing));
+    }
+  }
+
+  FakeBackendServer& server_;
+  asio::steady_timer wake_;
+  asio::steady_timer delay_;
+  std::deque<Outgoing> queue_;
+  bool ended_ = false;
+  bool server_closed_ = false;
+};
+
+template <typename Stream>
+class FakeBackendServer::SessionOver final : public Session {
+ public:
+  SessionOver(FakeBackendServer& server, Stream stream)
+      : Session(server, stream.get_executor()), ws_(std::move(stream)) {}
+
+  websocket::stream<Stream>& Socket() { return ws_; }
 
   asio::awaitable<void> ReadLoop(std::shared_ptr<Session> self) {
     try {
@@ -135,6 +177,11 @@ class FakeBackendServer::Session : public std::enable_shared_from_this<Session> 
   }
 
  private:
+  void CloseTcp() override {
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).close(ignored);
+  }
+
   asio::awaitable<void> Send(const FakeFrame& frame, std::size_t fragment_size) {
     ws_.binary(frame.kind == backend::FrameKind::Binary);
     const std::size_t size = frame.content.size();
@@ -149,33 +196,7 @@ class FakeBackendServer::Session : public std::enable_shared_from_this<Session> 
     }
   }
 
-  void Handle(backend::FrameKind kind, crypto::ByteView content) {
-    ReceivedFrame record{kind, content.size(), std::nullopt, ""};
-    try {
-      const std::string json = DecodeReceived(kind, content);
-      record.envelope = core::Json::parse(json).get<backend::NimWebSocketRpcRequest>();
-    } catch (const std::exception& error) {
-      record.error = error.what();
-    }
-    const std::optional<backend::NimWebSocketRpcRequest> envelope = record.envelope;
-    server_.Record(std::move(record));
-    if (!envelope) return;
-    if (std::optional<Answer> answer = server_.AnswerFor(*envelope)) {
-      Outgoing outgoing;
-      outgoing.frames = server_.Framed(answer->envelope_json);
-      outgoing.delay = answer->delay;
-      outgoing.fragment_size = server_.FragmentSize();
-      Enqueue(std::move(outgoing));
-    }
-  }
-
-  FakeBackendServer& server_;
-  websocket::stream<tcp::socket> ws_;
-  asio::steady_timer wake_;
-  asio::steady_timer delay_;
-  std::deque<Outgoing> queue_;
-  bool ended_ = false;
-  bool server_closed_ = false;
+  websocket::stream<Stream> ws_;
 };
 
 namespace {
@@ -191,7 +212,10 @@ asio::awaitable<void> AcceptLoop(FakeBackendServer& server, FakeBackendAcceptor&
 
 }  // namespace
 
-FakeBackendServer::FakeBackendServer() : acceptor_(std::make_unique<FakeBackendAcceptor>(io_)) {
+FakeBackendServer::FakeBackendServer() : FakeBackendServer(FakeBackendOptions{}) {}
+
+FakeBackendServer::FakeBackendServer(FakeBackendOptions options)
+    : tls_(options.tls ? ServerTlsFor(*options.tls) : nullptr), acceptor_(std::make_unique<FakeBackendAcceptor>(io_)) {
   port_ = acceptor_->acceptor.local_endpoint().port();
   std::function<asio::awaitable<void>(tcp::socket)> serve = [this](tcp::socket socket) {
     return Serve(std::move(socket));
@@ -211,37 +235,48 @@ asio::awaitable<void> FakeBackendServer::Serve(tcp::socket socket) {
     co_return;
   }
   try {
-    beast::flat_buffer buffer;
-    http::request<http::string_body> request;
-    co_await http::async_read(socket, buffer, request, asio::use_awaitable);
-    const std::string target(request.target());
-    {
-      const std::lock_guard lock(mutex_);
-      upgrade_targets_.push_back(target);
-    }
-    if (!websocket::is_upgrade(request) || PathOf(target) != kUpgradePath) {
-      http::response<http::string_body> refusal{http::status::not_found, request.version()};
-      refusal.body() = "no such endpoint";
-      refusal.prepare_payload();
-      co_await http::async_write(socket, refusal, asio::use_awaitable);
+    if (!tls_) {
+      co_await Upgrade(std::move(socket));
       co_return;
     }
-    auto session = std::make_shared<Session>(*this, std::move(socket));
-    co_await session->Stream().async_accept(request, asio::use_awaitable);
-    {
-      const std::lock_guard lock(mutex_);
-      ++connections_;
-    }
-    newest_ = session;
-    asio::co_spawn(io_, session->ReadLoop(session), asio::detached);
-    asio::co_spawn(io_, session->WriteLoop(session), asio::detached);
+    asio::ssl::stream<tcp::socket> stream(std::move(socket), *tls_);
+    co_await stream.async_handshake(asio::ssl::stream_base::server, asio::use_awaitable);
+    co_await Upgrade(std::move(stream));
   } catch (const boost::system::system_error&) {
-    // A client that went away during the handshake.
+    // A client that went away (or refused our certificate) during the handshake.
   }
 }
 
+template <typename Stream>
+asio::awaitable<void> FakeBackendServer::Upgrade(Stream stream) {
+  beast::flat_buffer buffer;
+  http::request<http::string_body> request;
+  co_await http::async_read(stream, buffer, request, asio::use_awaitable);
+  const std::string target(request.target());
+  {
+    const std::lock_guard lock(mutex_);
+    upgrade_targets_.push_back(target);
+  }
+  if (!websocket::is_upgrade(request) || PathOf(target) != kUpgradePath) {
+    http::response<http::string_body> refusal{http::status::not_found, request.version()};
+    refusal.body() = "no such endpoint";
+    refusal.prepare_payload();
+    co_await http::async_write(stream, refusal, asio::use_awaitable);
+    co_return;
+  }
+  auto session = std::make_shared<SessionOver<Stream>>(*this, std::move(stream));
+  co_await session->Socket().async_accept(request, asio::use_awaitable);
+  {
+    const std::lock_guard lock(mutex_);
+    ++connections_;
+  }
+  newest_ = session;
+  asio::co_spawn(io_, session->ReadLoop(session), asio::detached);
+  asio::co_spawn(io_, session->WriteLoop(session), asio::detached);
+}
+
 std::string FakeBackendServer::Host() const {
-  std::string host = "ws://127.0.0.1:";
+  std::string host = tls_ ? "wss://127.0.0.1:" : "ws://127.0.0.1:";
   host.append(std::to_string(port_));
   return host;
 }

@@ -15,10 +15,12 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 #include "backend/core/crypto/frame_kind.h"
 #include "backend/core/protocol/rpc_envelopes.h"
 #include "testsupport/fake_backend_frames.h"
+#include "testsupport/test_certificates.h"
 
 namespace bc::testsupport {
 
@@ -35,6 +37,11 @@ struct ReceivedFrame {
 struct ClientClose {
   std::uint16_t code = 0;
   std::string description;
+};
+
+struct FakeBackendOptions {
+  // Serves wss with this certificate when set, plain ws otherwise.
+  std::optional<TestCertificate> tls;
 };
 
 // A loopback stand-in for the backend server: WebSocket upgrades only at
@@ -54,12 +61,13 @@ class FakeBackendServer {
   using Handler = std::function<std::string(const std::optional<std::string>& request_json)>;
 
   FakeBackendServer();
+  explicit FakeBackendServer(FakeBackendOptions options);
   ~FakeBackendServer();
   FakeBackendServer(const FakeBackendServer&) = delete;
   FakeBackendServer& operator=(const FakeBackendServer&) = delete;
 
   std::uint16_t Port() const { return port_; }
-  // "ws://127.0.0.1:<port>", the host a client is configured with.
+  // "ws://127.0.0.1:<port>" ("wss://" with TLS), the host a client is configured with.
   std::string Host() const;
 
   // --- script: logins
@@ -111,6 +119,8 @@ class FakeBackendServer {
 
  private:
   class Session;
+  template <typename Stream>
+  class SessionOver;
   friend class Session;
 
   struct Answer {
@@ -119,6 +129,8 @@ class FakeBackendServer {
   };
 
   boost::asio::awaitable<void> Serve(boost::asio::ip::tcp::socket socket);
+  template <typename Stream>
+  boost::asio::awaitable<void> Upgrade(Stream stream);
   bool StallsHandshakes() const;
   std::size_t FragmentSize() const;
   std::optional<Answer> AnswerFor(const backend::NimWebSocketRpcRequest& request);
@@ -128,6 +140,7 @@ class FakeBackendServer {
   void Record(ReceivedFrame frame);
   void RecordClientClose(ClientClose close);
 
+  std::shared_ptr<boost::asio::ssl::context> tls_;  // null: plain ws
   boost::asio::io_context io_;
   std::unique_ptr<FakeBackendAcceptor> acceptor_;
   std::uint16_t port_ = 0;

@@ -2,12 +2,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
 #include <deque>
@@ -18,6 +13,7 @@
 #include "platform/net/http_address.h"
 #include "platform/net/io_thread.h"
 #include "platform/net/tls_context.h"
+#include "platform/net/websocket_channel.h"
 
 namespace bc::net {
 
@@ -27,91 +23,11 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 using Strand = asio::strand<asio::io_context::executor_type>;
-using Done = std::function<void(error_code)>;
+using internal::WebSocketChannel;
+using internal::WebSocketChannelFactory;
+using internal::WebSocketChannelOver;
 
 namespace {
-
-// The stream operations the session needs, over plain TCP or TLS.
-class Channel {
- public:
-  virtual ~Channel() = default;
-  virtual void Open(const HttpAddress& address, const tcp::resolver::results_type& endpoints, Done done) = 0;
-  virtual void Write(const std::string& bytes, bool text, Done done) = 0;
-  virtual void Close(const websocket::close_reason& reason, Done done) = 0;
-  virtual void ReadSome(asio::mutable_buffer buffer, std::function<void(error_code, std::size_t)> done) = 0;
-  virtual bool GotText() const = 0;
-  virtual bool MessageDone() const = 0;
-  virtual websocket::close_reason Reason() const = 0;
-  virtual void Shutdown() = 0;
-};
-
-template <typename Next>
-class ChannelOver : public Channel {
- public:
-  template <typename... Args>
-  ChannelOver(const WebSocketOptions& options, Args&&... args)
-      : options_(options), ws_(std::forward<Args>(args)...) {
-    ws_.read_message_max(options.max_message);
-    ws_.auto_fragment(false);
-  }
-
-  void Open(const HttpAddress& address, const tcp::resolver::results_type& endpoints, Done done) override {
-    auto& lowest = beast::get_lowest_layer(ws_);
-    lowest.expires_after(options_.handshake_timeout);
-    lowest.async_connect(endpoints, [this, address, done = std::move(done)](error_code ec, const tcp::endpoint&) {
-      if (ec) return done(ec);
-      if constexpr (std::is_same_v<Next, beast::tcp_stream>) {
-        Upgrade(address, done);
-      } else {
-        auto& tls = ws_.next_layer();
-        // Without the server name the peer may present another site's
-        // certificate; without the checks any certificate would pass.
-        if (!SSL_set_tlsext_host_name(tls.native_handle(), address.host.c_str())) {
-          return done(error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
-        }
-        tls.set_verify_mode(asio::ssl::verify_peer);
-        tls.set_verify_callback(asio::ssl::host_name_verification(address.host));
-        beast::get_lowest_layer(ws_).expires_after(options_.handshake_timeout);
-        tls.async_handshake(asio::ssl::stream_base::client, [this, address, done](error_code e) {
-          if (e) return done(e);
-          Upgrade(address, done);
-        });
-      }
-    });
-  }
-
-  void Write(const std::string& bytes, bool text, Done done) override {
-    ws_.text(text);
-    ws_.async_write(asio::buffer(bytes), [done = std::move(done)](error_code ec, std::size_t) { done(ec); });
-  }
-
-  void Close(const websocket::close_reason& reason, Done done) override { ws_.async_close(reason, std::move(done)); }
-
-  void ReadSome(asio::mutable_buffer buffer, std::function<void(error_code, std::size_t)> done) override {
-    ws_.async_read_some(buffer, std::move(done));
-  }
-
-  bool GotText() const override { return ws_.got_text(); }
-  bool MessageDone() const override { return ws_.is_message_done(); }
-  websocket::close_reason Reason() const override { return ws_.reason(); }
-
-  void Shutdown() override {
-    error_code ignored;
-    beast::get_lowest_layer(ws_).socket().close(ignored);
-  }
-
- private:
-  void Upgrade(const HttpAddress& address, const Done& done) {
-    // From here the WebSocket stream keeps its own handshake and close timers.
-    beast::get_lowest_layer(ws_).expires_never();
-    websocket::stream_base::timeout timeout{options_.handshake_timeout, websocket::stream_base::none(), false};
-    ws_.set_option(timeout);
-    ws_.async_handshake(address.host_header, address.target, done);
-  }
-
-  WebSocketOptions options_;
-  websocket::stream<Next> ws_;
-};
 
 template <typename T>
 async::Task<T> AwaitReleasing(async::Task<T> task, async::CancellationTokenRegistration registration) {
@@ -137,8 +53,8 @@ std::string Describe(std::string_view what, const error_code& ec) {
 // Everything below runs on the strand; the public calls only post to it.
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
  public:
-  WebSocketSession(asio::io_context& io, WebSocketOptions options)
-      : strand_(asio::make_strand(io)), resolver_(strand_), options_(std::move(options)) {}
+  WebSocketSession(asio::io_context& io, WebSocketOptions options, WebSocketChannelFactory factory)
+      : strand_(asio::make_strand(io)), resolver_(strand_), options_(std::move(options)), factory_(std::move(factory)) {}
 
   std::atomic<WebSocketState> state{WebSocketState::None};
 
@@ -172,11 +88,13 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
       return;
     }
     state = WebSocketState::Connecting;
-    if (address->tls) {
+    if (factory_.make) {
+      channel_ = factory_.make(strand_, options_);
+    } else if (address->tls) {
       auto& context = options_.tls ? *options_.tls : ClientTlsContext();
-      channel_ = std::make_unique<ChannelOver<beast::ssl_stream<beast::tcp_stream>>>(options_, strand_, context);
+      channel_ = std::make_unique<WebSocketChannelOver<asio::ssl::stream<beast::tcp_stream>>>(options_, strand_, context);
     } else {
-      channel_ = std::make_unique<ChannelOver<beast::tcp_stream>>(options_, strand_);
+      channel_ = std::make_unique<WebSocketChannelOver<beast::tcp_stream>>(options_, strand_);
     }
     resolver_.async_resolve(
         address->host, std::to_string(address->port),
@@ -333,7 +251,8 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   Strand strand_;
   tcp::resolver resolver_;
   WebSocketOptions options_;
-  std::unique_ptr<Channel> channel_;
+  WebSocketChannelFactory factory_;
+  std::unique_ptr<WebSocketChannel> channel_;
   std::deque<Pending> writes_;
   bool reading_ = false;
   bool close_started_ = false;
@@ -343,7 +262,10 @@ WebSocketClient::WebSocketClient(WebSocketOptions options)
     : WebSocketClient(IoThread::Shared().Context(), std::move(options)) {}
 
 WebSocketClient::WebSocketClient(asio::io_context& io, WebSocketOptions options)
-    : session_(std::make_shared<WebSocketSession>(io, std::move(options))) {}
+    : WebSocketClient(io, std::move(options), WebSocketChannelFactory{}) {}
+
+WebSocketClient::WebSocketClient(asio::io_context& io, WebSocketOptions options, WebSocketChannelFactory factory)
+    : session_(std::make_shared<WebSocketSession>(io, std::move(options), std::move(factory))) {}
 
 WebSocketClient::~WebSocketClient() { session_->Abort(); }
 

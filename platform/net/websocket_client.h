@@ -15,6 +15,9 @@
 namespace bc::net {
 
 class WebSocketSession;
+namespace internal {
+struct WebSocketChannelFactory;
+}
 
 // One client WebSocket over ws or wss. All I/O runs on one strand of `io`, so
 // sends and closes are written one after the other in call order; one receive
@@ -26,6 +29,8 @@ class WebSocketClient {
  public:
   explicit WebSocketClient(WebSocketOptions options = {});
   WebSocketClient(boost::asio::io_context& io, WebSocketOptions options);
+  // For tests: every socket runs over the channel `factory` makes (websocket_channel.h).
+  WebSocketClient(boost::asio::io_context& io, WebSocketOptions options, internal::WebSocketChannelFactory factory);
   ~WebSocketClient();
   WebSocketClient(const WebSocketClient&) = delete;
   WebSocketClient& operator=(const WebSocketClient&) = delete;

@@ -24,6 +24,9 @@
 #include "platform/compress/compress_error.h"
 #include "platform/core/errors.h"
 #include "platform/core/json.h"
+#include "platform/net/websocket_client.h"
+#include "testsupport/main_thread_pump.h"
+#include "testsupport/test_certificates.h"
 
 namespace bc::testsupport {
 namespace {
@@ -374,6 +377,52 @@ TEST(FakeBackendServerTest, StalledHandshakeGetsNoAnswer) {
   fake.StallHandshakes(true);
   EXPECT_THROW(TestClient(fake.Port(), "/websocket/connect", 300ms), std::runtime_error);
   EXPECT_EQ(fake.Connections(), 0);
+}
+
+TEST(FakeBackendServerTest, ServesWssWithTheGivenCertificate) {
+  const TestCertificates certificates = MakeTestCertificates();
+  struct Case {
+    const char* name;
+    std::optional<TestCertificate> leaf;
+    std::string scheme;
+    bool connects;
+  };
+  const Case cases[] = {
+      {"plain", std::nullopt, "ws://", true},
+      {"loopback certificate", certificates.loopback, "wss://", true},
+      {"certificate for another name", certificates.other_name, "wss://", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeBackendServer fake(FakeBackendOptions{c.leaf});
+    EXPECT_EQ(fake.Host(), c.scheme + "127.0.0.1:" + std::to_string(fake.Port()));
+    net::WebSocketOptions options;
+    options.tls = ClientTlsTrusting(certificates.authority.certificate_pem);
+    net::WebSocketClient client(std::move(options));
+    auto connect = client.ConnectAsync(fake.Host() + "/websocket/connect", {});
+    ASSERT_TRUE(PumpMainThreadUntilComplete(connect));
+    if (!c.connects) {
+      EXPECT_THROW(connect.Result(), net::WebSocketException);
+      EXPECT_EQ(fake.Connections(), 0);
+      continue;
+    }
+    connect.Result();
+    const core::Json ping = backend::NimWebSocketRpcRequest{{"builtin", "ping"}, std::nullopt};
+    const std::string frame = backend::EncodeTextFrame(ping.dump());
+    auto send = client.SendAsync({reinterpret_cast<const std::byte*>(frame.data()), frame.size()},
+                                 net::WebSocketMessageType::Text, {});
+    ASSERT_TRUE(PumpMainThreadUntilComplete(send));
+    send.Result();
+    std::vector<std::byte> buffer(4096);
+    auto receive = client.ReceiveAsync(buffer, {});
+    ASSERT_TRUE(PumpMainThreadUntilComplete(receive));
+    const auto part = receive.Result();
+    ASSERT_TRUE(part.end_of_message);
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(buffer.data());
+    const auto pong = TestClient::Decode({FrameKind::Text, crypto::Bytes(begin, begin + part.count)});
+    EXPECT_EQ(pong.type, NimWebSocketResponseType::Pong);
+    EXPECT_EQ(fake.Connections(), 1);
+  }
 }
 
 }  // namespace

@@ -80,12 +80,13 @@ Connector::~Connector() {
 async::Task<NimbrelErrorCode> Connector::InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option) {
   auto state = state_;
   const bool released = state->IsCancelled(Lifetime::Release);
-  if (released || state->reconnect_counter.load() > 0) {
-    // Released or mid-reconnect: the old loops end first, as a close ends them.
-    auto ending = state->EndLoopsAsync();
-    co_await ending;
-  } else if (state->IsSocketOpen()) {
-    co_return NimbrelErrorCode::AlreadyConnected;
+  const bool reconnecting = state->reconnect_counter.load() > 0;
+  if (!released && !reconnecting && state->IsSocketOpen()) co_return NimbrelErrorCode::AlreadyConnected;
+  // Released, mid-reconnect or winding down: the old loops end first, as a
+  // close ends them; they read the sources that the new connection renews.
+  if (state->LoopsRunning()) {
+    auto stopping = state->StopLoopsAsync();
+    co_await stopping;
   }
   if (state->IsCancelled(Lifetime::Release)) state->Renew(Lifetime::Release);
 

@@ -51,20 +51,13 @@ std::optional<async::Duration> Connector::State::NextIdleCheckIn() const {
 async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<ResponseQueue> queue) {
   auto self = shared_from_this();
   self->Cancel(Lifetime::Release);
-  std::int64_t idle = 0;
-  if (!self->reconnect_counter.compare_exchange_strong(idle, 1)) {
+  if (!self->ClaimCounter()) {
     // A reconnect was claimed first; it takes over.
     self->Renew(Lifetime::Release);
     co_return true;
   }
-  self->counter_moved.Notify();
-  if (const auto socket = self->Socket()) {
-    try {
-      auto closing = socket->CloseAsync(1000, "", {});
-      co_await closing;
-    } catch (...) {
-    }
-  }
+  auto closing = self->CloseSocketQuietlyAsync();
+  co_await closing;
   self->CloseHandler(NimWebSocketCloseDescription::ConnectionReleased);
   async::Task<void> receive;
   {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backend/core/connection/connector_state.h"
+#include "platform/async/task_completion_source.h"
 #include "platform/async/thread_pool.h"
 
 namespace bc::backend {
@@ -10,17 +11,21 @@ namespace {
 
 constexpr auto kPongHeadStart = std::chrono::seconds(3);
 
-// A loop's task ends when the loop does; its flag says so to the other loop.
-async::Task<void> Tracked(std::atomic<bool>& running, WakeSignal& moved, async::Task<void> loop) {
-  try {
-    co_await loop;
-  } catch (...) {
-  }
-  running.store(false);
-  moved.Notify();
-}
-
 }  // namespace
+
+async::Task<void> Connector::State::Track(std::atomic<bool>& running, async::Task<void> loop) {
+  // Marked on the thread the loop ends on, not posted to the starter's
+  // executor: the hand-over and the destructor read it without a drain.
+  async::TaskCompletionSource<> ended;
+  loop.StatePtr()->OnCompleted(
+      [self = shared_from_this(), &running, ended] {
+        running.store(false);
+        self->counter_moved.Notify();
+        ended.TrySetResult();
+      },
+      nullptr);
+  return ended.GetTask();
+}
 
 void Connector::State::StartWebSocketTask() {
   SetCounter(0);
@@ -33,30 +38,39 @@ void Connector::State::StartWebSocketTask() {
   send_running.store(true);
   auto send = SendLoopAsync(queue);
   std::lock_guard lock(loops_mutex);
-  send_task = Tracked(send_running, counter_moved, send);
+  send_task = Track(send_running, send);
   // Receive loop after: it is restarted alone after an idle release.
   receive_running.store(true);
   auto receive = ReceiveLoopAsync(queue);
-  receive_task = Tracked(receive_running, counter_moved, receive);
+  receive_task = Track(receive_running, receive);
 }
 
 void Connector::State::StartReceiveLoop(std::shared_ptr<ResponseQueue> queue) {
   receive_running.store(true);
   auto receive = ReceiveLoopAsync(std::move(queue));
   std::lock_guard lock(loops_mutex);
-  receive_task = Tracked(receive_running, counter_moved, receive);
+  receive_task = Track(receive_running, receive);
+}
+
+bool Connector::State::LoopsRunning() {
+  std::lock_guard lock(loops_mutex);
+  return (send_task.IsValid() && !send_task.IsCompleted()) || (receive_task.IsValid() && !receive_task.IsCompleted());
 }
 
 async::Task<void> Connector::State::EndLoopsAsync() {
   auto self = shared_from_this();
-  self->Cancel(Lifetime::ActiveClose);
-  if (const auto socket = self->Socket()) {
-    try {
-      auto closing = socket->CloseAsync(1000, "", {});
-      co_await closing;
-    } catch (...) {
-    }
+  auto stopping = self->StopLoopsAsync();
+  co_await stopping;
+  // Unsent calls go without an answer: their callers time out on their own.
+  while (self->TryPopCall()) {
   }
+}
+
+async::Task<void> Connector::State::StopLoopsAsync() {
+  auto self = shared_from_this();
+  self->Cancel(Lifetime::ActiveClose);
+  auto closing = self->CloseSocketQuietlyAsync();
+  co_await closing;
   self->Cancel(Lifetime::WebSocket);
   async::Task<void> send;
   {
@@ -71,9 +85,6 @@ async::Task<void> Connector::State::EndLoopsAsync() {
     receive = self->receive_task;
   }
   if (receive.IsValid()) co_await receive;
-  // Unsent calls go without an answer: their callers time out on their own.
-  while (self->TryPopCall()) {
-  }
 }
 
 }  // namespace bc::backend

@@ -92,13 +92,8 @@ async::Task<bool> Connector::State::OnCloseFrameAsync(ResponseQueue& queue, cons
     co_return co_await reconnecting;
   }
   // The server ended the connection for good.
-  if (const auto socket = self->Socket()) {
-    try {
-      auto closing = socket->CloseAsync(1000, "", {});
-      co_await closing;
-    } catch (...) {
-    }
-  }
+  auto closing = self->CloseSocketQuietlyAsync();
+  co_await closing;
   self->Cancel(Lifetime::ActiveClose);
   self->Cancel(Lifetime::PassiveClose);
   self->Cancel(Lifetime::WebSocket);

@@ -13,11 +13,9 @@ namespace bc::backend {
 
 async::Task<bool> Connector::State::TryReconnectAsync(NimWebSocketCloseDescription reason) {
   auto self = shared_from_this();
-  std::int64_t idle = 0;
-  if (!self->reconnect_counter.compare_exchange_strong(idle, 1)) {
+  if (!self->ClaimCounter()) {
     co_return !self->IsCancelled(Lifetime::Release) && self->reconnect_counter.load() > 0;
   }
-  self->counter_moved.Notify();
   self->CloseHandler(reason);
   // Until the other loop parks (or has ended, or the client closes).
   while (self->reconnect_counter.load() != 2 && !self->IsCancelled(Lifetime::ActiveClose)) {
@@ -110,13 +108,8 @@ async::Task<bool> Connector::State::ConnectToServerAsync(std::int32_t timeout_se
   self->ReconnectHandler(NimbrelErrorCode::Success);
   self->SetStamp(self->last_ping_receive, self->timers.Now());
   if (!self->IsCancelled(Lifetime::ActiveClose)) co_return true;
-  if (const auto socket = self->Socket()) {
-    try {
-      auto closing = socket->CloseAsync(1000, "", {});
-      co_await closing;
-    } catch (...) {
-    }
-  }
+  auto closing = self->CloseSocketQuietlyAsync();
+  co_await closing;
   co_return false;
 }
 

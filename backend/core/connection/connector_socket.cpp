@@ -29,6 +29,16 @@ std::string ConnectAddress(const std::string& host) {
 
 }  // namespace
 
+async::Task<void> Connector::State::CloseSocketQuietlyAsync() {
+  const auto socket = Socket();
+  if (!socket) co_return;
+  try {
+    auto closing = socket->CloseAsync(1000, "", {});
+    co_await closing;
+  } catch (...) {
+  }
+}
+
 async::Task<bool> Connector::State::ConnectWebSocketAsync(std::int32_t timeout_sec, std::string host,
                                                           async::CancellationToken token) {
   auto self = shared_from_this();

@@ -77,6 +77,13 @@ void Connector::State::SetCounter(std::int64_t value) {
   counter_moved.Notify();
 }
 
+bool Connector::State::ClaimCounter() {
+  std::int64_t idle = 0;
+  if (!reconnect_counter.compare_exchange_strong(idle, 1)) return false;
+  counter_moved.Notify();
+  return true;
+}
+
 async::TimePoint Connector::State::Stamp(const std::atomic<async::Duration::rep>& stamp) const {
   return async::TimePoint(async::Duration(stamp.load()));
 }

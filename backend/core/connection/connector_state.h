@@ -72,6 +72,8 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   std::atomic<std::int64_t> reconnect_counter{0};
   WakeSignal counter_moved;
   void SetCounter(std::int64_t value);
+  // Moves the counter from 0 to 1; false when another claim came first.
+  bool ClaimCounter();
 
   std::atomic<async::Duration::rep> last_ping_send{0};
   std::atomic<async::Duration::rep> last_ping_receive{0};
@@ -116,6 +118,9 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   async::Task<void> send_task;
   async::Task<void> receive_task;
   std::mutex loops_mutex;
+  // A task that ends, on any thread, once `loop` has ended and `running` is
+  // cleared.
+  async::Task<void> Track(std::atomic<bool>& running, async::Task<void> loop);
 
   // Queues `envelope` for the send loop and waits for its answer at most the
   // connect time-out: the answer's text, a locally made error text, or 18
@@ -149,8 +154,15 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   void ReconnectHandler(NimbrelErrorCode code);
   bool WillReconnect(NimWebSocketCloseDescription reason) const;
 
-  // Cancels the close, aborts the socket and waits for both loops.
+  // Closes the current socket normally (1000, no description); failures and
+  // the absence of a socket are ignored.
+  async::Task<void> CloseSocketQuietlyAsync();
+
+  // Cancels the close, closes the socket and waits for both loops.
+  async::Task<void> StopLoopsAsync();
+  // StopLoopsAsync, then drops the unsent calls unanswered (a client close).
   async::Task<void> EndLoopsAsync();
+  bool LoopsRunning();
 
  private:
   std::shared_ptr<net::WebSocketClient> socket_;
