@@ -1,0 +1,165 @@
+#include "backend/core/connection/connector.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <utility>
+
+#include "backend/core/connection/connector_state.h"
+#include "backend/core/connection/login_envelope.h"
+#include "backend/core/protocol/record_json.h"
+#include "platform/core/errors.h"
+
+namespace bc::backend {
+namespace {
+
+constexpr std::int32_t kMinimumThreshold = 50;
+
+core::Json CacheParameters(const ReconnectCache& cache) {
+  // The id token stays out: log parameters are written out as they are.
+  core::Json json = core::Json::object();
+  json["host"] = cache.host;
+  json["country"] = cache.country;
+  json["connect"] = {{"retryCount", cache.connect.retryCount}, {"timeoutSec", cache.connect.timeoutSec}};
+  json["releaseConnection"] = {{"retryCount", cache.releaseConnection.retryCount},
+                               {"timeoutSec", cache.releaseConnection.timeoutSec}};
+  json["userData"] = cache.userData ? core::Json(*cache.userData) : core::Json(nullptr);
+  json["appVersion"] = cache.appVersion ? core::Json(cache.appVersion->ToString()) : core::Json(nullptr);
+  json["appVersionState"] = cache.appVersionState ? core::Json(cache.appVersionState->ToString()) : core::Json(nullptr);
+  core::Json parameters = core::Json::object();
+  parameters["_reconnectCache"] = std::move(json);
+  return parameters;
+}
+
+void ThrowTimeoutArgument(const char* message) {
+  std::string text(message);
+  text += " (Parameter 'timeoutSec')";
+  throw core::ArgumentException(text);
+}
+
+}  // namespace
+
+Connector::Connector(std::shared_ptr<IAuthTokenProvider> auth, async::TimerService& timers,
+                     net::WebSocketOptions socket_options)
+    : state_(std::make_shared<State>(std::move(auth), timers, std::move(socket_options))) {}
+
+Connector::~Connector() {
+  state_->Cancel(Lifetime::ActiveClose);
+  state_->Cancel(Lifetime::WebSocket);
+  if (const auto socket = state_->Socket()) socket->Abort();
+  // The loops hold the state, but they also use the clock the owner gave us:
+  // let them end before it may go. They end promptly once cancelled.
+  struct Done {
+    std::mutex mutex;
+    std::condition_variable cv;
+    int left = 0;
+  };
+  auto done = std::make_shared<Done>();
+  std::vector<async::Task<void>> loops;
+  {
+    std::lock_guard lock(state_->loops_mutex);
+    loops = {state_->send_task, state_->receive_task};
+  }
+  for (const auto& loop : loops) {
+    if (!loop.IsValid() || loop.IsCompleted()) continue;
+    {
+      std::lock_guard lock(done->mutex);
+      ++done->left;
+    }
+    loop.StatePtr()->OnCompleted(
+        [done] {
+          std::lock_guard lock(done->mutex);
+          --done->left;
+          done->cv.notify_all();
+        },
+        nullptr);
+  }
+  std::unique_lock lock(done->mutex);
+  done->cv.wait_for(lock, std::chrono::seconds(5), [&done] { return done->left <= 0; });
+}
+
+async::Task<NimbrelErrorCode> Connector::InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option) {
+  auto state = state_;
+  const bool released = state->IsCancelled(Lifetime::Release);
+  if (released || state->reconnect_counter.load() > 0) {
+    // Released or mid-reconnect: the old loops end first, as a close ends them.
+    auto ending = state->EndLoopsAsync();
+    co_await ending;
+  } else if (state->IsSocketOpen()) {
+    co_return NimbrelErrorCode::AlreadyConnected;
+  }
+  if (state->IsCancelled(Lifetime::Release)) state->Renew(Lifetime::Release);
+
+  state->UpdateCache([&option](ReconnectCache& cache) {
+    cache.host = option.host;
+    cache.country = option.country;
+    cache.connect = option.connect;
+    cache.releaseConnection = option.releaseConnection;
+    cache.userData = option.userData;
+    cache.appVersion = option.AppVersion;
+    cache.appVersionState = option.AppVersionState ? option.AppVersionState : LoginOption::CurrentAppVersion();
+  });
+  const auto cache = state->Cache();
+  state->threshold.store(option.compressThresholdByte >= 1 && option.compressThresholdByte < kMinimumThreshold
+                             ? kMinimumThreshold
+                             : option.compressThresholdByte);
+  if (cache.connect.timeoutSec < 3) ThrowTimeoutArgument("Too short connect timeout. Ping-pong interval is 1 second.");
+  if (cache.releaseConnection.timeoutSec != 0 && cache.releaseConnection.timeoutSec <= 4) {
+    ThrowTimeoutArgument("Too short release connection timeout causes performance slow down and bad user experience.");
+  }
+
+  if (!base_logger) base_logger = Logger::Default();
+  auto logger = base_logger->CreateChild(std::string("Connector"), CacheParameters(cache));
+  state->SetLogger(logger);
+  state->SetEvents(CallbackEvents(option.callback, logger));
+
+  auto connecting = state->ConnectWebSocketAsync(cache.connect.timeoutSec, cache.host, {});
+  if (!co_await connecting) co_return NimbrelErrorCode::FailedConnect;
+
+  // Calls left from an earlier connection must not ride the new one.
+  state->FlushCalls(NimbrelErrorCode::OperationAborted);
+  state->Renew(Lifetime::ActiveClose);
+  state->Renew(Lifetime::PassiveClose);
+  state->Renew(Lifetime::WebSocket);
+  state->StartWebSocketTask();
+  co_return NimbrelErrorCode::Success;
+}
+
+async::Task<void> Connector::CloseAsync() {
+  auto state = state_;
+  auto ending = state->EndLoopsAsync();
+  co_await ending;
+}
+
+async::Task<AccountResult> Connector::RequestLogin(AccountContext context) {
+  auto state = state_;
+  if (!state->IsSocketOpen()) co_return AccountResult(BaseResponse(NimbrelErrorCode::NotConnected), context);
+  state->UpdateCache([&context](ReconnectCache& cache) { cache.idToken = context.credentials; });
+  auto envelope = MakeLoginEnvelope(context, state->Cache());
+  auto calling = state->CallAsync(std::move(envelope));
+  const std::string answer = co_await calling;
+  co_return ReadLoginAnswer(answer, context);
+}
+
+async::Task<std::optional<std::string>> Connector::RequestJsonAsync(RpcMethodInformation info,
+                                                                    std::string request_json) {
+  auto state = state_;
+  if (!state->IsSocketOpen() && !state->IsCancelled(Lifetime::Release)) {
+    co_return ErrorText(NimbrelErrorCode::NotConnected);
+  }
+  NimWebSocketRpcRequest envelope;
+  envelope.methodInfo = std::move(info);
+  envelope.requestJson = std::move(request_json);
+  auto calling = state->CallAsync(std::move(envelope));
+  std::optional<std::string> answer = co_await calling;
+  co_return answer;
+}
+
+void Connector::SetDelay_Test(ConnectionLoopDelays delays) { state_->SetDelays(delays); }
+
+bool Connector::IsConnected() const { return state_->IsSocketOpen(); }
+
+bool Connector::IsSocketOpen() const { return state_->IsSocketOpen(); }
+
+bool Connector::IsReconnecting() const { return state_->reconnect_counter.load() > 0; }
+
+}  // namespace bc::backend
