@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -26,13 +27,22 @@
 #include <thread>
 #include <vector>
 
+#include "auth/session/velmora_time_provider.h"
+#include "backend/core/connection/auth_token_provider.h"
+#include "backend/core/connection/connector.h"
+#include "backend/core/connection/login_option.h"
+#include "backend/core/connection/nimbrel_callback.h"
 #include "backend/core/crypto/frame_codec_settings.h"
 #include "backend/core/crypto/frame_kind.h"
 #include "backend/core/crypto/frame_messages.h"
 #include "backend/core/crypto/tea_crypto.h"
 #include "backend/core/protocol/rpc_envelopes.h"
 #include "bench/ratio_report.h"
+#include "platform/async/main_thread_context.h"
+#include "platform/async/manual_clock.h"
 #include "platform/core/json.h"
+#include "testsupport/fake_backend_server.h"
+#include "testsupport/recording_log_writer.h"
 
 namespace {
 
@@ -324,13 +334,90 @@ void Request_Reference(benchmark::State& state, std::size_t size) {
   if (answer != payload) state.SkipWithError("the echo differs from the payload");
 }
 
+// The sign-in side of a session that never reconnects.
+class FixedAccount final : public backend::IAuthTokenProvider {
+ public:
+  std::string AccountId() const override { return "bench-account"; }
+  async::Task<backend::ReconnectReissue> ReissueForReconnectAsync(async::CancellationToken) override {
+    return async::Task<backend::ReconnectReissue>::FromResult(backend::ReconnectReissue{});
+  }
+};
+
+// Runs the main thread's queue, as the game's frames do, until `task`
+// completes; false when it does not within 10 s, so that a connection that
+// stops answering fails the run instead of hanging it. Unlike the tests'
+// pump it sleeps only until work is posted, which a round trip must not wait
+// out.
+template <typename T>
+bool CompletesOnMainThread(const async::Task<T>& task) {
+  auto& main = async::MainThreadContext::Instance();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!task.IsCompleted()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (main.WaitForWork(std::chrono::milliseconds(1))) main.Drain();
+  }
+  return true;
+}
+
+// A connector logged in to a loopback fake backend that answers the route
+// with the request's own record. The clock stands still: no ping and no
+// time-out comes between the calls.
+class LoggedInConnector {
+ public:
+  static constexpr const char* kToken = "bench-id-token";
+
+  LoggedInConnector() {
+    fake_.AcceptToken(kToken);
+    fake_.On(Route().ToString(), [](const std::optional<std::string>& request) { return request.value_or("{}"); });
+    backend::LoginOption option;
+    option.host = fake_.Host();
+    option.country = "KR";
+    const auto opened = connector.InitializeAsync(logger_, std::move(option));
+    if (!CompletesOnMainThread(opened) || opened.Result() != backend::NimbrelErrorCode::Success) {
+      throw std::runtime_error("bench: the connector did not open");
+    }
+    const auto login = connector.RequestLogin(
+        backend::AccountContext("bench-account", kToken, "bench-uuid", "bench-session", true, 1767603600000));
+    if (!CompletesOnMainThread(login) || login.Result().response.errorCode != 0) {
+      throw std::runtime_error("bench: the login failed");
+    }
+  }
+  // Ends the loops while the fake and the clock still exist.
+  ~LoggedInConnector() { CompletesOnMainThread(connector.CloseAsync()); }
+  LoggedInConnector(const LoggedInConnector&) = delete;
+  LoggedInConnector& operator=(const LoggedInConnector&) = delete;
+
+ private:
+  async::ManualClock clock_;
+  testsupport::FakeBackendServer fake_;
+  std::shared_ptr<backend::ILogger> logger_ =
+      testsupport::LoggerWritingTo(std::make_shared<testsupport::RecordingLogWriter>());
+
+ public:
+  backend::Connector connector{std::make_shared<FixedAccount>(), clock_};
+};
+
+void Request_Subject(benchmark::State& state, std::size_t size) {
+  const std::string record = RecordForEnvelopeOfSize(size);
+  LoggedInConnector client;
+  std::optional<std::string> answer;
+  for (auto _ : state) {
+    const auto call = client.connector.RequestJsonAsync(Route(), record);
+    if (!CompletesOnMainThread(call)) return state.SkipWithError("the call got no answer within 10 s");
+    answer = call.Result();
+  }
+  if (answer != record) state.SkipWithError("the answer is not the request's record");
+}
+
 BENCHMARK_CAPTURE(Codec_Subject, text200, 200, FrameKind::Text)->Name("Codec200BText/Subject");
 BENCHMARK_CAPTURE(Codec_Reference, text200, 200, FrameKind::Text)->Name("Codec200BText/Reference");
 BENCHMARK_CAPTURE(Codec_Subject, binary4k, 4096, FrameKind::Binary)->Name("Codec4KBBinary/Subject");
 BENCHMARK_CAPTURE(Codec_Reference, binary4k, 4096, FrameKind::Binary)->Name("Codec4KBBinary/Reference");
 BENCHMARK_CAPTURE(Codec_Subject, binary64k, 65536, FrameKind::Binary)->Name("Codec64KBBinary/Subject");
 BENCHMARK_CAPTURE(Codec_Reference, binary64k, 65536, FrameKind::Binary)->Name("Codec64KBBinary/Reference");
+BENCHMARK_CAPTURE(Request_Subject, text200, 200)->Name("Request200BText/Subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Request_Reference, text200, 200)->Name("Request200BText/Reference")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Request_Subject, binary4k, 4096)->Name("Request4KBBinary/Subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Request_Reference, binary4k, 4096)
     ->Name("Request4KBBinary/Reference")
     ->Unit(benchmark::kMicrosecond);
@@ -338,6 +425,10 @@ BENCHMARK_CAPTURE(Request_Reference, binary4k, 4096)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game's start-up: this thread is the main thread, and the app
+  // session store that the login reads is published.
+  bc::backend::NimbrelCallback::Init();
+  bc::auth::StartAuthSessionStorage();
   return bc::bench::RunWithRatios(argc, argv, {},
                                   {{"Codec200BText", 1.5},
                                    {"Codec4KBBinary", 1.5},
