@@ -323,8 +323,12 @@ void FakeBackendServer::PushNotify(std::string json) {
 void FakeBackendServer::PushEnvelope(std::int32_t type, std::optional<std::string> response_json) {
   core::Json json{{"type", type}, {"responseJson", nullptr}};
   if (response_json) json["responseJson"] = *response_json;
+  PushRawEnvelope(json.dump());
+}
+
+void FakeBackendServer::PushRawEnvelope(std::string envelope_json) {
   Session::Outgoing outgoing;
-  outgoing.frames = Framed(json.dump());
+  outgoing.frames = Framed(envelope_json);
   outgoing.fragment_size = FragmentSize();
   WithNewest([outgoing = std::move(outgoing)](Session& session) mutable { session.Enqueue(std::move(outgoing)); });
 }

@@ -90,6 +90,9 @@ class FakeBackendServer {
   // --- actions on the newest connection (no-ops without one)
   void PushNotify(std::string json);
   void PushEnvelope(std::int32_t type, std::optional<std::string> response_json);
+  // Sends this envelope text as it is, framed like an answer: for envelopes
+  // a healthy server never writes (a missing or malformed "type").
+  void PushRawEnvelope(std::string envelope_json);
   void PushCorrupt(FrameCorruption corruption);
   void CloseWith(std::string description, std::uint16_t code = 1000);
   // Ends the TCP connection without a close frame.
