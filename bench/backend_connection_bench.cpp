@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "auth/session/velmora_time_provider.h"
-#include "backend/core/connection/auth_token_provider.h"
 #include "backend/core/connection/connector.h"
 #include "backend/core/connection/login_option.h"
 #include "backend/core/connection/nimbrel_callback.h"
@@ -43,6 +42,7 @@
 #include "platform/core/json.h"
 #include "testsupport/fake_backend_server.h"
 #include "testsupport/recording_log_writer.h"
+#include "testsupport/scripted_auth_token_provider.h"
 
 namespace {
 
@@ -334,23 +334,16 @@ void Request_Reference(benchmark::State& state, std::size_t size) {
   if (answer != payload) state.SkipWithError("the echo differs from the payload");
 }
 
-// The sign-in side of a session that never reconnects.
-class FixedAccount final : public backend::IAuthTokenProvider {
- public:
-  std::string AccountId() const override { return "bench-account"; }
-  async::Task<backend::ReconnectReissue> ReissueForReconnectAsync(async::CancellationToken) override {
-    return async::Task<backend::ReconnectReissue>::FromResult(backend::ReconnectReissue{});
-  }
-};
-
-// Runs the main thread's queue, as the game's frames do, until `task`
-// completes; false when it does not within 10 s, so that a connection that
-// stops answering fails the run instead of hanging it. Unlike the tests'
-// pump it sleeps only until work is posted, which a round trip must not wait
-// out.
+// Runs the main thread's queue until `task` completes, as a game's coroutine
+// awaiting it there would: its continuation is posted to the main thread,
+// which sleeps only until work is posted (the tests' pump sleeps a whole
+// millisecond, longer than a round trip). False when the task does not
+// complete within 10 s, so that a connection that stops answering fails the
+// run instead of hanging it.
 template <typename T>
 bool CompletesOnMainThread(const async::Task<T>& task) {
   auto& main = async::MainThreadContext::Instance();
+  task.OnCompleted([] {});
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!task.IsCompleted()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -394,7 +387,8 @@ class LoggedInConnector {
       testsupport::LoggerWritingTo(std::make_shared<testsupport::RecordingLogWriter>());
 
  public:
-  backend::Connector connector{std::make_shared<FixedAccount>(), clock_};
+  // Never asked: nothing here reconnects.
+  backend::Connector connector{std::make_shared<testsupport::ScriptedAuthTokenProvider>("bench-account"), clock_};
 };
 
 void Request_Subject(benchmark::State& state, std::size_t size) {
