@@ -26,11 +26,13 @@ async::Task<void> Connector::State::DispatchAsync(ResponseQueue& queue, NimWebSo
     }
     const auto left = deadline - self->timers.Now();
     if (left <= async::Duration::zero() || self->IsCancelled(Lifetime::WebSocket) ||
-        self->IsCancelled(Lifetime::ActiveClose)) {
+        self->IsCancelled(Lifetime::ActiveClose) || self->IsCancelled(Lifetime::Release)) {
       break;
     }
+    // An idle release ends the socket too: its answers will not be matched.
     auto waiting = WaitForWakeAsync(pushed, self->timers, left,
-                                    {self->Token(Lifetime::WebSocket), self->Token(Lifetime::ActiveClose)});
+                                    {self->Token(Lifetime::WebSocket), self->Token(Lifetime::ActiveClose),
+                                     self->Token(Lifetime::Release)});
     co_await waiting;
   }
   std::string line("An answer came with no call waiting for it; dropped: ");
