@@ -50,7 +50,10 @@ class WebSocketChannelOver : public WebSocketChannel {
   template <typename... Args>
   explicit WebSocketChannelOver(const WebSocketOptions& options, Args&&... args)
       : options_(options), ws_(std::forward<Args>(args)...) {
-    ws_.read_message_max(options.max_message);
+    // The session enforces the size limit itself: Beast's own check fails the
+    // read only after draining the peer until it hangs up, which a peer that
+    // stays connected can make last forever.
+    ws_.read_message_max(0);
     ws_.auto_fragment(false);
   }
 

@@ -165,6 +165,11 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
                            return;
                          }
                          if (ec) return self->Fail(done, token, Describe("Failed to receive a message", ec));
+                         self->message_bytes_ += count;
+                         if (self->message_bytes_ > self->options_.max_message) {
+                           return self->Fail(done, token, "A message over the size limit arrived");
+                         }
+                         if (self->channel_->MessageDone()) self->message_bytes_ = 0;
                          result.count = count;
                          result.type = self->channel_->GotText() ? WebSocketMessageType::Text : WebSocketMessageType::Binary;
                          result.end_of_message = self->channel_->MessageDone();
@@ -255,6 +260,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   std::unique_ptr<WebSocketChannel> channel_;
   std::deque<Pending> writes_;
   bool reading_ = false;
+  std::size_t message_bytes_ = 0;  // of the message being received
   bool close_started_ = false;
 };
 

@@ -5,25 +5,17 @@
 #include <utility>
 
 #include "backend/core/connection/incoming_message.h"
+#include "backend/core/connection/login_envelope.h"
 #include "backend/core/crypto/frame_messages.h"
-#include "backend/core/protocol/login_records.h"
 #include "backend/core/protocol/record_json.h"
 
 namespace bc::backend {
 
 namespace {
 
-// An answer without a "response" object would read as errorCode 0 under the
-// lenient record read; it is no acceptance.
+// Read as every login answer is: one without a "response" object is a refusal.
 bool IsAcceptedLogin(const std::optional<std::string>& response_json) {
-  if (!response_json) return false;
-  const auto json = TryParseJson(*response_json);
-  if (!json || !json->is_object()) return false;
-  const auto response = json->find("response");
-  if (response == json->end() || !response->is_object()) return false;
-  AccountResult result;
-  from_json(*json, result);
-  return result.response.IsSuccess();
+  return response_json && ReadLoginAnswer(*response_json, {}).response.IsSuccess();
 }
 
 net::WebSocketMessageType MessageTypeOf(FrameKind kind) {

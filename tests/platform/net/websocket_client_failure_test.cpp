@@ -16,7 +16,7 @@
 
 #include "platform/net/websocket_channel.h"
 #include "platform/net/websocket_client.h"
-#include "testsupport/main_thread_pump.h"
+#include "tests/platform/net/await_socket_task.h"
 
 namespace bc::net {
 namespace {
@@ -26,13 +26,6 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using MemoryStream = beast::test::stream;
 
-constexpr auto kWait = std::chrono::seconds(10);
-
-template <typename T>
-decltype(auto) Await(const async::Task<T>& task) {
-  EXPECT_TRUE(testsupport::PumpMainThreadUntilComplete(task, kWait));
-  return task.Result();
-}
 
 // The far end of the in-memory stream: accepts the upgrade and echoes.
 class EchoPeer : public std::enable_shared_from_this<EchoPeer> {

@@ -11,7 +11,7 @@
 
 #include "platform/async/cancellation_token_source.h"
 #include "platform/net/websocket_client.h"
-#include "testsupport/main_thread_pump.h"
+#include "tests/platform/net/await_socket_task.h"
 
 namespace bc::net {
 namespace {
@@ -22,15 +22,6 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ServerSocket = websocket::stream<tcp::socket>;
 
-constexpr auto kWait = std::chrono::seconds(10);
-
-// Waits for a task begun on the main thread, whose end hops back there; its
-// result or error comes back.
-template <typename T>
-decltype(auto) Await(const async::Task<T>& task) {
-  EXPECT_TRUE(testsupport::PumpMainThreadUntilComplete(task, kWait));
-  return task.Result();
-}
 
 // One connection on 127.0.0.1, served synchronously by `script` after the
 // upgrade; without `upgrade` the connection is held silent until the end.
@@ -252,7 +243,9 @@ TEST(WebSocketClientTest, ClosesCarryStatusAndDescriptionBothWays) {
 }
 
 TEST(WebSocketClientTest, CloseIsBoundedWhenThePeerNeverAnswers) {
-  ScriptedServer server([](ServerSocket&) { std::this_thread::sleep_for(std::chrono::seconds(2)); });
+  std::promise<void> release;
+  ScriptedServer server(
+      [held = release.get_future().share()](ServerSocket&) { held.wait_for(std::chrono::seconds(30)); });
   WebSocketOptions options;
   options.handshake_timeout = std::chrono::milliseconds(200);
   WebSocketClient client(std::move(options));
@@ -261,6 +254,7 @@ TEST(WebSocketClientTest, CloseIsBoundedWhenThePeerNeverAnswers) {
   EXPECT_THROW(Await(client.CloseAsync(1000, "", {})), WebSocketException);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
   EXPECT_EQ(client.State(), WebSocketState::Aborted);
+  release.set_value();
 }
 
 TEST(WebSocketClientTest, FailuresAbortTheSocket) {
@@ -279,20 +273,22 @@ TEST(WebSocketClientTest, FailuresAbortTheSocket) {
     EXPECT_THROW(Await(client.ReceiveAsync(buffer, {})), WebSocketException);
     EXPECT_THROW(Await(client.CloseAsync(1000, "", {})), WebSocketException);
   }
-  // A message over the limit fails the receive.
+  // A message over the limit fails the receive at once, even while the peer
+  // keeps the connection open and says nothing more.
   for (const std::size_t limit : {std::size_t{1000}, kMaxWebSocketMessage}) {
-    ScriptedServer server([&](ServerSocket& ws) {
+    std::promise<void> release;
+    ScriptedServer server([&, held = release.get_future().share()](ServerSocket& ws) {
       ws.binary(true);
       ws.write(asio::buffer(std::string(limit + 1, 'z')));
-      beast::flat_buffer rest;
-      ws.read(rest);
+      held.wait_for(std::chrono::seconds(30));
     });
     WebSocketOptions options;
     options.max_message = limit;
     WebSocketClient client(std::move(options));
     Await(client.ConnectAsync(server.Url(), {}));
-    EXPECT_THROW(ReceiveMessage(client), WebSocketException) << limit;
+    EXPECT_THROW(ReceiveMessage(client, 1u << 20), WebSocketException) << limit;
     EXPECT_EQ(client.State(), WebSocketState::Aborted) << limit;
+    release.set_value();
   }
   // Abort ends a pending receive; a second receive at once is refused.
   {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/net/websocket_client.h"
-#include "testsupport/main_thread_pump.h"
+#include "tests/platform/net/await_socket_task.h"
 #include "testsupport/test_certificates.h"
 
 namespace bc::net {
@@ -24,13 +24,6 @@ namespace ssl = asio::ssl;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-constexpr auto kWait = std::chrono::seconds(10);
-
-template <typename T>
-decltype(auto) Await(const async::Task<T>& task) {
-  EXPECT_TRUE(testsupport::PumpMainThreadUntilComplete(task, kWait));
-  return task.Result();
-}
 
 // Serves one wss connection on 127.0.0.1 with `leaf` and echoes its messages.
 class TlsEchoServer {

@@ -20,39 +20,6 @@ struct FixedSessionClock final : auth::ITimeProvider {
 
 }  // namespace
 
-std::string StandInTokenProvider::AccountId() const {
-  const std::lock_guard lock(mutex_);
-  return account_id_;
-}
-
-async::Task<ReconnectReissue> StandInTokenProvider::ReissueForReconnectAsync(async::CancellationToken) {
-  ReconnectReissue outcome;
-  {
-    const std::lock_guard lock(mutex_);
-    ++reissues_;
-    if (!outcomes_.empty()) {
-      outcome = std::move(outcomes_.front());
-      outcomes_.pop_front();
-    }
-  }
-  co_return outcome;
-}
-
-void StandInTokenProvider::SetAccountId(std::string id) {
-  const std::lock_guard lock(mutex_);
-  account_id_ = std::move(id);
-}
-
-void StandInTokenProvider::QueueReissue(ReconnectReissue outcome) {
-  const std::lock_guard lock(mutex_);
-  outcomes_.push_back(std::move(outcome));
-}
-
-int StandInTokenProvider::Reissues() const {
-  const std::lock_guard lock(mutex_);
-  return reissues_;
-}
-
 RecordingCallbacks::RecordingCallbacks() {
   callback_->onNotify.Add([this](std::string json) -> async::Task<void> {
     Record(std::string("notify ").append(json));
@@ -167,6 +134,14 @@ void ConnectorFixture::Await(const async::Task<void>& task, const std::string& w
                              std::chrono::milliseconds limit) {
   if (!PumpUntil([&task] { return task.IsCompleted(); }, what, limit)) throw std::runtime_error(what);
   task.Result();
+}
+
+void ConnectorFixture::EchoOn(const std::string& route) {
+  fake.On(route, [](const std::optional<std::string>& request) { return EchoAnswer(request.value_or("null")); });
+}
+
+std::string ConnectorFixture::EchoAnswer(const std::string& request_json) {
+  return std::string(R"({"errorCode":0,"echo":)").append(request_json).append("}");
 }
 
 async::Task<std::optional<std::string>> ConnectorFixture::Call(std::string route, std::string request_json) {

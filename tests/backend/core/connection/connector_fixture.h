@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "backend/core/connection/auth_token_provider.h"
 #include "backend/core/connection/connector.h"
 #include "backend/core/connection/login_option.h"
 #include "backend/core/connection/nimbrel_callback.h"
@@ -21,27 +19,9 @@
 #include "testsupport/fake_backend_server.h"
 #include "testsupport/main_thread_pump.h"
 #include "testsupport/recording_log_writer.h"
+#include "testsupport/scripted_auth_token_provider.h"
 
 namespace bc::backend {
-
-// Stands in for the sign-in side until a shared scripted provider exists:
-// a fixed account id and reissue outcomes taken in order (a failure once
-// they run out).
-class StandInTokenProvider final : public IAuthTokenProvider {
- public:
-  std::string AccountId() const override;
-  async::Task<ReconnectReissue> ReissueForReconnectAsync(async::CancellationToken token) override;
-
-  void SetAccountId(std::string id);
-  void QueueReissue(ReconnectReissue outcome);
-  int Reissues() const;
-
- private:
-  mutable std::mutex mutex_;
-  std::string account_id_ = "account-1";
-  std::deque<ReconnectReissue> outcomes_;
-  int reissues_ = 0;
-};
 
 // One connection event as the game's callbacks saw it, with the thread it
 // ran on.
@@ -112,6 +92,11 @@ class ConnectorFixture : public ::testing::Test {
   }
   void Await(const async::Task<void>& task, const std::string& what, std::chrono::milliseconds limit = kWaitLimit);
 
+  // Makes the fake answer `route` with {"errorCode":0,"echo":<request>}.
+  void EchoOn(const std::string& route);
+  // That answer for the request record `request_json`.
+  static std::string EchoAnswer(const std::string& request_json);
+
   // A game call with the given request record, as the senders make it.
   async::Task<std::optional<std::string>> Call(std::string route, std::string request_json);
   // The errorCode of a reply; -1 when it has none.
@@ -122,7 +107,8 @@ class ConnectorFixture : public ::testing::Test {
 
   async::ManualClock clock;
   testsupport::FakeBackendServer fake;
-  std::shared_ptr<StandInTokenProvider> tokens = std::make_shared<StandInTokenProvider>();
+  std::shared_ptr<testsupport::ScriptedAuthTokenProvider> tokens =
+      std::make_shared<testsupport::ScriptedAuthTokenProvider>();
   std::shared_ptr<testsupport::RecordingLogWriter> log_writer = std::make_shared<testsupport::RecordingLogWriter>();
   std::shared_ptr<ILogger> logger;
   RecordingCallbacks callbacks;

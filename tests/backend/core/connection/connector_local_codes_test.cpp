@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/core/connection/nimbrel_client.h"
 #include "platform/async/main_thread_context.h"
 #include "tests/backend/core/connection/connector_fixture.h"
 
@@ -15,15 +16,9 @@ constexpr const char* kEchoRoute = "ILocalRpc/Echo";
 
 class ConnectorLocalCodesTest : public ConnectorFixture {
  protected:
-  ConnectorLocalCodesTest() {
-    fake.On(kEchoRoute, [](const std::optional<std::string>& request) {
-      return std::string(R"({"errorCode":0,"echo":)").append(request.value_or("null")).append("}");
-    });
-  }
+  ConnectorLocalCodesTest() { EchoOn(kEchoRoute); }
 
-  static std::string AnswerFor(int n) {
-    return std::string(R"({"errorCode":0,"echo":)").append(std::to_string(n)).append("}");
-  }
+  static std::string AnswerFor(int n) { return EchoAnswer(std::to_string(n)); }
 
   // Calls the echo route with 1..count once all of them are at the fake.
   // Requests are numbered by the fake from the login (1), so these are
@@ -122,6 +117,21 @@ TEST_F(ConnectorLocalCodesTest, ClosingWithCallsInFlightAbortsThemQuietly) {
   PumpUntil([] { return async::MainThreadContext::Instance().PendingCount() == 0; }, "a drained main thread");
   EXPECT_TRUE(callbacks.Texts().empty()) << ::testing::PrintToString(callbacks.Texts());
   EXPECT_EQ(fake.Connections(), 1);
+}
+
+TEST_F(ConnectorLocalCodesTest, ACallLeftQueuedByAnEndedConnectionIsAbortedWhenANewOneOpens) {
+  // An idle release with no retries ends the connection; a call made after it
+  // stays queued with nobody to send it.
+  OpenAndLogIn(MakeOption({1, 5}, {0, 5}));
+  const NimbrelClient::DisablePingPongScopeInstance no_liveness_check(*connector);
+  ASSERT_TRUE(AdvanceUntil([&] { return !callbacks.Events().empty(); }, 50ms, "the idle release"));
+  const auto leftover = Call(kEchoRoute, "1");
+
+  ASSERT_EQ(Await(InitAsync(), "InitializeAsync after the release"), NimbrelErrorCode::Success);
+  EXPECT_EQ(Await(leftover, "the leftover call"), R"({"errorCode":17})");
+  EXPECT_EQ(Await(connector->RequestLogin(ContextWith(kToken)), "the new login").response.errorCode, 0);
+  EXPECT_EQ(Await(Call(kEchoRoute, "2"), "a call over the new connection"), AnswerFor(2));
+  EXPECT_EQ(fake.Connections(), 2);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "backend/core/protocol/record_json.h"
+#include "backend/core/protocol/rpc_envelopes.h"
 #include "testsupport/fake_backend_frames.h"
 #include "tests/backend/core/connection/connector_fixture.h"
 
@@ -17,18 +17,12 @@ constexpr const char* kEchoRoute = "IMatchRpc/Echo";
 class ConnectorMatchingTest : public ConnectorFixture {
  protected:
   ConnectorMatchingTest() {
-    // The answer names the number its request carried, so a mismatch shows.
-    fake.On(kEchoRoute, [](const std::optional<std::string>& request) {
-      const auto json = TryParseJson(request.value_or("null"));
-      std::string answer = R"({"errorCode":0,"echo":)";
-      return answer.append(json && json->contains("n") ? (*json)["n"].dump() : "null").append("}");
-    });
+    // The answer carries its request's number, so a mismatch shows.
+    EchoOn(kEchoRoute);
   }
 
   static std::string RequestFor(int n) { return std::string(R"({"n":)").append(std::to_string(n)).append("}"); }
-  static std::string AnswerFor(int n) {
-    return std::string(R"({"errorCode":0,"echo":)").append(std::to_string(n)).append("}");
-  }
+  static std::string AnswerFor(int n) { return EchoAnswer(RequestFor(n)); }
 };
 
 TEST_F(ConnectorMatchingTest, CallsFromManyThreadsAmidPushesEachGetTheirOwnAnswer) {

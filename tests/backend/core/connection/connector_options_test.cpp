@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+#include "testsupport/test_certificates.h"
 #include "tests/backend/core/connection/connector_fixture.h"
 
 namespace bc::backend {
@@ -128,6 +129,44 @@ TEST_F(ConnectorOptionsTest, AConnectThatCannotCompleteFailsWithItsReason) {
   EXPECT_TRUE(Logged("Connect timed out. ")) << ::testing::PrintToString(LogMessages());
   EXPECT_FALSE(connector->IsSocketOpen());
   EXPECT_EQ(fake.Connections(), 0);
+}
+
+TEST_F(ConnectorOptionsTest, WssNeedsACertificateForTheDialledHost) {
+  const auto certificates = testsupport::MakeTestCertificates();
+  struct Case {
+    const char* name;
+    const testsupport::TestCertificate& leaf;
+    NimbrelErrorCode expected;
+  };
+  // The accepted case first: the log is shared by both.
+  const std::vector<Case> cases{
+      {"certificate for the loopback host", certificates.loopback, NimbrelErrorCode::Success},
+      {"certificate for another name", certificates.other_name, NimbrelErrorCode::FailedConnect},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::FakeBackendServer secure(testsupport::FakeBackendOptions{c.leaf});
+    secure.AcceptToken(kToken);
+    net::WebSocketOptions socket_options;
+    socket_options.tls = testsupport::ClientTlsTrusting(certificates.authority.certificate_pem);
+    Connector wss(tokens, clock, socket_options);
+    auto option = MakeOption();
+    option.host = secure.Host();
+    ASSERT_EQ(option.host.rfind("wss://", 0), 0U);
+    EXPECT_EQ(Await(wss.InitializeAsync(logger, option), "InitializeAsync over wss"), c.expected);
+    if (c.expected == NimbrelErrorCode::Success) {
+      EXPECT_EQ(Await(wss.RequestLogin(ContextWith(kToken)), "login over wss").response.errorCode, 0);
+      EXPECT_EQ(ErrorCodeOf(Await(wss.RequestJsonAsync(RpcMethodInformation("IOptionsRpc", "Any"), "{}"),
+                                  "a call over wss")),
+                0);
+      EXPECT_FALSE(Logged("WebSocket connect failed. "));
+    } else {
+      EXPECT_TRUE(Logged("WebSocket connect failed. ")) << ::testing::PrintToString(LogMessages());
+      EXPECT_FALSE(wss.IsSocketOpen());
+      EXPECT_EQ(secure.Connections(), 0);
+    }
+    Await(wss.CloseAsync(), "CloseAsync over wss");
+  }
 }
 
 }  // namespace

@@ -89,10 +89,15 @@ TEST_F(MessageReaderTest, DamagedFramesAreUndecodableAndTheNextMessageStillReads
     fake_.PushNotify("after");
     EXPECT_EQ(Next().envelope.responseJson, "after");
   }
-  for (const char* text : {"not json", "[0, 1]", "\"text\""}) {
+  for (const std::string text : {"not json secret-token", "[0, 1]", "\"secret-token\""}) {
     SCOPED_TRACE(text);
     fake_.PushRawEnvelope(text);
-    EXPECT_THROW(Next(), UndecodableMessageException);
+    try {
+      Next();
+      ADD_FAILURE() << "decoded";
+    } catch (const UndecodableMessageException& error) {
+      EXPECT_EQ(std::string(error.what()).find("secret-token"), std::string::npos) << "the content is never told";
+    }
   }
   fake_.PushNotify("last");
   EXPECT_EQ(Next().envelope.responseJson, "last");
