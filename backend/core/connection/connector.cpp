@@ -1,7 +1,9 @@
 #include "backend/core/connection/connector.h"
 
 #include <chrono>
-#include <condition_variable>
+#include <atomic>
+#include <future>
+#include <vector>
 #include <utility>
 
 #include "backend/core/connection/connector_state.h"
@@ -47,34 +49,32 @@ Connector::~Connector() {
   state_->Cancel(Lifetime::WebSocket);
   if (const auto socket = state_->Socket()) socket->Abort();
   // The loops hold the state, but they also use the clock the owner gave us:
-  // let them end before it may go. They end promptly once cancelled.
-  struct Done {
-    std::mutex mutex;
-    std::condition_variable cv;
-    int left = 0;
-  };
-  auto done = std::make_shared<Done>();
-  std::vector<async::Task<void>> loops;
-  {
-    std::lock_guard lock(state_->loops_mutex);
-    loops = {state_->send_task, state_->receive_task};
-  }
-  for (const auto& loop : loops) {
-    if (!loop.IsValid() || loop.IsCompleted()) continue;
+  // let them end before it may go. They end promptly once cancelled; a loop
+  // started meanwhile (after an idle release) is waited for too.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (state_->LoopsRunning()) {
+    std::vector<async::Task<void>> loops;
     {
-      std::lock_guard lock(done->mutex);
-      ++done->left;
+      std::lock_guard lock(state_->loops_mutex);
+      loops = {state_->send_task, state_->receive_task};
     }
-    loop.StatePtr()->OnCompleted(
-        [done] {
-          std::lock_guard lock(done->mutex);
-          --done->left;
-          done->cv.notify_all();
-        },
-        nullptr);
+    auto ended = std::make_shared<std::promise<void>>();
+    auto left = std::make_shared<std::atomic<int>>(static_cast<int>(loops.size()));
+    for (const auto& loop : loops) {
+      auto mark = [ended, left] {
+        if (left->fetch_sub(1) == 1) ended->set_value();
+      };
+      if (!loop.IsValid()) {
+        mark();
+      } else {
+        loop.StatePtr()->OnCompleted(mark, nullptr);
+      }
+    }
+    if (ended->get_future().wait_until(deadline) == std::future_status::timeout) {
+      state_->Log()->InternalError("The connection's loops did not end in time; they may outlive their clock.");
+      break;
+    }
   }
-  std::unique_lock lock(done->mutex);
-  done->cv.wait_for(lock, std::chrono::seconds(5), [&done] { return done->left <= 0; });
 }
 
 async::Task<NimbrelErrorCode> Connector::InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option) {

@@ -14,24 +14,12 @@ async::Task<void> Connector::State::DispatchAsync(ResponseQueue& queue, NimWebSo
   if (type != NimWebSocketResponseType::RpcResponse && type != NimWebSocketResponseType::Pong) co_return;
   if (type == NimWebSocketResponseType::Pong) self->SetStamp(self->last_ping_receive, self->timers.Now());
 
-  // The sender queues a completion only once its send has finished, so a
-  // quick answer may come first; it waits for it, but not forever.
-  const auto limit = async::FromSeconds(self->Cache().connect.timeoutSec);
-  const auto deadline = self->timers.Now() + limit;
-  while (true) {
-    auto pushed = queue.NextPush();
-    if (auto oldest = queue.TryPop()) {
-      oldest->TrySetResult(type == NimWebSocketResponseType::Pong ? std::string() : envelope.responseJson.value_or(""));
-      co_return;
-    }
-    const auto left = deadline - self->timers.Now();
-    if (left <= async::Duration::zero() || self->IsCancelled(Lifetime::WebSocket) ||
-        self->IsCancelled(Lifetime::ActiveClose)) {
-      break;
-    }
-    auto waiting = WaitForWakeAsync(pushed, self->timers, left,
-                                    {self->Token(Lifetime::WebSocket), self->Token(Lifetime::ActiveClose)});
-    co_await waiting;
+  // Completions are queued before their sends, so an answer that finds
+  // none belongs to no call: matching it to a later one would shift every
+  // answer after it.
+  if (auto oldest = queue.TryPop()) {
+    oldest->TrySetResult(type == NimWebSocketResponseType::Pong ? std::string() : envelope.responseJson.value_or(""));
+    co_return;
   }
   std::string line("An answer came with no call waiting for it; dropped: ");
   line += std::string(core::EnumName(type).value_or("?"));

@@ -86,9 +86,8 @@ async::Task<bool> Connector::State::OnCloseFrameAsync(ResponseQueue& queue, cons
   }
   if (*reason == NimWebSocketCloseDescription::NoPingPong ||
       *reason == NimWebSocketCloseDescription::ServerRevisionChanged) {
-    self->Cancel(Lifetime::WebSocket);
     queue.FailAll(ErrorText(NimbrelErrorCode::RequestFailedByNetworkIssue));
-    auto reconnecting = self->TryReconnectAsync(*reason);
+    auto reconnecting = self->TryReconnectAsync(*reason, true);
     co_return co_await reconnecting;
   }
   // The server ended the connection for good.

@@ -11,11 +11,11 @@
 
 namespace bc::backend {
 
-async::Task<bool> Connector::State::TryReconnectAsync(NimWebSocketCloseDescription reason) {
+async::Task<bool> Connector::State::TryReconnectAsync(NimWebSocketCloseDescription reason, bool cancel_socket) {
   auto self = shared_from_this();
-  if (!self->ClaimCounter()) {
-    co_return !self->IsCancelled(Lifetime::Release) && self->reconnect_counter.load() > 0;
-  }
+  const bool claimed = self->ClaimCounter();
+  if (cancel_socket) self->Cancel(Lifetime::WebSocket);
+  if (!claimed) co_return !self->IsCancelled(Lifetime::Release) && self->reconnect_counter.load() > 0;
   self->CloseHandler(reason);
   // Until the other loop parks (or has ended, or the client closes).
   while (self->reconnect_counter.load() != 2 && !self->IsCancelled(Lifetime::ActiveClose)) {

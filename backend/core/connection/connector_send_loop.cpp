@@ -50,9 +50,12 @@ async::Task<void> Connector::State::SendLoopAsync(std::shared_ptr<ResponseQueue>
           const OutgoingFrame frame = co_await encoding;
           const auto socket = self->Socket();
           if (!socket) throw net::WebSocketException("No socket is open.");
-          auto sending = socket->SendAsync(std::as_bytes(std::span(frame.content)), MessageTypeOf(frame.kind), self->Token(Lifetime::WebSocket));
-          co_await sending;
+          // Queued before the send: sends are serial, so the order holds, and
+          // an answer can never arrive ahead of its completion.
           queue->Push(call->response);
+          auto sending = socket->SendAsync(std::as_bytes(std::span(frame.content)), MessageTypeOf(frame.kind),
+                                           self->Token(Lifetime::WebSocket));
+          co_await sending;
         } catch (...) {
           failure = std::current_exception();
         }
@@ -86,8 +89,9 @@ async::Task<void> Connector::State::SendLoopAsync(std::shared_ptr<ResponseQueue>
       auto moved = self->counter_moved.Next();
       if (self->reconnect_counter.load() > 0) continue;
       if (!self->IsCancelled(Lifetime::WebSocket) && !self->PingPong()) {
-        self->Cancel(Lifetime::WebSocket);
-        auto reconnecting = self->TryReconnectAsync(NimWebSocketCloseDescription::NoPingPong);
+        // Claimed before the socket is cancelled, so the receive loop's
+        // failure joins this reconnect instead of claiming its own.
+        auto reconnecting = self->TryReconnectAsync(NimWebSocketCloseDescription::NoPingPong, true);
         if (co_await reconnecting) continue;
         break;
       }

@@ -146,7 +146,9 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   async::Task<bool> ReleaseIdleConnectionAsync(std::shared_ptr<ResponseQueue> queue);
 
   // Reconnect hand-over.
-  async::Task<bool> TryReconnectAsync(NimWebSocketCloseDescription reason);
+  // `cancel_socket`: cancels the socket's I/O right after the claim, so that
+  // the other loop's failure joins this reason's reconnect.
+  async::Task<bool> TryReconnectAsync(NimWebSocketCloseDescription reason, bool cancel_socket = false);
   async::Task<void> WaitIfReconnectingAsync();
   async::Task<bool> ReconnectAsync(TimeoutOption option);
   async::Task<bool> ConnectToServerAsync(std::int32_t timeout_sec, std::string id_token);

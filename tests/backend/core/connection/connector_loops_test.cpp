@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -12,26 +13,43 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ConnectorLoopsTest : public ConnectorFixture {};
+class ConnectorLoopsTest : public ConnectorFixture {
+ protected:
+  ConnectorLoopsTest() {
+    fake.On("IMatchRpc/Echo", [](const std::optional<std::string>&) { return std::string(R"({"errorCode":0,"n":7})"); });
+  }
 
-// The loops run off the main thread: a call made on a thread with no
-// executor is sent, answered and matched while nobody drains the main
-// thread (a game frame may take long; its calls must not wait for it).
+  // A call made on a thread with no executor, waited for (bounded) without
+  // draining the main thread.
+  std::optional<std::string> CallWithoutDrainingTheMainThread() {
+    std::optional<std::string> reply;
+    std::thread caller([&] {
+      auto call = Call("IMatchRpc/Echo", "{}");
+      const auto deadline = std::chrono::steady_clock::now() + 5s;
+      while (!call.IsCompleted() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+      if (call.IsCompleted()) reply = call.Result();
+    });
+    caller.join();
+    return reply;
+  }
+
+  bool Seen(const std::string& event) const {
+    const auto texts = callbacks.Texts();
+    return std::find(texts.begin(), texts.end(), event) != texts.end();
+  }
+};
+
+// The loops run off the main thread, before and after a reconnect (which
+// reads the session values there): calls are sent, answered and matched while
+// nobody drains the main thread (a game frame may take long; its calls must
+// not wait for it).
 TEST_F(ConnectorLoopsTest, CallsAreAnsweredWhileTheMainThreadIsNotDrained) {
-  fake.On("IMatchRpc/Echo", [](const std::optional<std::string>&) { return std::string(R"({"errorCode":0,"n":7})"); });
   OpenAndLogIn();
-  std::optional<std::string> reply;
-  bool answered = false;
-  std::thread caller([&] {
-    auto call = Call("IMatchRpc/Echo", "{}");
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!call.IsCompleted() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    answered = call.IsCompleted();
-    if (answered) reply = call.Result();
-  });
-  caller.join();
-  ASSERT_TRUE(answered) << "the call waited for the main thread";
-  EXPECT_EQ(reply, R"({"errorCode":0,"n":7})");
+  EXPECT_EQ(CallWithoutDrainingTheMainThread(), R"({"errorCode":0,"n":7})") << "before a reconnect";
+
+  fake.DropConnection();
+  ASSERT_TRUE(PumpUntil([&] { return Seen("reconnect 0"); }, "the reconnect"));
+  EXPECT_EQ(CallWithoutDrainingTheMainThread(), R"({"errorCode":0,"n":7})") << "after a reconnect";
 }
 
 }  // namespace

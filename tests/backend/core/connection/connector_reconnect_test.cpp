@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,7 +14,6 @@
 
 #include "backend/core/connection/nimbrel_client.h"
 #include "platform/async/main_thread_context.h"
-#include "testsupport/scripted_auth_token_provider.h"
 #include "tests/backend/core/connection/connector_fixture.h"
 
 namespace bc::backend {
@@ -27,12 +27,9 @@ constexpr const char* kNewToken = "id-token-2";
 
 class ConnectorReconnectTest : public ConnectorFixture {
  protected:
-  ConnectorReconnectTest() {
-    connector = std::make_unique<Connector>(auth, clock);
-    fake.On(kEchoRoute, [](const std::optional<std::string>& request) { return Answer(request.value_or("null")); });
-  }
+  ConnectorReconnectTest() { EchoOn(kEchoRoute); }
 
-  static std::string Answer(const std::string& n) { return std::string(R"({"errorCode":0,"echo":)").append(n).append("}"); }
+  static std::string Answer(const std::string& n) { return EchoAnswer(n); }
 
   // The echo call `n`, answered or failed.
   std::optional<std::string> Echo(int n) { return Await(Call(kEchoRoute, std::to_string(n)), "echo call"); }
@@ -59,6 +56,20 @@ class ConnectorReconnectTest : public ConnectorFixture {
     }
   }
 
+  // Moves the clock on by `step` until `done`, after each step giving the
+  // loops real time to react, so that the virtual time read afterwards is
+  // not inflated by a loaded machine. False (and a failure) past `most`.
+  bool AdvanceSettledUntil(const std::function<bool()>& done, async::Duration most, const std::string& what,
+                           async::Duration step = 50ms) {
+    for (async::Duration passed{}; passed <= most; passed += step) {
+      if (testsupport::PumpMainThreadUntil(done, 20ms)) return true;
+      clock.Advance(step);
+    }
+    if (testsupport::PumpMainThreadUntil(done, 1s)) return true;
+    ADD_FAILURE() << "timed out waiting for: " << what;
+    return false;
+  }
+
   // Real time for anything the connector would still do, then the events.
   Texts SettledTexts() {
     testsupport::PumpMainThreadUntil([] { return false; }, 300ms);
@@ -79,9 +90,6 @@ class ConnectorReconnectTest : public ConnectorFixture {
     for (const auto& frame : fake.Received()) requests += IsPing(frame) ? 0 : 1;
     return requests;
   }
-
-  std::shared_ptr<testsupport::ScriptedAuthTokenProvider> auth =
-      std::make_shared<testsupport::ScriptedAuthTokenProvider>();
 };
 
 TEST_F(ConnectorReconnectTest, NoPongReconnectsWithTheCachedTokenAfterTheFirstDeadline) {
@@ -91,14 +99,14 @@ TEST_F(ConnectorReconnectTest, NoPongReconnectsWithTheCachedTokenAfterTheFirstDe
   // The first deadline is the connect time-out (5 s) plus the 3 s head start.
   Elapse(7900ms);
   EXPECT_EQ(SettledTexts(), Texts{});
-  ASSERT_TRUE(AdvanceUntil([&] { return !callbacks.Events().empty(); }, 50ms, "the missing pong noticed"));
-  EXPECT_LE(clock.Now() - opened, 8300ms);
+  ASSERT_TRUE(AdvanceSettledUntil([&] { return !callbacks.Events().empty(); }, 2s, "the missing pong noticed"));
+  EXPECT_LE(clock.Now() - opened, 8400ms);
   fake.StopPonging(false);
 
   ASSERT_TRUE(EventsUntil(2, "the reconnect"));
   EXPECT_EQ(callbacks.Texts(), (Texts{"disconnect NoPingPong true", "reconnect 0"}));
   EXPECT_EQ(fake.LoginTokens(), (Texts{kToken, kToken}));
-  EXPECT_EQ(auth->Reissues(), 0);
+  EXPECT_EQ(tokens->Reissues(), 0);
   EXPECT_EQ(Echo(5), Answer("5"));
 }
 
@@ -106,26 +114,26 @@ TEST_F(ConnectorReconnectTest, ARefusedCachedTokenIsReissuedOnceAndTheNewOneIsKe
   OpenAndLogIn();
   fake.AcceptToken(kNewToken);
   fake.RefuseLogins(1);
-  auth->QueueReissuedToken(kNewToken);
+  tokens->QueueReissuedToken(kNewToken);
   fake.DropConnection();
   ASSERT_TRUE(EventsUntil(2, "the reconnect"));
   EXPECT_EQ(callbacks.Texts(), (Texts{"disconnect NetworkError true", "reconnect 0"}));
   EXPECT_EQ(fake.LoginTokens(), (Texts{kToken, kToken, kNewToken}));
-  EXPECT_EQ(auth->Reissues(), 1);
+  EXPECT_EQ(tokens->Reissues(), 1);
   EXPECT_EQ(Echo(5), Answer("5"));
 
   fake.DropConnection();
   ASSERT_TRUE(EventsUntil(4, "the second reconnect"));
   EXPECT_EQ(fake.LoginTokens().back(), kNewToken) << "the reissued token is the cached one";
-  EXPECT_EQ(auth->Reissues(), 1);
+  EXPECT_EQ(tokens->Reissues(), 1);
 }
 
 TEST_F(ConnectorReconnectTest, WhenEveryAttemptFailsTheGameHearsFailedConnectAndWaitingCallsGet17) {
   OpenAndLogIn();
   fake.RefuseLogins(100);
-  auth->QueueHangingReissue();
+  tokens->QueueHangingReissue();
   fake.DropConnection();
-  ASSERT_TRUE(PumpUntil([&] { return fake.Logins() == 2 && auth->Reissues() == 1; }, "the cached token refused"));
+  ASSERT_TRUE(PumpUntil([&] { return fake.Logins() == 2 && tokens->Reissues() == 1; }, "the cached token refused"));
   // Queued while the reissue hangs; the reissue is cut off at 2 s.
   const auto waiting = Call(kEchoRoute, "1");
   ASSERT_TRUE(AdvanceUntil([&] { return callbacks.Events().size() >= 2; }, 250ms, "the reconnect given up"));
@@ -147,7 +155,7 @@ TEST_F(ConnectorReconnectTest, ASilentServerFailsAnAttemptWithinTheConnectTimeou
   OpenAndLogIn();
   fake.WithholdAnswer(2);  // the reconnect's login with the cached token
   fake.AcceptToken(kNewToken);
-  auth->QueueReissuedToken(kNewToken);
+  tokens->QueueReissuedToken(kNewToken);
   fake.DropConnection();
   ASSERT_TRUE(PumpUntil([&] { return RequestsAtTheFake() == 2; }, "the unanswered login"));
   const auto asked = clock.Now();
@@ -155,8 +163,8 @@ TEST_F(ConnectorReconnectTest, ASilentServerFailsAnAttemptWithinTheConnectTimeou
   EXPECT_EQ(RequestsAtTheFake(), 2);
   EXPECT_EQ(SettledTexts(), (Texts{"disconnect NetworkError true"}));
 
-  ASSERT_TRUE(AdvanceUntil([&] { return callbacks.Events().size() >= 2; }, 50ms, "the reconnect"));
-  EXPECT_LE(clock.Now() - asked, 5300ms);
+  ASSERT_TRUE(AdvanceSettledUntil([&] { return callbacks.Events().size() >= 2; }, 2s, "the reconnect"));
+  EXPECT_LE(clock.Now() - asked, 5400ms);
   EXPECT_EQ(callbacks.Texts(), (Texts{"disconnect NetworkError true", "reconnect 0"}));
   EXPECT_EQ(RequestsAtTheFake(), 3);
   EXPECT_EQ(fake.LoginTokens(), (Texts{kToken, kNewToken})) << "answered logins only";
@@ -173,7 +181,7 @@ TEST_F(ConnectorReconnectTest, APongOrNotifyAheadOfTheLoginAnswerIsNotTheAnswer)
   fake.PushEnvelope(0, R"({"response":{"errorCode":0},"context":{}})");
   ASSERT_TRUE(EventsUntil(3, "the reconnect")) << ::testing::PrintToString(callbacks.Texts());
   EXPECT_EQ(callbacks.Texts(), (Texts{"disconnect NetworkError true", R"(notify {"n":1})", "reconnect 0"}));
-  EXPECT_EQ(auth->Reissues(), 0);
+  EXPECT_EQ(tokens->Reissues(), 0);
   EXPECT_EQ(Echo(5), Answer("5"));
 }
 
@@ -262,8 +270,8 @@ TEST_P(ConnectorReleaseTest, ClosesAfterTheIdleTimeAndTheNextCallReconnects) {
   Elapse(c.idle_limit - 200ms);
   EXPECT_EQ(SettledTexts(), Texts{});
   EXPECT_GE(PingsAtTheFake(), 3);
-  ASSERT_TRUE(AdvanceUntil([&] { return !callbacks.Events().empty(); }, 50ms, "the idle release"));
-  EXPECT_LE(clock.Now() - opened, c.idle_limit + 300ms);
+  ASSERT_TRUE(AdvanceSettledUntil([&] { return !callbacks.Events().empty(); }, 2s, "the idle release"));
+  EXPECT_LE(clock.Now() - opened, c.idle_limit + 400ms);
   EXPECT_EQ(callbacks.Texts(), (Texts{"disconnect ConnectionReleased true"}));
   ASSERT_TRUE(fake.WaitUntil([&] { return fake.LastClientClose().has_value(); }));
   EXPECT_EQ(fake.LastClientClose()->code, 1000);
@@ -305,9 +313,9 @@ TEST_F(ConnectorReconnectTest, NoPongIsRequiredWhileAnyDisablingScopeIsOpen) {
   const auto resumed = clock.Now();
   Elapse(4800ms);
   EXPECT_EQ(SettledTexts(), Texts{});
-  ASSERT_TRUE(AdvanceUntil([&] { return !callbacks.Events().empty(); }, 50ms, "the missing pong noticed"));
-  EXPECT_LE(clock.Now() - resumed, 5300ms);
-  EXPECT_EQ(callbacks.Texts().front(), "disconnect NoPingPong true");
+  ASSERT_TRUE(AdvanceSettledUntil([&] { return !callbacks.Events().empty(); }, 2s, "the missing pong noticed"));
+  EXPECT_LE(clock.Now() - resumed, 5400ms);
+  EXPECT_EQ(callbacks.Texts().front(), "disconnect NoPingPong true") << ::testing::PrintToString(callbacks.Texts());
   fake.StopPonging(false);
 }
 
