@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/core/common/nim_assembly.h"
+#include "platform/core/statics.h"
 
 namespace bc::backend {
 namespace {
@@ -41,11 +42,20 @@ TEST(ServerRpcFinder, FindsTheFirstServerImplementationInModuleOrder) {
   EXPECT_EQ(ServerRpcFinder().Find<IFooRpc>()->type, std::type_index(typeid(FooRpcService)));
 }
 
+// Registrations stay for the process, so this test lists a module of its own.
 TEST(ServerRpcFinder, OnlyASenderGivesNone) {
-  NimAssembly::RegisterModule("game_services");
+  NimAssembly::RegisterModule("sender_only_services");
   NimAssembly::Initialize();
-  RpcTypeRegistry::Register(DescribeRpcType<FooRpcSender, IFooRpc>("game_services", "FooRpcSender", true));
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcSender, IFooRpc>("sender_only_services", "FooRpcSender", true));
   EXPECT_EQ(FoundName("IFooRpc"), std::nullopt);
+}
+
+TEST(ServerRpcFinder, TypesRegisteredAtStartUpSurviveAReset) {
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcService, IFooRpc>("start_up_services", "StartUpFooService"));
+  core::ResetAllStatics();
+  NimAssembly::RegisterModule("start_up_services");
+  NimAssembly::Initialize();
+  EXPECT_EQ(FoundName("IFooRpc"), "StartUpFooService");
 }
 
 }  // namespace
