@@ -46,8 +46,23 @@ std::string ReasonPhrase(int status) {
   return std::string(boost::beast::http::obsolete_reason(code));
 }
 
+// Statuses whose usual one-word name is not their reason phrase without blanks.
+struct RenamedStatus {
+  int status;
+  std::string_view name;
+};
+constexpr RenamedStatus kRenamedStatuses[] = {
+    {413, "RequestEntityTooLarge"},
+    {414, "RequestUriTooLong"},
+    {416, "RequestedRangeNotSatisfiable"},
+    {505, "HttpVersionNotSupported"},
+};
+
 // The status as one word ("NotFound"), or its number when it has no name.
 std::string StatusName(int status) {
+  for (const auto& renamed : kRenamedStatuses) {
+    if (renamed.status == status) return std::string(renamed.name);
+  }
   auto name = ReasonPhrase(status);
   if (name.empty()) return std::to_string(status);
   std::erase(name, ' ');

@@ -88,6 +88,12 @@ TEST_F(KakaoZatValidatorTest, TrueOnlyWhenTheApiAnswers200) {
       {200, true, {}},
       {401, false, {"Failed to recv response message [statusCode:Unauthorized]"}},
       {500, false, {"Failed to recv response message [statusCode:InternalServerError]"}},
+      {429, false, {"Failed to recv response message [statusCode:TooManyRequests]"}},
+      // Their usual names are not the reason phrase without blanks.
+      {413, false, {"Failed to recv response message [statusCode:RequestEntityTooLarge]"}},
+      {414, false, {"Failed to recv response message [statusCode:RequestUriTooLong]"}},
+      {416, false, {"Failed to recv response message [statusCode:RequestedRangeNotSatisfiable]"}},
+      {505, false, {"Failed to recv response message [statusCode:HttpVersionNotSupported]"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
