@@ -1,6 +1,7 @@
 #include "backend/core/server/http_client_statics.h"
 
 #include <boost/beast/http/status.hpp>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -70,6 +71,14 @@ std::string StatusName(int status) {
   return name;
 }
 
+// A body is logged as text even when it is not UTF-8: each ill-formed
+// sequence becomes U+FFFD, so dumping the log parameters cannot throw.
+std::string LenientText(const std::string& body) {
+  std::string text;
+  icu::UnicodeString::fromUTF8(body).toUTF8String(text);
+  return text;
+}
+
 async::Task<net::HttpResponse> Exchange(net::HttpRequest request) {
   async::TaskCompletionSource<net::HttpResponse> done;
   auto on_done = [done](net::HttpResponse response) { done.TrySetResult(std::move(response)); };
@@ -128,7 +137,7 @@ core::Json HttpClientStatics::GetHttpLogParam(const net::HttpRequest& request, c
   core::Json logged_response = core::Json::object();
   logged_response["HttpStatusCode"] = response.status;
   logged_response["ReasonPhrase"] = ReasonPhrase(response.status);
-  logged_response["Content"] = response.body;
+  logged_response["Content"] = LenientText(response.body);
   core::Json param = core::Json::object();
   param["request"] = std::move(logged_request);
   param["response"] = std::move(logged_response);

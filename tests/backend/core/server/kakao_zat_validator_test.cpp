@@ -177,5 +177,14 @@ TEST(HttpClientStatics, LogParametersHideCredentialHeaders) {
             R"("response":{"HttpStatusCode":404,"ReasonPhrase":"Not Found","Content":"missing"}})");
 }
 
+TEST(HttpClientStatics, AResponseBodyThatIsNotUtf8IsLoggedWithReplacements) {
+  net::HttpResponse response;
+  response.status = 502;
+  response.body = "bad \xC3\x28 and cut \xE2\x82";
+  const auto param = HttpClientStatics::GetHttpLogParam(net::HttpRequest{}, response);
+  EXPECT_EQ(param["response"]["Content"], "bad \uFFFD( and cut \uFFFD");
+  EXPECT_NO_THROW((void)param.dump());
+}
+
 }  // namespace
 }  // namespace bc::backend
