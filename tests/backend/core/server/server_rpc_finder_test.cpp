@@ -18,6 +18,11 @@ struct FooRpcSender : IFooRpc {};
 struct FooRpcService : IFooRpc {};
 struct FooAndBarService : IFooRpc, IBarRpc {};
 
+template <typename T, typename I>
+concept Describable = requires { DescribeRpcType<T, I>(std::string(), std::string()); };
+static_assert(Describable<FooRpcService, IFooRpc>);
+static_assert(!Describable<FooRpcService, IBarRpc>, "a class is described only with contracts it implements");
+
 std::optional<std::string> FoundName(std::string_view interface_name) {
   auto found = ServerRpcFinder().Find(interface_name);
   return found ? std::optional(found->name) : std::nullopt;
