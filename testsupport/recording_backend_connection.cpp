@@ -30,6 +30,10 @@ async::Task<backend::AccountResult> RecordingBackendConnection::RequestLogin(bac
   co_return login_result;
 }
 
+RecordingBackendConnection::~RecordingBackendConnection() {
+  if (destroyed != nullptr) *destroyed = true;
+}
+
 void RecordingBackendConnection::CheckPingPong(bool enable) { ping_pong_checks.push_back(enable); }
 
 void RecordingBackendConnection::SetDelay_Test(backend::ConnectionLoopDelays new_delays) { delays = new_delays; }

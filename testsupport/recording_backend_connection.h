@@ -14,6 +14,8 @@ namespace bc::testsupport {
 // Success), calls with `reply`, logins with `login_result`.
 class RecordingBackendConnection final : public backend::IBackendConnection {
  public:
+  ~RecordingBackendConnection() override;
+
   async::Task<std::optional<std::string>> RequestJsonAsync(backend::RpcMethodInformation info,
                                                            std::string request_json) override;
   async::Task<backend::NimbrelErrorCode> InitializeAsync(std::shared_ptr<backend::ILogger> base_logger,
@@ -34,6 +36,7 @@ class RecordingBackendConnection final : public backend::IBackendConnection {
   std::vector<bool> ping_pong_checks;
   std::vector<bool> release_settings;
   std::optional<backend::ConnectionLoopDelays> delays;
+  bool* destroyed = nullptr;  // set when the connection is destroyed, to test who keeps it
 };
 
 }  // namespace bc::testsupport

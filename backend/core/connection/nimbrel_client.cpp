@@ -9,12 +9,24 @@ NimbrelClient::NimbrelClient(std::unique_ptr<IBackendConnection> connection) : c
   if (!connection_) throw std::invalid_argument("NimbrelClient needs a connection");
 }
 
-NimbrelClient::DisablePingPongScopeInstance::DisablePingPongScopeInstance(IBackendConnection& connection)
-    : connection_(connection) {
-  connection_.CheckPingPong(false);
+NimbrelClient::DisablePingPongScopeInstance::DisablePingPongScopeInstance(
+    std::shared_ptr<IBackendConnection> connection)
+    : connection_(std::move(connection)) {
+  connection_->CheckPingPong(false);
 }
 
-NimbrelClient::DisablePingPongScopeInstance::~DisablePingPongScopeInstance() { connection_.CheckPingPong(true); }
+NimbrelClient::DisablePingPongScopeInstance::~DisablePingPongScopeInstance() { connection_->CheckPingPong(true); }
+
+std::shared_ptr<IRpcMarker> NimbrelClient::SharingTheConnection(std::shared_ptr<IRpcMarker> sender) const {
+  if (!sender) return nullptr;
+  struct Owner {
+    std::shared_ptr<IBackendConnection> connection;
+    std::shared_ptr<IRpcMarker> sender;
+  };
+  auto owner = std::make_shared<Owner>(Owner{connection_, std::move(sender)});
+  IRpcMarker* const raw = owner->sender.get();
+  return std::shared_ptr<IRpcMarker>(std::move(owner), raw);
+}
 
 async::Task<NimbrelErrorCode> NimbrelClient::InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option) {
   return connection_->InitializeAsync(std::move(base_logger), std::move(option));
@@ -27,7 +39,7 @@ async::Task<AccountResult> NimbrelClient::LoginAsync(AccountContext context) {
 }
 
 std::unique_ptr<NimbrelClient::DisablePingPongScopeInstance> NimbrelClient::DisablePingPongScope() {
-  return std::make_unique<DisablePingPongScopeInstance>(*connection_);
+  return std::make_unique<DisablePingPongScopeInstance>(connection_);
 }
 
 void NimbrelClient::SetDelay_Test(ConnectionLoopDelays delays) { connection_->SetDelay_Test(delays); }

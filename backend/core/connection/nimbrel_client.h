@@ -12,7 +12,8 @@ namespace bc::backend {
 
 // The game's backend client: one connection, and one sender per contract
 // built over it. Everything but Get forwards to the connection. Used from the
-// main thread.
+// main thread. The senders and ping-pong scopes it hands out share the
+// connection, so they stay usable when they outlive the client.
 class NimbrelClient {
  public:
   explicit NimbrelClient(std::unique_ptr<IBackendConnection> connection);
@@ -20,13 +21,13 @@ class NimbrelClient {
   // Keeps the liveness check off for its lifetime; scopes nest.
   class DisablePingPongScopeInstance {
    public:
-    explicit DisablePingPongScopeInstance(IBackendConnection& connection);
+    explicit DisablePingPongScopeInstance(std::shared_ptr<IBackendConnection> connection);
     ~DisablePingPongScopeInstance();
     DisablePingPongScopeInstance(const DisablePingPongScopeInstance&) = delete;
     DisablePingPongScopeInstance& operator=(const DisablePingPongScopeInstance&) = delete;
 
    private:
-    IBackendConnection& connection_;
+    std::shared_ptr<IBackendConnection> connection_;
   };
 
   async::Task<NimbrelErrorCode> InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option);
@@ -40,8 +41,8 @@ class NimbrelClient {
     const std::type_index key(typeid(I));
     auto found = senders_.find(key);
     if (found == senders_.end()) {
-      std::shared_ptr<IRpcMarker> sender = RpcInstanceResolver<I, RpcSenderFinder>::Create(*connection_);
-      found = senders_.emplace(key, std::move(sender)).first;
+      found = senders_.emplace(key, SharingTheConnection(RpcInstanceResolver<I, RpcSenderFinder>::Create(*connection_)))
+                  .first;
     }
     return std::dynamic_pointer_cast<I>(found->second);
   }
@@ -52,8 +53,11 @@ class NimbrelClient {
   void ReleaseConnection(bool enable);
 
  private:
+  // `sender`, owning a share of the connection it was built over; none stays none.
+  std::shared_ptr<IRpcMarker> SharingTheConnection(std::shared_ptr<IRpcMarker> sender) const;
+
+  std::shared_ptr<IBackendConnection> connection_;
   std::map<std::type_index, std::shared_ptr<IRpcMarker>> senders_;
-  std::unique_ptr<IBackendConnection> connection_;
 };
 
 }  // namespace bc::backend

@@ -1,5 +1,6 @@
 #include "backend/core/protocol/rpc_sender_registry.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -13,24 +14,27 @@ RpcSenderRegistry& RpcSenderRegistry::Instance() {
 }
 
 void RpcSenderRegistry::Register(std::string_view interface_name, std::string_view class_name,
-                                 RpcSenderClass::Constructor constructor) {
+                                 std::type_index signature, RpcSenderClass::Constructor constructor) {
   std::lock_guard lock(mutex_);
   auto found = classes_.find(interface_name);
   if (found == classes_.end()) {
-    found = classes_.emplace(std::string(interface_name), RpcSenderClass{std::string(class_name), {}}).first;
-  } else if (found->second.name != class_name) {
+    found = classes_.emplace(std::string(interface_name), Entry{RpcSenderClass{std::string(class_name), {}}, {}}).first;
+  } else if (found->second.sender.name != class_name) {
     std::string message = "two sender classes for ";
-    message.append(interface_name).append(": ").append(found->second.name).append(" and ").append(class_name);
+    message.append(interface_name).append(": ").append(found->second.sender.name).append(" and ").append(class_name);
     throw std::logic_error(message);
   }
-  found->second.constructors.push_back(std::move(constructor));
+  auto& entry = found->second;
+  if (std::find(entry.signatures.begin(), entry.signatures.end(), signature) != entry.signatures.end()) return;
+  entry.signatures.push_back(signature);
+  entry.sender.constructors.push_back(std::move(constructor));
 }
 
 std::optional<RpcSenderClass> RpcSenderRegistry::Find(std::string_view interface_name) const {
   std::lock_guard lock(mutex_);
   const auto found = classes_.find(interface_name);
   if (found == classes_.end()) return std::nullopt;
-  return found->second;
+  return found->second.sender;
 }
 
 }  // namespace bc::backend

@@ -1,6 +1,7 @@
 #include "backend/core/server/http_client_statics.h"
 
 #include <boost/beast/http/status.hpp>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -46,13 +47,36 @@ std::string ReasonPhrase(int status) {
   return std::string(boost::beast::http::obsolete_reason(code));
 }
 
+// Statuses whose usual one-word name is not their reason phrase without blanks.
+struct RenamedStatus {
+  int status;
+  std::string_view name;
+};
+constexpr RenamedStatus kRenamedStatuses[] = {
+    {413, "RequestEntityTooLarge"},
+    {414, "RequestUriTooLong"},
+    {416, "RequestedRangeNotSatisfiable"},
+    {505, "HttpVersionNotSupported"},
+};
+
 // The status as one word ("NotFound"), or its number when it has no name.
 std::string StatusName(int status) {
+  for (const auto& renamed : kRenamedStatuses) {
+    if (renamed.status == status) return std::string(renamed.name);
+  }
   auto name = ReasonPhrase(status);
   if (name.empty()) return std::to_string(status);
   std::erase(name, ' ');
   std::erase(name, '-');
   return name;
+}
+
+// A body is logged as text even when it is not UTF-8: each ill-formed
+// sequence becomes U+FFFD, so dumping the log parameters cannot throw.
+std::string LenientText(const std::string& body) {
+  std::string text;
+  icu::UnicodeString::fromUTF8(body).toUTF8String(text);
+  return text;
 }
 
 async::Task<net::HttpResponse> Exchange(net::HttpRequest request) {
@@ -113,7 +137,7 @@ core::Json HttpClientStatics::GetHttpLogParam(const net::HttpRequest& request, c
   core::Json logged_response = core::Json::object();
   logged_response["HttpStatusCode"] = response.status;
   logged_response["ReasonPhrase"] = ReasonPhrase(response.status);
-  logged_response["Content"] = response.body;
+  logged_response["Content"] = LenientText(response.body);
   core::Json param = core::Json::object();
   param["request"] = std::move(logged_request);
   param["response"] = std::move(logged_response);

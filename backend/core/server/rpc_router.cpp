@@ -26,11 +26,13 @@ struct Shared {
   std::exception_ptr build_error;
 };
 
+// The suppliers are registered at start-up and describe the program, so a
+// reset keeps them; only the table built from them (and its failure) is
+// dropped, to be built again from the modules then current.
 Shared& GetShared() {
   static Shared shared;
   static core::StaticReset reset{"backend.RpcRouter", [] {
                                    std::lock_guard lock(shared.mutex);
-                                   shared.suppliers.clear();
                                    shared.table.reset();
                                    shared.build_error = nullptr;
                                  }};

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "backend/core/common/nim_assembly.h"
-#include "platform/core/statics.h"
 
 namespace bc::backend {
 namespace {
@@ -14,12 +13,10 @@ struct Shared {
   std::vector<RpcTypeInfo> types;
 };
 
+// Filled at start-up by the registrations and never reset: it describes the
+// program, not a client's state.
 Shared& GetShared() {
   static Shared shared;
-  static core::StaticReset reset{"backend.RpcTypeRegistry", [] {
-                                   std::lock_guard lock(shared.mutex);
-                                   shared.types.clear();
-                                 }};
   return shared;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -30,8 +31,10 @@ class RpcTypeRegistry {
   static std::vector<RpcTypeInfo> ContentsTypes();
 };
 
-// Describes class T implementing the contracts Is.
+// Describes class T implementing the contracts Is; naming a contract T does
+// not derive from is refused when compiling.
 template <typename T, RpcContract... Is>
+  requires(std::derived_from<T, Is> && ...)
 RpcTypeInfo DescribeRpcType(std::string module, std::string name, bool is_sender = false) {
   return RpcTypeInfo{std::move(module), std::move(name), std::type_index(typeid(T)),
                      {std::string(RpcInterfaceName<Is>())...}, false, is_sender};

@@ -50,6 +50,25 @@ TEST(NimbrelClient, GetBuildsOneSenderPerClientOverItsOwnConnection) {
   EXPECT_EQ(std::dynamic_pointer_cast<FacadeFooRpcSender>(other)->requester, second.connection);
 }
 
+TEST(NimbrelClient, SendersAndScopesKeepTheConnectionAfterTheClientIsGone) {
+  bool destroyed = false;
+  auto owned = std::make_unique<testsupport::RecordingBackendConnection>();
+  owned->destroyed = &destroyed;
+  testsupport::RecordingBackendConnection* const connection = owned.get();
+  auto client = std::make_unique<NimbrelClient>(std::move(owned));
+  auto sender = client->Get<IFacadeFooRpc>();
+  auto scope = client->DisablePingPongScope();
+  client.reset();
+  ASSERT_FALSE(destroyed) << "the sender and the scope still use the connection";
+
+  EXPECT_EQ(std::dynamic_pointer_cast<FacadeFooRpcSender>(sender)->requester, connection);
+  scope.reset();
+  EXPECT_EQ(connection->ping_pong_checks, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(destroyed);
+  sender.reset();
+  EXPECT_TRUE(destroyed) << "the last holder lets the connection go";
+}
+
 TEST(NimbrelClient, AMissingSenderIsReportedOnceAndLaterGetsAreSilent) {
   const testsupport::RecordingRootLogger log;
   const std::string not_found = "not found rpc class. interface! IFacadeUnsentRpc, finder:RpcSenderFinder";

@@ -19,13 +19,39 @@ struct IResolverTwoWayRpc : IRpcMarker {
 
 struct TwoWayRpcSender final : IResolverTwoWayRpc {
   explicit TwoWayRpcSender(IMessageRequester& /*requester*/) {}
+  TwoWayRpcSender(IMessageRequester& /*requester*/, int /*retries*/) {}
 };
 
-// The same class registered with two ways to build it cannot be built.
-const RpcSenderRegistration<IResolverTwoWayRpc, TwoWayRpcSender> first_way{"TwoWayRpcSender"};
-const RpcSenderRegistration<IResolverTwoWayRpc, TwoWayRpcSender> second_way{"TwoWayRpcSender"};
+struct IResolverTwiceRpc : IRpcMarker {
+  static constexpr std::string_view InterfaceName = "IResolverTwiceRpc";
+};
+
+struct TwiceRegisteredRpcSender final : IResolverTwiceRpc {
+  explicit TwiceRegisteredRpcSender(IMessageRequester& /*requester*/) {}
+};
+
+// As if one registration were compiled into two files.
+const RpcSenderRegistration<IResolverTwiceRpc, TwiceRegisteredRpcSender> first_copy{"TwiceRegisteredRpcSender"};
+const RpcSenderRegistration<IResolverTwiceRpc, TwiceRegisteredRpcSender> second_copy{"TwiceRegisteredRpcSender"};
+
+TEST(RpcInstanceResolver, ARegistrationSeenTwiceIsStillOneConstructor) {
+  const testsupport::RecordingRootLogger log;
+  testsupport::RecordingBackendConnection connection;
+  EXPECT_NE((RpcInstanceResolver<IResolverTwiceRpc, RpcSenderFinder>::Create(connection)), nullptr);
+  EXPECT_EQ(log.Messages(), std::vector<std::string>{});
+}
 
 TEST(RpcInstanceResolver, ASenderWithSeveralConstructorsIsRefusedOnEveryCreate) {
+  // The class registers two different ways to build it.
+  auto& registry = RpcSenderRegistry::Instance();
+  registry.Register("IResolverTwoWayRpc", "TwoWayRpcSender", typeid(TwoWayRpcSender(IMessageRequester&)),
+                    [](IMessageRequester& requester) -> std::shared_ptr<IRpcMarker> {
+                      return std::make_shared<TwoWayRpcSender>(requester);
+                    });
+  registry.Register("IResolverTwoWayRpc", "TwoWayRpcSender", typeid(TwoWayRpcSender(IMessageRequester&, int)),
+                    [](IMessageRequester& requester) -> std::shared_ptr<IRpcMarker> {
+                      return std::make_shared<TwoWayRpcSender>(requester, 3);
+                    });
   const testsupport::RecordingRootLogger log;
   testsupport::RecordingBackendConnection connection;
   using Resolver = RpcInstanceResolver<IResolverTwoWayRpc, RpcSenderFinder>;
@@ -39,8 +65,9 @@ TEST(RpcInstanceResolver, ASenderWithSeveralConstructorsIsRefusedOnEveryCreate) 
 TEST(RpcSenderRegistry, ASecondClassForOneInterfaceIsRefused) {
   auto& registry = RpcSenderRegistry::Instance();
   const auto build = [](IMessageRequester&) -> std::shared_ptr<IRpcMarker> { return nullptr; };
-  registry.Register("IResolverTakenRpc", "TakenRpcSender", build);
-  EXPECT_THROW(registry.Register("IResolverTakenRpc", "OtherRpcSender", build), std::logic_error);
+  const std::type_index signature = typeid(void(IMessageRequester&));
+  registry.Register("IResolverTakenRpc", "TakenRpcSender", signature, build);
+  EXPECT_THROW(registry.Register("IResolverTakenRpc", "OtherRpcSender", signature, build), std::logic_error);
   const auto found = registry.Find("IResolverTakenRpc");
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->name, "TakenRpcSender");

@@ -88,6 +88,12 @@ TEST_F(KakaoZatValidatorTest, TrueOnlyWhenTheApiAnswers200) {
       {200, true, {}},
       {401, false, {"Failed to recv response message [statusCode:Unauthorized]"}},
       {500, false, {"Failed to recv response message [statusCode:InternalServerError]"}},
+      {429, false, {"Failed to recv response message [statusCode:TooManyRequests]"}},
+      // Their usual names are not the reason phrase without blanks.
+      {413, false, {"Failed to recv response message [statusCode:RequestEntityTooLarge]"}},
+      {414, false, {"Failed to recv response message [statusCode:RequestUriTooLong]"}},
+      {416, false, {"Failed to recv response message [statusCode:RequestedRangeNotSatisfiable]"}},
+      {505, false, {"Failed to recv response message [statusCode:HttpVersionNotSupported]"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
@@ -169,6 +175,15 @@ TEST(HttpClientStatics, LogParametersHideCredentialHeaders) {
             R"("Headers":{"appId":"app-9","appSecret":"[redacted]","authorization":"[redacted]"},)"
             R"("ContentType":"application/json"},)"
             R"("response":{"HttpStatusCode":404,"ReasonPhrase":"Not Found","Content":"missing"}})");
+}
+
+TEST(HttpClientStatics, AResponseBodyThatIsNotUtf8IsLoggedWithReplacements) {
+  net::HttpResponse response;
+  response.status = 502;
+  response.body = "bad \xC3\x28 and cut \xE2\x82";
+  const auto param = HttpClientStatics::GetHttpLogParam(net::HttpRequest{}, response);
+  EXPECT_EQ(param["response"]["Content"], "bad \uFFFD( and cut \uFFFD");
+  EXPECT_NO_THROW((void)param.dump());
 }
 
 }  // namespace

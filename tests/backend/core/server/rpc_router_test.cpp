@@ -45,8 +45,8 @@ std::string NotFoundMessage(const RpcMethodInformation& route) {
 }
 
 TEST(RpcRouter, RoutesACallToItsHandler) {
-  InitializeModules({"game_services"});
-  RpcRouteSuppliers::Register("game_services", "FooRoutes", [] { return std::vector{DoublingRoute()}; });
+  InitializeModules({"routed_services"});
+  RpcRouteSuppliers::Register("routed_services", "RoutedFooRoutes", [] { return std::vector{DoublingRoute()}; });
   FooService service;
   auto answer = RpcRouter::Route<FooService, FooRequest, FooResponse>(service, FooRequest{21}, kFooRoute);
   ASSERT_TRUE(answer.IsCompletedSuccessfully());
@@ -55,8 +55,8 @@ TEST(RpcRouter, RoutesACallToItsHandler) {
 }
 
 TEST(RpcRouter, AMissingRouteOrAnotherShapeIsNotFound) {
-  InitializeModules({"game_services", "empty_services"});
-  RpcRouteSuppliers::Register("game_services", "FooRoutes", [] {
+  InitializeModules({"shaped_services", "empty_services"});
+  RpcRouteSuppliers::Register("shaped_services", "ShapedFooRoutes", [] {
     // A handler of the right shape that gives no operation.
     auto no_task = MakeRpcRoute<FooService, OtherRequest, FooResponse>(
         "INoTaskRpc/GetResponse", [](FooService&, const OtherRequest&) { return async::Task<FooResponse>{}; });
@@ -73,9 +73,26 @@ TEST(RpcRouter, AMissingRouteOrAnotherShapeIsNotFound) {
 }
 
 TEST(RpcRouter, OnlySuppliersOfContentsModulesCount) {
-  InitializeModules({"game_services"});
-  RpcRouteSuppliers::Register("unlisted_module", "FooRoutes", [] { return std::vector{DoublingRoute()}; });
+  InitializeModules({"listed_services"});
+  RpcRouteSuppliers::Register("unlisted_module", "UnlistedFooRoutes", [] { return std::vector{DoublingRoute()}; });
   EXPECT_EQ((RpcRouter::LambdaCaller<FooService, FooRequest, FooResponse>::Get(kFooRoute)), nullptr);
+}
+
+// Suppliers registered at start-up stay; a reset drops only the built table,
+// which the next use builds again from the modules then listed.
+TEST(RpcRouter, AResetKeepsTheSuppliersAndRebuildsTheTable) {
+  RpcRouteSuppliers::Register("kept_services", "KeptFooRoutes", [] { return std::vector{DoublingRoute()}; });
+  InitializeModules({"kept_services"});
+  ASSERT_NE((RpcRouter::LambdaCaller<FooService, FooRequest, FooResponse>::Get(kFooRoute)), nullptr);
+
+  core::ResetAllStatics();
+  InitializeModules({"other_services"});
+  EXPECT_EQ((RpcRouter::LambdaCaller<FooService, FooRequest, FooResponse>::Get(kFooRoute)), nullptr)
+      << "the table of the old modules was dropped";
+
+  core::ResetAllStatics();
+  InitializeModules({"kept_services"});
+  EXPECT_NE((RpcRouter::LambdaCaller<FooService, FooRequest, FooResponse>::Get(kFooRoute)), nullptr);
 }
 
 // A table that cannot be built fails the first use and every later one.
@@ -95,13 +112,17 @@ TEST(RpcRouter, ABrokenTableFailsEveryUse) {
       {"pair without handler", true, {{RpcRoute{"IFooRpc/GetResponse", nullptr}}},
        "route supplier supplier0 gave no handler for IFooRpc/GetResponse"},
   };
-  for (const auto& c : cases) {
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const auto& c = cases[n];
     SCOPED_TRACE(c.name);
+    // Suppliers stay registered, so each case lists a module of its own.
+    std::string module = "broken_services";
+    module.append(std::to_string(n));
     core::ResetAllStatics();
-    NimAssembly::RegisterModule("game_services");
+    NimAssembly::RegisterModule(module);
     if (c.initialize) NimAssembly::Initialize();
     for (std::size_t i = 0; i < c.suppliers.size(); ++i) {
-      RpcRouteSuppliers::Register("game_services", "supplier" + std::to_string(i),
+      RpcRouteSuppliers::Register(module, "supplier" + std::to_string(i),
                                   [routes = c.suppliers[i]] { return routes; });
     }
     for (int use = 0; use < 2; ++use) {

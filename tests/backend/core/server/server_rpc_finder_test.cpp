@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/core/common/nim_assembly.h"
+#include "platform/core/statics.h"
 
 namespace bc::backend {
 namespace {
@@ -16,6 +17,11 @@ struct IBarRpc : IRpcMarker {
 struct FooRpcSender : IFooRpc {};
 struct FooRpcService : IFooRpc {};
 struct FooAndBarService : IFooRpc, IBarRpc {};
+
+template <typename T, typename I>
+concept Describable = requires { DescribeRpcType<T, I>(std::string(), std::string()); };
+static_assert(Describable<FooRpcService, IFooRpc>);
+static_assert(!Describable<FooRpcService, IBarRpc>, "a class is described only with contracts it implements");
 
 std::optional<std::string> FoundName(std::string_view interface_name) {
   auto found = ServerRpcFinder().Find(interface_name);
@@ -41,11 +47,20 @@ TEST(ServerRpcFinder, FindsTheFirstServerImplementationInModuleOrder) {
   EXPECT_EQ(ServerRpcFinder().Find<IFooRpc>()->type, std::type_index(typeid(FooRpcService)));
 }
 
+// Registrations stay for the process, so this test lists a module of its own.
 TEST(ServerRpcFinder, OnlyASenderGivesNone) {
-  NimAssembly::RegisterModule("game_services");
+  NimAssembly::RegisterModule("sender_only_services");
   NimAssembly::Initialize();
-  RpcTypeRegistry::Register(DescribeRpcType<FooRpcSender, IFooRpc>("game_services", "FooRpcSender", true));
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcSender, IFooRpc>("sender_only_services", "FooRpcSender", true));
   EXPECT_EQ(FoundName("IFooRpc"), std::nullopt);
+}
+
+TEST(ServerRpcFinder, TypesRegisteredAtStartUpSurviveAReset) {
+  RpcTypeRegistry::Register(DescribeRpcType<FooRpcService, IFooRpc>("start_up_services", "StartUpFooService"));
+  core::ResetAllStatics();
+  NimAssembly::RegisterModule("start_up_services");
+  NimAssembly::Initialize();
+  EXPECT_EQ(FoundName("IFooRpc"), "StartUpFooService");
 }
 
 }  // namespace
