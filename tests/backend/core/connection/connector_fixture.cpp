@@ -87,6 +87,12 @@ void ConnectorFixture::ReplaceConnector() {
   connector = std::make_unique<Connector>(tokens, clock);
 }
 
+std::unique_ptr<NimbrelClient::DisablePingPongScopeInstance> ConnectorFixture::DisablePingPong() const {
+  // Shares nothing: the fixture outlives every scope a test opens.
+  std::shared_ptr<IBackendConnection> unowned(std::shared_ptr<void>{}, connector.get());
+  return std::make_unique<NimbrelClient::DisablePingPongScopeInstance>(std::move(unowned));
+}
+
 LoginOption ConnectorFixture::MakeOption(TimeoutOption connect, TimeoutOption release, std::int32_t threshold) const {
   LoginOption option;
   option.host = fake.Host();

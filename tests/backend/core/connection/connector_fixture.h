@@ -15,6 +15,7 @@
 #include "backend/core/connection/connector.h"
 #include "backend/core/connection/login_option.h"
 #include "backend/core/connection/nimbrel_callback.h"
+#include "backend/core/connection/nimbrel_client.h"
 #include "platform/async/manual_clock.h"
 #include "testsupport/fake_backend_server.h"
 #include "testsupport/main_thread_pump.h"
@@ -114,6 +115,8 @@ class ConnectorFixture : public ::testing::Test {
   RecordingCallbacks callbacks;
   // Closes the connector and puts a fresh one in its place.
   void ReplaceConnector();
+  // The facade's liveness-check scope over `connector`, which stays owned here.
+  std::unique_ptr<NimbrelClient::DisablePingPongScopeInstance> DisablePingPong() const;
 
   std::unique_ptr<Connector> connector;  // last: goes first; a test may move it out
 };

@@ -123,7 +123,7 @@ TEST_F(ConnectorLocalCodesTest, ACallLeftQueuedByAnEndedConnectionIsAbortedWhenA
   // An idle release with no retries ends the connection; a call made after it
   // stays queued with nobody to send it.
   OpenAndLogIn(MakeOption({1, 5}, {0, 5}));
-  const NimbrelClient::DisablePingPongScopeInstance no_liveness_check(*connector);
+  const auto no_liveness_check = DisablePingPong();
   ASSERT_TRUE(AdvanceUntil([&] { return !callbacks.Events().empty(); }, 50ms, "the idle release"));
   const auto leftover = Call(kEchoRoute, "1");
 

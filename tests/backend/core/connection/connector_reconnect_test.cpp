@@ -266,7 +266,7 @@ TEST_P(ConnectorReleaseTest, ClosesAfterTheIdleTimeAndTheNextCallReconnects) {
     ASSERT_EQ(Await(InitAsync(option), "InitializeAsync"), NimbrelErrorCode::Success);
   }
   // Pongs are not the point here; pings still go out and must not count as use.
-  NimbrelClient::DisablePingPongScopeInstance no_liveness_check(*connector);
+  const auto no_liveness_check = DisablePingPong();
   Elapse(c.idle_limit - 200ms);
   EXPECT_EQ(SettledTexts(), Texts{});
   EXPECT_GE(PingsAtTheFake(), 3);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(IdleClock, ConnectorReleaseTest,
 
 TEST_F(ConnectorReconnectTest, ReleaseWithoutRetriesEndsTheConnectionAndLaterCallsTimeOut) {
   OpenAndLogIn(MakeOption({1, 5}, {0, 5}));
-  NimbrelClient::DisablePingPongScopeInstance no_liveness_check(*connector);
+  const auto no_liveness_check = DisablePingPong();
   ASSERT_TRUE(AdvanceUntil([&] { return !callbacks.Events().empty(); }, 50ms, "the idle release"));
   EXPECT_EQ(SettledTexts(), (Texts{"disconnect ConnectionReleased false"}));
   const auto later = Call(kEchoRoute, "5");
@@ -301,8 +301,8 @@ TEST_F(ConnectorReconnectTest, ReleaseWithoutRetriesEndsTheConnectionAndLaterCal
 TEST_F(ConnectorReconnectTest, NoPongIsRequiredWhileAnyDisablingScopeIsOpen) {
   OpenAndLogIn();
   fake.StopPonging(true);
-  auto first = std::make_unique<NimbrelClient::DisablePingPongScopeInstance>(*connector);
-  auto second = std::make_unique<NimbrelClient::DisablePingPongScopeInstance>(*connector);
+  auto first = DisablePingPong();
+  auto second = DisablePingPong();
   first.reset();
   Elapse(20s, 100ms);
   EXPECT_EQ(SettledTexts(), Texts{});
