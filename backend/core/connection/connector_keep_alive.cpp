@@ -58,7 +58,8 @@ async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<R
   }
   auto closing = self->CloseSocketQuietlyAsync();
   co_await closing;
-  self->CloseHandler(NimWebSocketCloseDescription::ConnectionReleased);
+  self->CloseHandler(NimWebSocketCloseDescription::ConnectionReleased,
+                     self->WillReconnect(NimWebSocketCloseDescription::ConnectionReleased));
   async::Task<void> receive;
   {
     std::lock_guard lock(self->loops_mutex);

@@ -97,7 +97,8 @@ async::Task<bool> Connector::State::OnCloseFrameAsync(ResponseQueue& queue, cons
   self->Cancel(Lifetime::PassiveClose);
   self->Cancel(Lifetime::WebSocket);
   queue.FailAll(ErrorText(NimbrelErrorCode::OperationAborted));
-  self->CloseHandler(*reason);
+  // Whatever the reason says, nothing follows a final close.
+  self->CloseHandler(*reason, false);
   co_return false;
 }
 

@@ -16,7 +16,7 @@ async::Task<bool> Connector::State::TryReconnectAsync(NimWebSocketCloseDescripti
   const bool claimed = self->ClaimCounter();
   if (cancel_socket) self->Cancel(Lifetime::WebSocket);
   if (!claimed) co_return !self->IsCancelled(Lifetime::Release) && self->reconnect_counter.load() > 0;
-  self->CloseHandler(reason);
+  self->CloseHandler(reason, self->WillReconnect(reason));
   // Until the other loop parks (or has ended, or the client closes).
   while (self->reconnect_counter.load() != 2 && !self->IsCancelled(Lifetime::ActiveClose)) {
     auto moved = self->counter_moved.Next();
@@ -128,11 +128,11 @@ bool Connector::State::WillReconnect(NimWebSocketCloseDescription reason) const 
   }
 }
 
-void Connector::State::CloseHandler(NimWebSocketCloseDescription reason) {
+void Connector::State::CloseHandler(NimWebSocketCloseDescription reason, bool will_reconnect) {
   FlushCalls(NimbrelErrorCode::OperationAborted);
   // The client ended the connection itself: nothing to tell.
   if (IsCancelled(Lifetime::ActiveClose) && !IsCancelled(Lifetime::PassiveClose)) return;
-  Events().RaiseDisconnect(reason, WillReconnect(reason));
+  Events().RaiseDisconnect(reason, will_reconnect);
 }
 
 void Connector::State::ReconnectHandler(NimbrelErrorCode code) {

@@ -152,7 +152,7 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   async::Task<void> WaitIfReconnectingAsync();
   async::Task<bool> ReconnectAsync(TimeoutOption option);
   async::Task<bool> ConnectToServerAsync(std::int32_t timeout_sec, std::string id_token);
-  void CloseHandler(NimWebSocketCloseDescription reason);
+  void CloseHandler(NimWebSocketCloseDescription reason, bool will_reconnect);
   void ReconnectHandler(NimbrelErrorCode code);
   bool WillReconnect(NimWebSocketCloseDescription reason) const;
 
