@@ -86,7 +86,7 @@ async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<R
         }
         break;
       }
-      auto waiting = WaitForWakeAsync(pushed, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
+      auto waiting = WaitForWakeAsync({pushed}, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
       co_await waiting;
     }
   }

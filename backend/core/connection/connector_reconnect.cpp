@@ -23,7 +23,7 @@ async::Task<bool> Connector::State::TryReconnectAsync(NimWebSocketCloseDescripti
     if (self->reconnect_counter.load() == 2) break;
     // The other loop has ended: nobody will park.
     if (!self->send_running.load() || !self->receive_running.load()) break;
-    auto waiting = WaitForWakeAsync(moved, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
+    auto waiting = WaitForWakeAsync({moved}, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
     co_await waiting;
   }
   auto reconnecting = self->ReconnectAsync(self->Cache().connect);
@@ -39,7 +39,7 @@ async::Task<void> Connector::State::WaitIfReconnectingAsync() {
     auto moved = self->counter_moved.Next();
     if (self->IsCancelled(Lifetime::ActiveClose) || self->IsCancelled(Lifetime::Release)) co_return;
     if (self->reconnect_counter.load() <= 0) co_return;
-    auto waiting = WaitForWakeAsync(moved, self->timers, std::nullopt,
+    auto waiting = WaitForWakeAsync({moved}, self->timers, std::nullopt,
                                     {self->Token(Lifetime::ActiveClose), self->Token(Lifetime::Release)});
     co_await waiting;
   }

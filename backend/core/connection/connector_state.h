@@ -39,7 +39,7 @@ class ResponseQueue {
   std::optional<Completion> TryPop();
   // Sets every completion taken out to `text`.
   void FailAll(const std::string& text);
-  async::Task<void> NextPush() const { return pushed_.Next(); }
+  WakeTicket NextPush() const { return pushed_.Next(); }
 
  private:
   std::mutex mutex_;
@@ -104,7 +104,7 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   void PushCall(PendingCall call);
   std::optional<PendingCall> TryPopCall();
   bool HasCalls() const;
-  async::Task<void> NextCallPush() const { return call_pushed_.Next(); }
+  WakeTicket NextCallPush() const { return call_pushed_.Next(); }
   // Answers every unsent call with the error text of `code`.
   void FlushCalls(NimbrelErrorCode code);
 
