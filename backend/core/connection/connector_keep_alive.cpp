@@ -67,7 +67,7 @@ async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<R
   }
   if (receive.IsValid()) co_await receive;
   // Whatever was sent and not answered will not be answered on this socket.
-  queue->FailAll(ErrorText(NimbrelErrorCode::RequestFailedByNetworkIssue));
+  queue->FailAll(NimbrelErrorCode::RequestFailedByNetworkIssue);
 
   const auto option = self->Cache().releaseConnection;
   bool goes_on = false;

@@ -49,7 +49,7 @@ async::Task<bool> Connector::State::ReconnectAsync(TimeoutOption option) {
   auto self = shared_from_this();
   // Nothing sent on the old socket is answered on a new one.
   if (const auto responses = self->Responses()) {
-    responses->FailAll(ErrorText(NimbrelErrorCode::RequestFailedByNetworkIssue));
+    responses->FailAll(NimbrelErrorCode::RequestFailedByNetworkIssue);
   }
   bool connected = false;
   if (option.retryCount == 0) {

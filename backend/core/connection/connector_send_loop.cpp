@@ -69,7 +69,7 @@ async::Task<void> Connector::State::SendLoopAsync(std::shared_ptr<ResponseQueue>
           self->Log()->InternalInfo(message);
         }
         const auto code = closing ? NimbrelErrorCode::OperationAborted : NimbrelErrorCode::RequestFailedByNetworkIssue;
-        call->response.TrySetResult(ErrorText(code));
+        call->response.TrySetResult(CallAnswer::Local(code));
         self->FlushCalls(code);
         if (closing) {
           ended = true;

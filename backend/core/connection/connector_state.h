@@ -23,7 +23,17 @@
 
 namespace bc::backend {
 
-using Completion = async::TaskCompletionSource<std::string>;
+// What a call got: the server's answer text, or the error text of a code the
+// connection made itself (a failed send, a lost socket, a time-out), which
+// then rides beside it so no server text is ever taken for a local code.
+struct CallAnswer {
+  std::string text;
+  std::optional<NimbrelErrorCode> local;
+
+  static CallAnswer Local(NimbrelErrorCode code);
+};
+
+using Completion = async::TaskCompletionSource<CallAnswer>;
 
 // A call waiting to be sent, with the completion its caller waits on.
 struct PendingCall {
@@ -37,8 +47,8 @@ class ResponseQueue {
  public:
   void Push(Completion completion);
   std::optional<Completion> TryPop();
-  // Sets every completion taken out to `text`.
-  void FailAll(const std::string& text);
+  // Answers every completion taken out with the local code `code`.
+  void FailAll(NimbrelErrorCode code);
   WakeTicket NextPush() const { return pushed_.Next(); }
 
  private:
@@ -126,7 +136,7 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   // connect time-out: the answer's text, a locally made error text, or 18
   // when the time-out came first (the call stays queued; the order rule
   // consumes its late answer).
-  async::Task<std::string> CallAsync(NimWebSocketRpcRequest envelope);
+  async::Task<CallAnswer> CallAsync(NimWebSocketRpcRequest envelope);
 
   // Implemented beside the concept each belongs to.
   async::Task<bool> ConnectWebSocketAsync(std::int32_t timeout_sec, std::string host, async::CancellationToken token);
