@@ -137,8 +137,9 @@ async::Task<AccountResult> Connector::RequestLogin(AccountContext context) {
   state->UpdateCache([&context](ReconnectCache& cache) { cache.idToken = context.credentials; });
   auto envelope = MakeLoginEnvelope(context, state->Cache());
   auto calling = state->CallAsync(std::move(envelope));
-  const std::string answer = co_await calling;
-  co_return ReadLoginAnswer(answer, context);
+  const CallAnswer answer = co_await calling;
+  if (answer.local) co_return AccountResult(BaseResponse(*answer.local), context);
+  co_return ReadLoginAnswer(answer.text, context);
 }
 
 async::Task<std::optional<std::string>> Connector::RequestJsonAsync(RpcMethodInformation info,
@@ -151,8 +152,8 @@ async::Task<std::optional<std::string>> Connector::RequestJsonAsync(RpcMethodInf
   envelope.methodInfo = std::move(info);
   envelope.requestJson = std::move(request_json);
   auto calling = state->CallAsync(std::move(envelope));
-  std::optional<std::string> answer = co_await calling;
-  co_return answer;
+  CallAnswer answer = co_await calling;
+  co_return std::move(answer.text);
 }
 
 void Connector::SetDelay_Test(ConnectionLoopDelays delays) { state_->SetDelays(delays); }

@@ -10,7 +10,7 @@
 
 namespace bc::backend {
 
-async::Task<std::string> Connector::State::CallAsync(NimWebSocketRpcRequest envelope) {
+async::Task<CallAnswer> Connector::State::CallAsync(NimWebSocketRpcRequest envelope) {
   auto self = shared_from_this();
   const auto timeout = async::FromSeconds(self->Cache().connect.timeoutSec);
   Completion completion;
@@ -18,7 +18,7 @@ async::Task<std::string> Connector::State::CallAsync(NimWebSocketRpcRequest enve
   async::CancellationTokenSource timer_stop;
   auto answer = completion.GetTask();
   const std::vector<async::Task<void>> either{
-      [](async::Task<std::string> task) -> async::Task<void> {
+      [](async::Task<CallAnswer> task) -> async::Task<void> {
         try {
           co_await task;
         } catch (...) {
@@ -29,7 +29,7 @@ async::Task<std::string> Connector::State::CallAsync(NimWebSocketRpcRequest enve
   co_await first;
   timer_stop.Cancel();
   if (answer.IsCompletedSuccessfully()) co_return answer.Result();
-  co_return ErrorText(NimbrelErrorCode::ResponseTimeout);
+  co_return CallAnswer::Local(NimbrelErrorCode::ResponseTimeout);
 }
 
 }  // namespace bc::backend

@@ -18,7 +18,9 @@ async::Task<void> Connector::State::DispatchAsync(ResponseQueue& queue, NimWebSo
   // none belongs to no call: matching it to a later one would shift every
   // answer after it.
   if (auto oldest = queue.TryPop()) {
-    oldest->TrySetResult(type == NimWebSocketResponseType::Pong ? std::string() : envelope.responseJson.value_or(""));
+    CallAnswer answer;
+    if (type == NimWebSocketResponseType::RpcResponse) answer.text = envelope.responseJson.value_or("");
+    oldest->TrySetResult(std::move(answer));
     co_return;
   }
   std::string line("An answer came with no call waiting for it; dropped: ");

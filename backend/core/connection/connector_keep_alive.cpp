@@ -58,7 +58,8 @@ async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<R
   }
   auto closing = self->CloseSocketQuietlyAsync();
   co_await closing;
-  self->CloseHandler(NimWebSocketCloseDescription::ConnectionReleased);
+  self->CloseHandler(NimWebSocketCloseDescription::ConnectionReleased,
+                     self->WillReconnect(NimWebSocketCloseDescription::ConnectionReleased));
   async::Task<void> receive;
   {
     std::lock_guard lock(self->loops_mutex);
@@ -66,7 +67,7 @@ async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<R
   }
   if (receive.IsValid()) co_await receive;
   // Whatever was sent and not answered will not be answered on this socket.
-  queue->FailAll(ErrorText(NimbrelErrorCode::RequestFailedByNetworkIssue));
+  queue->FailAll(NimbrelErrorCode::RequestFailedByNetworkIssue);
 
   const auto option = self->Cache().releaseConnection;
   bool goes_on = false;
@@ -85,7 +86,7 @@ async::Task<bool> Connector::State::ReleaseIdleConnectionAsync(std::shared_ptr<R
         }
         break;
       }
-      auto waiting = WaitForWakeAsync(pushed, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
+      auto waiting = WaitForWakeAsync({pushed}, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
       co_await waiting;
     }
   }

@@ -19,7 +19,7 @@ async::Task<void> Connector::State::ReceiveLoopAsync(std::shared_ptr<ResponseQue
       co_await parking;
       if (self->IsCancelled(Lifetime::ActiveClose)) {
         // The client's close: what was sent gets no answer any more.
-        queue->FailAll(ErrorText(NimbrelErrorCode::OperationAborted));
+        queue->FailAll(NimbrelErrorCode::OperationAborted);
         break;
       }
       const auto socket = self->Socket();
@@ -62,7 +62,7 @@ async::Task<bool> Connector::State::OnReceiveFailureAsync(ResponseQueue& queue, 
     line += message;
     self->Log()->InternalInfo(line);
   }
-  queue.FailAll(ErrorText(closing ? NimbrelErrorCode::OperationAborted : NimbrelErrorCode::RequestFailedByNetworkIssue));
+  queue.FailAll(closing ? NimbrelErrorCode::OperationAborted : NimbrelErrorCode::RequestFailedByNetworkIssue);
   if (closing) co_return false;
   auto reconnecting = self->TryReconnectAsync(NimWebSocketCloseDescription::NetworkError);
   co_return co_await reconnecting;
@@ -72,7 +72,7 @@ async::Task<bool> Connector::State::OnCloseFrameAsync(ResponseQueue& queue, cons
   auto self = shared_from_this();
   if (self->IsCancelled(Lifetime::Release)) co_return false;
   if (self->IsCancelled(Lifetime::ActiveClose)) {
-    queue.FailAll(ErrorText(NimbrelErrorCode::OperationAborted));
+    queue.FailAll(NimbrelErrorCode::OperationAborted);
     co_return false;
   }
   const auto reason = TryParseCloseDescription(description);
@@ -86,7 +86,7 @@ async::Task<bool> Connector::State::OnCloseFrameAsync(ResponseQueue& queue, cons
   }
   if (*reason == NimWebSocketCloseDescription::NoPingPong ||
       *reason == NimWebSocketCloseDescription::ServerRevisionChanged) {
-    queue.FailAll(ErrorText(NimbrelErrorCode::RequestFailedByNetworkIssue));
+    queue.FailAll(NimbrelErrorCode::RequestFailedByNetworkIssue);
     auto reconnecting = self->TryReconnectAsync(*reason, true);
     co_return co_await reconnecting;
   }
@@ -96,8 +96,9 @@ async::Task<bool> Connector::State::OnCloseFrameAsync(ResponseQueue& queue, cons
   self->Cancel(Lifetime::ActiveClose);
   self->Cancel(Lifetime::PassiveClose);
   self->Cancel(Lifetime::WebSocket);
-  queue.FailAll(ErrorText(NimbrelErrorCode::OperationAborted));
-  self->CloseHandler(*reason);
+  queue.FailAll(NimbrelErrorCode::OperationAborted);
+  // Whatever the reason says, nothing follows a final close.
+  self->CloseHandler(*reason, false);
   co_return false;
 }
 

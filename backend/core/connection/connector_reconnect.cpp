@@ -16,14 +16,14 @@ async::Task<bool> Connector::State::TryReconnectAsync(NimWebSocketCloseDescripti
   const bool claimed = self->ClaimCounter();
   if (cancel_socket) self->Cancel(Lifetime::WebSocket);
   if (!claimed) co_return !self->IsCancelled(Lifetime::Release) && self->reconnect_counter.load() > 0;
-  self->CloseHandler(reason);
+  self->CloseHandler(reason, self->WillReconnect(reason));
   // Until the other loop parks (or has ended, or the client closes).
   while (self->reconnect_counter.load() != 2 && !self->IsCancelled(Lifetime::ActiveClose)) {
     auto moved = self->counter_moved.Next();
     if (self->reconnect_counter.load() == 2) break;
     // The other loop has ended: nobody will park.
     if (!self->send_running.load() || !self->receive_running.load()) break;
-    auto waiting = WaitForWakeAsync(moved, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
+    auto waiting = WaitForWakeAsync({moved}, self->timers, std::nullopt, {self->Token(Lifetime::ActiveClose)});
     co_await waiting;
   }
   auto reconnecting = self->ReconnectAsync(self->Cache().connect);
@@ -39,7 +39,7 @@ async::Task<void> Connector::State::WaitIfReconnectingAsync() {
     auto moved = self->counter_moved.Next();
     if (self->IsCancelled(Lifetime::ActiveClose) || self->IsCancelled(Lifetime::Release)) co_return;
     if (self->reconnect_counter.load() <= 0) co_return;
-    auto waiting = WaitForWakeAsync(moved, self->timers, std::nullopt,
+    auto waiting = WaitForWakeAsync({moved}, self->timers, std::nullopt,
                                     {self->Token(Lifetime::ActiveClose), self->Token(Lifetime::Release)});
     co_await waiting;
   }
@@ -49,7 +49,7 @@ async::Task<bool> Connector::State::ReconnectAsync(TimeoutOption option) {
   auto self = shared_from_this();
   // Nothing sent on the old socket is answered on a new one.
   if (const auto responses = self->Responses()) {
-    responses->FailAll(ErrorText(NimbrelErrorCode::RequestFailedByNetworkIssue));
+    responses->FailAll(NimbrelErrorCode::RequestFailedByNetworkIssue);
   }
   bool connected = false;
   if (option.retryCount == 0) {
@@ -128,11 +128,11 @@ bool Connector::State::WillReconnect(NimWebSocketCloseDescription reason) const 
   }
 }
 
-void Connector::State::CloseHandler(NimWebSocketCloseDescription reason) {
+void Connector::State::CloseHandler(NimWebSocketCloseDescription reason, bool will_reconnect) {
   FlushCalls(NimbrelErrorCode::OperationAborted);
   // The client ended the connection itself: nothing to tell.
   if (IsCancelled(Lifetime::ActiveClose) && !IsCancelled(Lifetime::PassiveClose)) return;
-  Events().RaiseDisconnect(reason, WillReconnect(reason));
+  Events().RaiseDisconnect(reason, will_reconnect);
 }
 
 void Connector::State::ReconnectHandler(NimbrelErrorCode code) {

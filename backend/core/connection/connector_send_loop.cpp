@@ -9,7 +9,6 @@
 #include "backend/core/protocol/record_json.h"
 #include "platform/async/switch_to.h"
 #include "platform/async/thread_pool.h"
-#include "platform/async/when_any.h"
 
 namespace bc::backend {
 namespace {
@@ -70,7 +69,7 @@ async::Task<void> Connector::State::SendLoopAsync(std::shared_ptr<ResponseQueue>
           self->Log()->InternalInfo(message);
         }
         const auto code = closing ? NimbrelErrorCode::OperationAborted : NimbrelErrorCode::RequestFailedByNetworkIssue;
-        call->response.TrySetResult(ErrorText(code));
+        call->response.TrySetResult(CallAnswer::Local(code));
         self->FlushCalls(code);
         if (closing) {
           ended = true;
@@ -108,14 +107,9 @@ async::Task<void> Connector::State::SendLoopAsync(std::shared_ptr<ResponseQueue>
       }
       // Wakes for a call, a counter move, the next check falling due, or the
       // socket's or the connection's end.
-      auto either = [](async::Task<void> a, async::Task<void> b) -> async::Task<void> {
-        const std::vector<async::Task<void>> both{a, b};
-        auto first = async::WhenAny(both);
-        co_await first;
-      }(pushed, moved);
       std::vector<async::CancellationToken> ends{self->Token(Lifetime::ActiveClose)};
       if (due) ends.push_back(self->Token(Lifetime::WebSocket));
-      auto waiting = WaitForWakeAsync(either, self->timers, due, std::move(ends));
+      auto waiting = WaitForWakeAsync({pushed, moved}, self->timers, due, std::move(ends));
       co_await waiting;
     }
   } catch (...) {

@@ -9,6 +9,8 @@ namespace bc::backend {
 
 std::string ErrorText(NimbrelErrorCode code) { return ToJsonText(BaseResponse(code)); }
 
+CallAnswer CallAnswer::Local(NimbrelErrorCode code) { return {ErrorText(code), code}; }
+
 void ResponseQueue::Push(Completion completion) {
   {
     std::lock_guard lock(mutex_);
@@ -25,13 +27,14 @@ std::optional<Completion> ResponseQueue::TryPop() {
   return oldest;
 }
 
-void ResponseQueue::FailAll(const std::string& text) {
+void ResponseQueue::FailAll(NimbrelErrorCode code) {
   std::deque<Completion> taken;
   {
     std::lock_guard lock(mutex_);
     taken.swap(completions_);
   }
-  for (const auto& completion : taken) completion.TrySetResult(text);
+  const auto answer = CallAnswer::Local(code);
+  for (const auto& completion : taken) completion.TrySetResult(answer);
 }
 
 Connector::State::State(std::shared_ptr<IAuthTokenProvider> auth_, async::TimerService& timers_,
@@ -177,8 +180,8 @@ void Connector::State::FlushCalls(NimbrelErrorCode code) {
     std::lock_guard lock(calls_mutex_);
     taken.swap(calls_);
   }
-  const auto text = ErrorText(code);
-  for (const auto& call : taken) call.response.TrySetResult(text);
+  const auto answer = CallAnswer::Local(code);
+  for (const auto& call : taken) call.response.TrySetResult(answer);
 }
 
 std::shared_ptr<ResponseQueue> Connector::State::Responses() const {

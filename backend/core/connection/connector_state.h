@@ -23,7 +23,17 @@
 
 namespace bc::backend {
 
-using Completion = async::TaskCompletionSource<std::string>;
+// What a call got: the server's answer text, or the error text of a code the
+// connection made itself (a failed send, a lost socket, a time-out), which
+// then rides beside it so no server text is ever taken for a local code.
+struct CallAnswer {
+  std::string text;
+  std::optional<NimbrelErrorCode> local;
+
+  static CallAnswer Local(NimbrelErrorCode code);
+};
+
+using Completion = async::TaskCompletionSource<CallAnswer>;
 
 // A call waiting to be sent, with the completion its caller waits on.
 struct PendingCall {
@@ -37,9 +47,9 @@ class ResponseQueue {
  public:
   void Push(Completion completion);
   std::optional<Completion> TryPop();
-  // Sets every completion taken out to `text`.
-  void FailAll(const std::string& text);
-  async::Task<void> NextPush() const { return pushed_.Next(); }
+  // Answers every completion taken out with the local code `code`.
+  void FailAll(NimbrelErrorCode code);
+  WakeTicket NextPush() const { return pushed_.Next(); }
 
  private:
   std::mutex mutex_;
@@ -104,7 +114,7 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   void PushCall(PendingCall call);
   std::optional<PendingCall> TryPopCall();
   bool HasCalls() const;
-  async::Task<void> NextCallPush() const { return call_pushed_.Next(); }
+  WakeTicket NextCallPush() const { return call_pushed_.Next(); }
   // Answers every unsent call with the error text of `code`.
   void FlushCalls(NimbrelErrorCode code);
 
@@ -126,7 +136,7 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   // connect time-out: the answer's text, a locally made error text, or 18
   // when the time-out came first (the call stays queued; the order rule
   // consumes its late answer).
-  async::Task<std::string> CallAsync(NimWebSocketRpcRequest envelope);
+  async::Task<CallAnswer> CallAsync(NimWebSocketRpcRequest envelope);
 
   // Implemented beside the concept each belongs to.
   async::Task<bool> ConnectWebSocketAsync(std::int32_t timeout_sec, std::string host, async::CancellationToken token);
@@ -152,7 +162,7 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   async::Task<void> WaitIfReconnectingAsync();
   async::Task<bool> ReconnectAsync(TimeoutOption option);
   async::Task<bool> ConnectToServerAsync(std::int32_t timeout_sec, std::string id_token);
-  void CloseHandler(NimWebSocketCloseDescription reason);
+  void CloseHandler(NimWebSocketCloseDescription reason, bool will_reconnect);
   void ReconnectHandler(NimbrelErrorCode code);
   bool WillReconnect(NimWebSocketCloseDescription reason) const;
 

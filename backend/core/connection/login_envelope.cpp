@@ -59,13 +59,6 @@ AccountResult ReadLoginAnswer(const std::string& text, const AccountContext& con
       from_json(*json, result);
       return result;
     }
-    // A locally made error text carries only its code.
-    const auto code = json->find("errorCode");
-    if (response == json->end() && code != json->end() && code->is_number_integer() && code->get<std::int64_t>() != 0) {
-      BaseResponse local;
-      from_json(*json, local);
-      return AccountResult(local, context);
-    }
   }
   return AccountResult(BaseResponse(NimbrelErrorCode::LoginFailed), context);
 }

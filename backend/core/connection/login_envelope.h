@@ -24,9 +24,8 @@ NimWebSocketRpcRequest MakeLoginEnvelope(const AccountContext& context, const Re
 // session store lives.
 async::Task<AccountContext> MakeReconnectContextAsync(std::string account_id, std::string id_token);
 
-// Reads the answer of a login call: a server's AccountResult, a locally made
-// error text (its code with the caller's context), or anything else (an
-// answer without a "response" object) as LoginFailed.
+// Reads the server's answer to a login call: its AccountResult, or anything
+// else (an answer without a "response" object) as LoginFailed.
 AccountResult ReadLoginAnswer(const std::string& text, const AccountContext& context);
 
 }  // namespace bc::backend

@@ -85,6 +85,23 @@ TEST_F(ConnectorLocalCodesTest, ServerErrorCodesPassThroughUnchanged) {
   EXPECT_EQ(Await(Call("ILocalRpc/Refused", "{}"), "the refused call"), R"({"errorCode":12})");
 }
 
+class ConnectorLoginAnswerTest : public ConnectorLocalCodesTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+// A bare code looks like the texts the connection makes for itself, but only
+// those it made may pass as their own codes.
+TEST_P(ConnectorLoginAnswerTest, AnAnswerWithoutAResponseObjectIsLoginFailed) {
+  fake.WithholdAnswer(1);  // the login, answered below
+  ASSERT_EQ(Await(InitAsync(), "InitializeAsync"), NimbrelErrorCode::Success);
+  const auto login = connector->RequestLogin(ContextWith(kToken));
+  ASSERT_TRUE(PumpUntil([&] { return !fake.Received().empty(); }, "the login at the fake"));
+  fake.PushEnvelope(0, std::string(GetParam()));
+  EXPECT_EQ(Await(login, "the login").response.errorCode, static_cast<int>(NimbrelErrorCode::LoginFailed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConnectorLoginAnswerTest,
+                         ::testing::Values(R"({"errorCode":12})", R"({"errorCode":16})", R"({"response":5})"));
+
 TEST_F(ConnectorLocalCodesTest, ADroppedConnectionFailsCallsInFlightAndTheReconnectCarriesTheNext) {
   OpenAndLogIn();
   fake.WithholdAnswer(2);

@@ -214,6 +214,9 @@ TEST_P(ConnectorServerCloseTest, TheCloseReasonDecidesWhetherToReconnect) {
 INSTANTIATE_TEST_SUITE_P(
     Reasons, ConnectorServerCloseTest,
     ::testing::Values(ServerCloseCase{"DuplicateLogin", {"disconnect DuplicateLogin false"}, 17},
+                      // Reasons that reconnect when the client meets them are final from the server.
+                      ServerCloseCase{"NetworkError", {"disconnect NetworkError false"}, 17},
+                      ServerCloseCase{"ConnectionReleased", {"disconnect ConnectionReleased false"}, 17},
                       ServerCloseCase{"ServerRevisionChanged", {"disconnect ServerRevisionChanged true", "reconnect 0"}, 16},
                       ServerCloseCase{"7", {"disconnect ServerRevisionChanged true", "reconnect 0"}, 16},
                       ServerCloseCase{"NoPingPong", {"disconnect NoPingPong true", "reconnect 0"}, 16},
