@@ -68,6 +68,25 @@ TEST_F(ConnectorMatchingTest, CallsFromManyThreadsAmidPushesEachGetTheirOwnAnswe
   EXPECT_EQ(Await(Call(kEchoRoute, RequestFor(1000)), "a call after the burst"), AnswerFor(1000));
 }
 
+TEST_F(ConnectorMatchingTest, AnAnswerNoCallWaitsForIsDroppedAndLaterCallsStayAligned) {
+  OpenAndLogIn();
+  // A server that answers what nobody asked: neither may take the slot of a
+  // later ping or call.
+  fake.PushEnvelope(0, EchoAnswer(RequestFor(-1)));
+  fake.PushEnvelope(2, std::nullopt);
+  const auto dropped = [this](const std::string& type) {
+    return Logged("An answer came with no call waiting for it; dropped: " + type);
+  };
+  ASSERT_TRUE(PumpUntil([&] { return dropped("RpcResponse") && dropped("Pong"); }, "both stray answers dropped"));
+
+  // Pings go out and come back meanwhile.
+  const auto pings_before = fake.Received().size();
+  ASSERT_TRUE(AdvanceUntil([&] { return fake.Received().size() >= pings_before + 2; }, std::chrono::milliseconds(100),
+                           "two pings at the fake"));
+  EXPECT_EQ(Await(Call(kEchoRoute, RequestFor(3)), "a call after the strays"), AnswerFor(3));
+  EXPECT_EQ(Await(Call(kEchoRoute, RequestFor(4)), "the next call"), AnswerFor(4));
+}
+
 // Text no compressor shrinks much, so the binary message stays near its size.
 std::string Incompressible(std::size_t length) {
   std::string text;
