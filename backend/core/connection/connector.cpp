@@ -156,7 +156,8 @@ async::Task<std::optional<std::string>> Connector::RequestJsonAsync(RpcMethodInf
   co_return std::move(answer.text);
 }
 
-void Connector::SetDelay_Test(ConnectionLoopDelays delays) { state_->SetDelays(delays); }
+// The loops wake on signals and timers, so there is no poll left to tune.
+void Connector::SetDelay_Test(ConnectionLoopDelays) {}
 
 bool Connector::IsConnected() const { return state_->IsSocketOpen(); }
 

@@ -44,8 +44,6 @@ Connector::State::State(std::shared_ptr<IAuthTokenProvider> auth_, async::TimerS
   SetStamp(last_ping_send, now);
   SetStamp(last_ping_receive, now);
   SetStamp(last_game_request, now);
-  delays_ = {std::chrono::milliseconds(1), std::chrono::milliseconds(1), std::chrono::milliseconds(1),
-             std::chrono::milliseconds(1)};
   sources_[static_cast<int>(Lifetime::Release)] = std::make_shared<async::CancellationTokenSource>();
 }
 
@@ -103,16 +101,6 @@ ReconnectCache Connector::State::Cache() const {
 void Connector::State::UpdateCache(const std::function<void(ReconnectCache&)>& change) {
   std::lock_guard lock(mutex_);
   change(cache_);
-}
-
-ConnectionLoopDelays Connector::State::Delays() const {
-  std::lock_guard lock(mutex_);
-  return delays_;
-}
-
-void Connector::State::SetDelays(ConnectionLoopDelays delays) {
-  std::lock_guard lock(mutex_);
-  delays_ = delays;
 }
 
 CallbackEvents Connector::State::Events() const {

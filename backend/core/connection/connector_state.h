@@ -95,12 +95,10 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   std::atomic<bool> release_connection{true};
   std::atomic<std::int32_t> threshold{50};
 
-  // The cache and the delays are written by InitializeAsync (before the loops
-  // start) and SetDelay_Test; read under the lock.
+  // The cache is written by InitializeAsync (before the loops start); read
+  // under the lock.
   ReconnectCache Cache() const;
   void UpdateCache(const std::function<void(ReconnectCache&)>& change);
-  ConnectionLoopDelays Delays() const;
-  void SetDelays(ConnectionLoopDelays delays);
   CallbackEvents Events() const;
   void SetEvents(CallbackEvents events);
 
@@ -183,7 +181,6 @@ struct Connector::State : std::enable_shared_from_this<Connector::State> {
   mutable std::mutex mutex_;
   std::shared_ptr<ILogger> logger_;
   ReconnectCache cache_;
-  ConnectionLoopDelays delays_{};
   CallbackEvents events_{nullptr, nullptr};
   std::shared_ptr<async::CancellationTokenSource> sources_[4];
 
