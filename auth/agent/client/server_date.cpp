@@ -1,8 +1,3 @@
-#include <date/date.h>
-
-#include <chrono>
-#include <sstream>
-
 #include "auth/agent/client/auth_client_dto.h"
 #include "support/settings_asset/gloam_asset_setting.h"
 #include "support/time/time_zones.h"
@@ -10,21 +5,14 @@
 namespace bc::auth {
 namespace {
 
-using TickDuration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-
-// A date-time without a zone designator, as the clock on the wall shows it.
-std::optional<core::DateTime> ParseWallClock(std::string_view text) {
-  for (const char* format : {"%FT%T", "%F %T", "%FT%R", "%F"}) {
-    std::istringstream in{std::string(text)};
-    date::local_time<TickDuration> parsed;
-    in >> date::parse(format, parsed);
-    if (in.fail() || in.peek() != std::char_traits<char>::eof()) continue;
-    const std::int64_t ticks =
-        (parsed.time_since_epoch() - date::local_days{date::year{1} / 1 / 1}.time_since_epoch()).count();
-    if (ticks < 0 || ticks > core::DateTime::kMaxTicks) return std::nullopt;
-    return core::DateTime(ticks, core::DateTimeKind::Unspecified);
-  }
-  return std::nullopt;
+// A date-time without a zone designator, as the clock on the wall shows it:
+// read with the ISO reader as if it were UTC, then taken as wall-clock ticks.
+std::optional<core::DateTime> ParseWallClock(std::string text) {
+  if (text.size() == 10) text += "T00:00:00";  // a date alone is its midnight
+  if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
+  auto parsed = core::DateTime::ParseIso8601Utc(text + "Z");
+  if (!parsed) return std::nullopt;
+  return parsed->WithKind(core::DateTimeKind::Unspecified);
 }
 
 // The UTC instant of a device-local wall-clock time. The zone's offset is
