@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,28 +8,14 @@
 #include "auth/providers/auth_provider.h"
 #include "auth/providers/auth_provider_registry.h"
 #include "testsupport/auth_fixture.h"
+#include "testsupport/recording_auth_provider.h"
 
 namespace bc::auth::agent_test {
 
-// A provider that signs in at once and counts its sign-outs.
-class CountingProvider : public IAuthProvider {
+// A second fake beside the guest one (the registry takes one of each class).
+class GoogleStandIn : public testsupport::RecordingAuthProvider {
  public:
-  explicit CountingProvider(std::string platformType) : platform_type_(std::move(platformType)) {}
-  std::string PlatformType() const override { return platform_type_; }
-  async::Task<PlatformAuthenticateResult> AuthenticateAsync(std::shared_ptr<IAuthExtraData>,
-                                                            async::CancellationToken) override {
-    return async::Task<PlatformAuthenticateResult>::FromResult(
-        PlatformAuthenticateResult(platform_type_, "user-" + platform_type_, R"({"idToken":"x"})"));
-  }
-  async::Task<bool> TryRevokeAuthenticateAsync(async::CancellationToken) override {
-    ++revokes;
-    return async::Task<bool>::FromResult(true);
-  }
-
-  std::atomic<int> revokes{0};
-
- private:
-  std::string platform_type_;
+  GoogleStandIn() : RecordingAuthProvider(std::string(PlatformTypeConst::SignInWithGoogle)) {}
 };
 
 inline PlatformAuthenticateResult GuestResult() {
@@ -41,10 +26,9 @@ inline PlatformAuthenticateResult GuestResult() {
 // waiting on the fixture's manual clock.
 struct AgentTest : testing::Test {
   testsupport::AuthFixture fixture;
-  std::shared_ptr<CountingProvider> guest =
-      std::make_shared<CountingProvider>(std::string(PlatformTypeConst::SignInWithGuest));
-  std::shared_ptr<CountingProvider> google =
-      std::make_shared<CountingProvider>(std::string(PlatformTypeConst::SignInWithGoogle));
+  std::shared_ptr<testsupport::RecordingAuthProvider> guest =
+      std::make_shared<testsupport::RecordingAuthProvider>(std::string(PlatformTypeConst::SignInWithGuest));
+  std::shared_ptr<GoogleStandIn> google = std::make_shared<GoogleStandIn>();
   std::shared_ptr<AuthAgent> agent;
 
   AgentTest() {

@@ -25,14 +25,14 @@ TEST_F(AgentTest, ALinkRefusedForAnotherAccountNamesItAndSignsTheProviderOut) {
     int logouts;
   };
   for (const Case& c : {Case{std::nullopt, 1}, Case{LinkPlatformOptions{false}, 0}}) {
-    google->revokes = 0;
+    const int revokesBefore = google->RevokeCalls();
     const LinkPlatformResult result = fixture.Await(agent->LinkPlatformAsync(me.AccountId, GoogleResult(), c.options));
     EXPECT_FALSE(result.Success);
     EXPECT_TRUE(result.HasDuplicatedAccountInfo());
     EXPECT_EQ(result.DuplicatedAccountInfo.AccountId, "other-account");
     EXPECT_EQ(result.DuplicatedAccountInfo.LinkedAt,
               core::DateTime::Create(2024, 5, 1, 10, 0, 0, 0, core::DateTimeKind::Utc));
-    EXPECT_EQ(google->revokes, c.logouts);
+    EXPECT_EQ(google->RevokeCalls() - revokesBefore, c.logouts);
   }
   EXPECT_TRUE(fixture.Logged("failed to link account. try logout for SIGN_IN_WITH_GOOGLE"));
   EXPECT_TRUE(fixture.Logged("SIGN_IN_WITH_GOOGLE logout Success: True"));
@@ -94,12 +94,12 @@ TEST_F(AgentTest, DeleteRefusedKeepsEverythingAcceptedRevokesAllAndClears) {
   EXPECT_FALSE(fixture.Await(agent->DeleteAccountAsync(me.AccountId)));
   EXPECT_EQ(agent->GetAuthToken(), before);
   EXPECT_EQ(StoredAccountId(), me.AccountId);
-  EXPECT_EQ(guest->revokes + google->revokes, 0);
+  EXPECT_EQ(guest->RevokeCalls() + google->RevokeCalls(), 0);
 
   fixture.Server().ClearAllOverrides();
   EXPECT_TRUE(fixture.Await(agent->DeleteAccountAsync(me.AccountId)));
-  EXPECT_EQ(guest->revokes, 1);
-  EXPECT_EQ(google->revokes, 1);
+  EXPECT_EQ(guest->RevokeCalls(), 1);
+  EXPECT_EQ(google->RevokeCalls(), 1);
   EXPECT_EQ(agent->GetAuthToken(), AuthToken{});
   EXPECT_EQ(StoredAccountId(), "");
   EXPECT_FALSE(fixture.Sessions().IsSessionActive());
@@ -112,11 +112,11 @@ TEST_F(AgentTest, UnlinkSignsTheProviderOutOnlyWhenAccepted) {
   fixture.Server().Answer("DELETE", std::string(Routes::DeletePlatform), 200, R"({"resultCode":402})");
   EXPECT_EQ(fixture.Await(agent->UnlinkPlatformAsync("SIGN_IN_WITH_GOOGLE", me.AccountId)),
             (UnlinkPlatformResult{false, 402}));
-  EXPECT_EQ(google->revokes, 0);
+  EXPECT_EQ(google->RevokeCalls(), 0);
   fixture.Server().ClearAllOverrides();
   EXPECT_EQ(fixture.Await(agent->UnlinkPlatformAsync("SIGN_IN_WITH_GOOGLE", me.AccountId)),
             (UnlinkPlatformResult{true, 0}));
-  EXPECT_EQ(google->revokes, 1);
+  EXPECT_EQ(google->RevokeCalls(), 1);
 }
 
 TEST_F(AgentTest, LogoutOfAPlatformWithoutProviderIsFalse) {
