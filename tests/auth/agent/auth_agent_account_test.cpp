@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "auth/agent/client/routes.h"
 #include "tests/auth/agent/agent_test_support.h"
 
@@ -103,6 +106,25 @@ TEST_F(AgentTest, DeleteRefusedKeepsEverythingAcceptedRevokesAllAndClears) {
   EXPECT_EQ(agent->GetAuthToken(), AuthToken{});
   EXPECT_EQ(StoredAccountId(), "");
   EXPECT_FALSE(fixture.Sessions().IsSessionActive());
+  EXPECT_EQ(AuthTokenStorage::Create("")->Get(), AuthToken{});
+}
+
+TEST_F(AgentTest, ClearAuthTokenEndsOnTheMainThreadAndFromAWorker) {
+  SignInAsGuest();
+  agent->ClearAuthToken();
+  EXPECT_EQ(agent->GetAuthToken(), AuthToken{});
+  EXPECT_EQ(StoredAccountId(), "");
+
+  SignInAsGuest();
+  std::atomic<bool> cleared{false};
+  std::thread worker([&] {
+    agent->ClearAuthToken();
+    cleared = true;
+  });
+  const bool ended = testsupport::PumpMainThreadUntil([&] { return cleared.load(); });
+  worker.join();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(StoredAccountId(), "");
   EXPECT_EQ(AuthTokenStorage::Create("")->Get(), AuthToken{});
 }
 
