@@ -11,6 +11,7 @@
 namespace bc::auth {
 
 class AuthClient;
+struct AuthToken;
 
 enum class ValidationTokenType : std::int32_t { AccessToken = 0, IdToken = 1 };
 
@@ -33,6 +34,7 @@ class AuthTokenMiddleware : public support::http::IHttpMiddleware {
 
  private:
   std::shared_ptr<AuthClient> Client();
+  void SetBearer(support::http::HttpRequestContext& request, const AuthToken& token) const;
 
   std::mutex client_mutex_;
   std::shared_ptr<AuthClient> client_;  // made on first use, for the retry's reissue
