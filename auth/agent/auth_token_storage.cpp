@@ -54,14 +54,9 @@ AuthTokenStorage::AuthTokenStorage(std::string keySuffix)
   Log::Verbose("storageKey: " + storage_key_);
 }
 
-std::shared_ptr<AuthTokenStorage> AuthTokenStorage::Make(std::string keySuffix) {
+std::shared_ptr<AuthTokenStorage> AuthTokenStorage::Create(std::string keySuffix) {
   std::shared_ptr<AuthTokenStorage> storage(new AuthTokenStorage(keySuffix));
   storage->StartLoading();
-  return storage;
-}
-
-std::shared_ptr<AuthTokenStorage> AuthTokenStorage::Create(std::string keySuffix) {
-  auto storage = Make(keySuffix);
   std::lock_guard lock(InstancesMutex());
   auto& instances = TheInstances();
   instances.bySuffix[keySuffix] = storage;

@@ -41,7 +41,6 @@ class AuthTokenStorage : public std::enable_shared_from_this<AuthTokenStorage> {
 
  private:
   explicit AuthTokenStorage(std::string keySuffix);
-  static std::shared_ptr<AuthTokenStorage> Make(std::string keySuffix);
 
   // Replaces the memory copy and returns the generation that this change made.
   std::uint64_t Replace(AuthToken token);

@@ -137,6 +137,11 @@ void FileCredentialStore::Save() {
     ::unlink(temporary.c_str());
     throw core::IOException(rename_error);
   }
+  // The rename itself lasts through a power loss only once the folder is synced.
+  if (const int dir = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 void FileCredentialStore::Reload() {

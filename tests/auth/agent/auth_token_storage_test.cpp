@@ -5,6 +5,7 @@
 
 #include "auth/agent/auth_token_storage.h"
 #include "platform/async/main_thread_context.h"
+#include "platform/core/errors.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/sdk/credential_store/credential_store.h"
 #include "platform/sdk/credential_store/file_credential_store.h"
@@ -162,6 +163,18 @@ TEST_F(AuthTokenStorageTest, SaveIfUnchangedSavesOnlyOverTheExpectedTriple) {
   EXPECT_EQ(storage->Get(), AuthToken{});
   Restart();
   EXPECT_EQ(AuthTokenStorage::Create("")->Get(), AuthToken{});
+}
+
+TEST_F(AuthTokenStorageTest, RefusedWriteFailsTheTaskAndKeepsTheStoredRecord) {
+  const auto storage = AuthTokenStorage::Create("");
+  ExpectWritten(storage->SaveAsync(kFirst));
+  const AuthToken oversized{std::string(70 * 1024, 'a'), "refresh", "id"};
+  auto refused = storage->SaveAsync(oversized);
+  ASSERT_TRUE(refused.IsFaulted());
+  EXPECT_THROW(refused.Result(), core::ArgumentException);
+  EXPECT_EQ(storage->Get(), oversized) << "memory changes at once, as for any save";
+  Restart();
+  EXPECT_EQ(AuthTokenStorage::Create("")->Get(), kFirst);
 }
 
 }  // namespace

@@ -123,14 +123,17 @@ TEST(AuthToken, EqualityTellsAbsentFromEmpty) {
 TEST(AuthToken, TextFormAndVerboseLinesNeverShowTokens) {
   support::AuthVLog::EnableFlags(support::LogLevel::Verbose);
   engine::LogCapture capture;
-  const AuthToken token{"access-secret", "refresh-secret", std::nullopt};
+  // A payload cut short: the parser's own message would quote it.
+  const std::string cutShort = "h." + testing_support::Base64Url(R"({"sub":"secret-sub)") + ".s";
+  const AuthToken token{cutShort, "refresh-secret", "id.secret"};
   const std::string text = token.ToString();
   (void)token.AccountId();
-  (void)token.AccessTokenExpiredAt();
+  (void)token.IdTokenExpiredAt();
   std::string everything = text;
   for (const auto& line : capture.Messages()) everything += "\n" + line;
   EXPECT_EQ(everything.find("secret"), std::string::npos) << everything;
   EXPECT_NE(text.find("accessToken = ***"), std::string::npos) << text;
+  EXPECT_TRUE(capture.Contains("The jwt payload is not valid JSON."));
   EXPECT_TRUE(capture.Contains("jwt must have 3 parts"));
 }
 

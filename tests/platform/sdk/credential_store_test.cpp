@@ -61,11 +61,17 @@ TEST_F(FileCredentialStoreTest, SavedEntriesSurviveARestartAndUnsavedOnesDoNot) 
 TEST_F(FileCredentialStoreTest, FileIsOwnerOnlyEvenWhenOneWasThereWithWiderRights) {
   WriteFile(dir_ / FileCredentialStore::kFileName, R"({"k":"old"})");
   fs::permissions(dir_ / FileCredentialStore::kFileName, fs::perms::all);
-  const mode_t previous = ::umask(0);
   FileCredentialStore store(dir_);
   store.Set("k", "new");
-  store.Save();
-  ::umask(previous);
+  {
+    // With no mask at all the file's own mode is what keeps others out.
+    const mode_t previous = ::umask(0);
+    struct Restore {
+      mode_t mask;
+      ~Restore() { ::umask(mask); }
+    } restore{previous};
+    store.Save();
+  }
   struct stat info {};
   ASSERT_EQ(::stat(store.FilePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
