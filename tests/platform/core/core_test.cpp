@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/core/errors.h"
 #include "platform/core/event.h"
 #include "platform/core/format.h"
@@ -36,6 +40,43 @@ TEST(Event, HandlersRunInOrderAndRemoveByIdentity) {
   EXPECT_FALSE(event.Remove(first));
   event(2);
   EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
+}
+
+TEST(Event, AKeyNamesTheSameHandlerSoReAddingMovesIt) {
+  Event<int> event;
+  std::vector<std::string> seen;
+  int owner = 0;
+  const HandlerKey a{&owner, "a"};
+  event.Add([&](int) { seen.push_back("a"); }, a);
+  event.Add([&](int) { seen.push_back("b"); }, HandlerKey{&owner, "b"});
+  event.Add([&](int) { seen.push_back("plain"); });
+  event.Add([&](int) { seen.push_back("plain"); });  // no key: a subscription of its own
+  const HandlerId again = event.Add([&](int) { seen.push_back("a2"); }, a);
+  event(0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"b", "plain", "plain", "a2"}));
+  EXPECT_FALSE(event.Remove(HandlerKey{}));
+  EXPECT_TRUE(event.Remove(a));
+  EXPECT_FALSE(event.Remove(again));
+  EXPECT_EQ(event.Count(), 3u);
+}
+
+TEST(Event, RaiseEachHandsErrorsOnAndRunsTheRest) {
+  Event<int> event;
+  std::vector<int> seen;
+  std::vector<std::string> errors;
+  event.Add([](int) { throw std::runtime_error("first broke"); });
+  event.Add([&](int v) { seen.push_back(v); });
+  event.RaiseEach(
+      [&](std::exception_ptr error) {
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          errors.push_back(e.what());
+        }
+      },
+      7);
+  EXPECT_EQ(seen, std::vector<int>{7});
+  EXPECT_EQ(errors, std::vector<std::string>{"first broke"});
 }
 
 TEST(Json, MissingKeysKeepDefaultsAndBadTextThrows) {
