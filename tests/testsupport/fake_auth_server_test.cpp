@@ -202,7 +202,7 @@ TEST_F(FakeAuthServerTest, RotationRetiresTheUsedRefreshToken) {
     ASSERT_EQ(first["resultCode"], 0) << rotate;
     EXPECT_NE(first["result"]["accessToken"], made["accessToken"]);
     EXPECT_EQ(first["result"]["refreshToken"] != made["refreshToken"], rotate);
-    EXPECT_EQ(ReadClaims(first["result"]["idToken"].get<std::string>()).sub, made["accountId"]);
+    EXPECT_EQ(ReadClaims(first["result"]["idToken"].get<std::string>()).sub, made["accountId"].get<std::string>());
     EXPECT_EQ(SendJson("POST", "/api/v1/auth/reissue", reissue.dump(), made["accessToken"])["resultCode"], rotate ? 100 : 0);
     EXPECT_EQ(server_.ReissueCount() - before, 2u);
   }
