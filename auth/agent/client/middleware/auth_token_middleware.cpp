@@ -6,8 +6,6 @@
 #include "auth/agent/auth_token_storage.h"
 #include "auth/agent/client/auth_client.h"
 #include "auth/agent/client/routes.h"
-#include "auth/agent/client/middleware/base_response_body.h"
-#include "auth/agent/result_code.h"
 #include "auth/agent/utils/semaphore_scope.h"
 #include "support/device_id/velmora_uuid.h"
 #include "support/log/package_loggers.h"
@@ -18,8 +16,6 @@ namespace http = support::http;
 
 namespace {
 
-constexpr int kInvalidTokenCode = Code(EResultCode::InvalidToken);
-
 // The reissue and authenticate answers speak about the credentials they
 // carry, not about a bearer: retrying them would loop.
 bool IsExemptPath(const http::HttpRequestContext& request) {
@@ -28,14 +24,6 @@ bool IsExemptPath(const http::HttpRequestContext& request) {
 }
 
 }  // namespace
-
-bool IsInvalidTokenResponse(const http::HttpResponseContext& response) {
-  if (response.StatusCode == 401) return true;
-  // An unreadable body counts as none; TryGetBodyAs has logged why.
-  BaseResponseBody body;
-  if (!response.TryGetBodyAs(body)) return false;
-  return body.resultCode == kInvalidTokenCode || body.code == kInvalidTokenCode;
-}
 
 AuthTokenMiddleware::AuthTokenMiddleware(ValidationTokenType tokenType, InvalidTokenTest invalidTokenTest)
     : invalid_token_test_(std::move(invalidTokenTest)), token_type_(tokenType) {
