@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "auth/agent/auth_token.h"
+#include "auth/agent/client/dto_json.h"
 #include "platform/core/date_time.h"
+#include "platform/core/errors.h"
 #include "platform/core/json.h"
 
 namespace bc::auth {
@@ -115,6 +117,28 @@ using ReissueOutputDto = BaseOutputDtoOf<AuthToken>;
 using DeletePlatformOutputDto = BaseOutputDto;
 using OverwritePlatformOutputDto = BaseOutputDto;
 using DeleteAccountOutputDto = BaseOutputDto;
+
+// JSON: requests write their members in order (absent texts as null);
+// responses read leniently by member name (see dto_json.h). A response body
+// that is not a JSON object raises FormatException.
+void to_json(core::Json& json, const AuthenticateInputDto& dto);
+void to_json(core::Json& json, const GetAccountsByUuidInputDto& dto);
+void to_json(core::Json& json, const GetPlatformsInputDto& dto);
+void to_json(core::Json& json, const AddPlatformInputDto& dto);
+void to_json(core::Json& json, const DeletePlatformInputDto& dto);
+void to_json(core::Json& json, const ReissueInputDto& dto);
+
+void from_json(const core::Json& json, BaseOutputDto& dto);
+void from_json(const core::Json& json, AuthenticatePayload& dto);
+void from_json(const core::Json& json, AccountUuidDto& dto);
+void from_json(const core::Json& json, LinkedPlatformDto& dto);
+void from_json(const core::Json& json, DuplicatedAccountInfoDto& dto);
+
+template <typename T>
+void from_json(const core::Json& json, BaseOutputDtoOf<T>& dto) {
+  from_json(json, static_cast<BaseOutputDto&>(dto));
+  dto_json::Read(json, "result", dto.result);
+}
 
 // Parses an auth-server date text: ISO 8601, a zone designator honoured, none
 // read as device-local time; the UTC instant, or the minimum when missing or

@@ -19,6 +19,10 @@ class VelmoraAuthConfig : public support::GloamObject<VelmoraAuthConfig> {
   static const std::string& DefaultDevAuthServerBaseUrl();
   static const std::string& DefaultSignInPageUrlForEditorMode();
 
+  // Fields "_prodAuthServerBaseUrl", "_devAuthServerBaseUrl",
+  // "_signInPageUrlForEditorMode"; a missing or non-text field stays blank.
+  void ReadJson(const core::Json& json) override;
+
   std::string _prodAuthServerBaseUrl;
   std::string _devAuthServerBaseUrl;
   std::string _signInPageUrlForEditorMode;
