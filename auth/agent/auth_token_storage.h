@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,7 @@ namespace bc::auth {
 // device's credential store. The memory copy changes at once on save and
 // clear, so readers on any thread see the new triple; the store is written
 // and flushed on the main thread.
-class AuthTokenStorage {
+class AuthTokenStorage : public std::enable_shared_from_this<AuthTokenStorage> {
  public:
   static constexpr std::string_view DefaultStorageKey = "VELMORA_AUTH_TOKEN_STORAGE_KEY";
 
@@ -39,6 +41,16 @@ class AuthTokenStorage {
 
  private:
   explicit AuthTokenStorage(std::string keySuffix);
+  static std::shared_ptr<AuthTokenStorage> Make(std::string keySuffix);
+
+  // Replaces the memory copy and returns the generation that this change made.
+  std::uint64_t Replace(AuthToken token);
+  bool IsCurrent(std::uint64_t generation) const;
+  void StartLoading();
+  void Load(std::uint64_t generation);
+  // On the main thread: writes `token` (or deletes the entry for none) and
+  // flushes, unless a later save or clear has taken over.
+  async::Task<void> Persist(std::uint64_t generation, std::optional<AuthToken> token);
 
   std::string storage_key_;
   mutable std::mutex mutex_;
