@@ -3,9 +3,17 @@
 namespace bc::testsupport {
 
 HttpTestServer::HttpTestServer()
-    : listener_(std::make_unique<net::HttpListener>([this](const net::ListenerRequest& r) { return Handle(r); })) {}
+    : listener_(std::make_unique<net::HttpListener>(net::HttpListener::DeferredHandler(
+          [this](const net::ListenerRequest& r, const net::HttpListener::Responder& respond) { Handle(r, respond); }))) {}
 
 void HttpTestServer::On(std::string method, std::string path, Route route) {
+  OnDeferred(std::move(method), std::move(path),
+             [route = std::move(route)](const net::ListenerRequest& request, const net::HttpListener::Responder& respond) {
+               respond(route(request));
+             });
+}
+
+void HttpTestServer::OnDeferred(std::string method, std::string path, DeferredRoute route) {
   std::lock_guard lock(mutex_);
   for (auto& entry : routes_) {
     if (entry.method == method && entry.path == path) {
@@ -43,8 +51,8 @@ std::size_t HttpTestServer::RequestCount() const {
   return requests_.size();
 }
 
-net::ListenerResponse HttpTestServer::Handle(const net::ListenerRequest& request) {
-  Route route;
+void HttpTestServer::Handle(const net::ListenerRequest& request, const net::HttpListener::Responder& respond) {
+  DeferredRoute route;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
@@ -52,11 +60,11 @@ net::ListenerResponse HttpTestServer::Handle(const net::ListenerRequest& request
       if (entry.method == request.method && entry.path == request.path) route = entry.route;
     }
   }
-  if (route) return route(request);
+  if (route) return route(request, respond);
   net::ListenerResponse missing;
   missing.status = 404;
   missing.body = "{\"error\":\"no route\"}";
-  return missing;
+  respond(std::move(missing));
 }
 
 }  // namespace bc::testsupport

@@ -14,6 +14,8 @@ namespace bc::testsupport {
 class HttpTestServer {
  public:
   using Route = std::function<net::ListenerResponse(const net::ListenerRequest&)>;
+  // A route that answers through the responder, now or later.
+  using DeferredRoute = std::function<void(const net::ListenerRequest&, net::HttpListener::Responder)>;
 
   HttpTestServer();
 
@@ -24,6 +26,10 @@ class HttpTestServer {
   // Bytes sent as they are for every call of the route, then the connection
   // closes: status lines, interim answers and framing of the test's choosing.
   void OnRaw(std::string method, std::string path, std::string answer);
+  // A request of this route may wait without holding up other connections.
+  void OnDeferred(std::string method, std::string path, DeferredRoute route);
+  // Closes every connection; the destructor does it too.
+  void Stop() { listener_->Stop(); }
 
   std::string BaseAddress() const { return listener_->BaseAddress(); }
   std::string Url(std::string_view path_and_query) const { return BaseAddress() + std::string(path_and_query); }
@@ -31,12 +37,12 @@ class HttpTestServer {
   std::size_t RequestCount() const;
 
  private:
-  net::ListenerResponse Handle(const net::ListenerRequest& request);
+  void Handle(const net::ListenerRequest& request, const net::HttpListener::Responder& respond);
 
   struct Entry {
     std::string method;
     std::string path;
-    Route route;
+    DeferredRoute route;
   };
   mutable std::mutex mutex_;
   std::vector<Entry> routes_;

@@ -42,7 +42,7 @@ ListenerRequest ToListenerRequest(const http::request<http::string_body>& messag
 }  // namespace
 
 struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
-  Impl(Handler h, std::size_t limit) : handler(std::move(h)), max_body(limit), acceptor(io.Context()) {}
+  Impl(DeferredHandler h, std::size_t limit) : handler(std::move(h)), max_body(limit), acceptor(io.Context()) {}
   // The thread comes first so that it is destroyed after every socket of it.
   IoThread io;
 
@@ -69,13 +69,19 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
       if (ec == http::error::body_limit) return Respond(Simple(413, "request body too large"), false);
       if (ec) return Drop();
       auto message = parser_->release();
-      ListenerResponse answer;
+      const bool keep_alive = message.keep_alive();
+      // The responder keeps this connection alive while its answer is pending
+      // and brings the answer back to the listener's thread.
+      Responder respond = [self = shared_from_this(), keep_alive](ListenerResponse answer) {
+        asio::post(self->owner_->io.Context(), [self, keep_alive, answer = std::move(answer)]() mutable {
+          self->Respond(std::move(answer), keep_alive);
+        });
+      };
       try {
-        answer = owner_->handler(ToListenerRequest(message));
+        owner_->handler(ToListenerRequest(message), respond);
       } catch (const std::exception& e) {
-        answer = Simple(500, e.what());
+        respond(Simple(500, e.what()));
       }
-      Respond(std::move(answer), message.keep_alive());
     }
 
     static ListenerResponse Simple(int status, std::string body) {
@@ -130,7 +136,7 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
     });
   }
 
-  Handler handler;
+  DeferredHandler handler;
   std::size_t max_body;
   tcp::acceptor acceptor;
   std::map<Connection*, std::weak_ptr<Connection>> connections;
@@ -139,6 +145,12 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
 };
 
 HttpListener::HttpListener(Handler handler, std::uint16_t port, std::size_t max_body)
+    : HttpListener(
+          DeferredHandler([handler = std::move(handler)](const ListenerRequest& request,
+                                                         const Responder& respond) { respond(handler(request)); }),
+          port, max_body) {}
+
+HttpListener::HttpListener(DeferredHandler handler, std::uint16_t port, std::size_t max_body)
     : impl_(std::make_shared<Impl>(std::move(handler), max_body)) {
   const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
   impl_->acceptor.open(endpoint.protocol());

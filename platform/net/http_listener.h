@@ -35,8 +35,16 @@ struct ListenerResponse {
 class HttpListener {
  public:
   using Handler = std::function<ListenerResponse(const ListenerRequest&)>;
+  // Sends the answer of one request; callable once, from any thread, later
+  // than the handler's return. Dropping it unanswered leaves the connection
+  // open until the listener stops.
+  using Responder = std::function<void(ListenerResponse)>;
+  // A handler that may answer later, so that one waiting request does not
+  // hold up the requests of other connections.
+  using DeferredHandler = std::function<void(const ListenerRequest&, Responder)>;
 
   explicit HttpListener(Handler handler, std::uint16_t port = 0, std::size_t max_body = 1024 * 1024);
+  explicit HttpListener(DeferredHandler handler, std::uint16_t port = 0, std::size_t max_body = 1024 * 1024);
   ~HttpListener();
   HttpListener(const HttpListener&) = delete;
   HttpListener& operator=(const HttpListener&) = delete;
