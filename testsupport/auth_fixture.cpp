@@ -40,7 +40,9 @@ AuthFixture::AuthFixture()
     : clock_(std::make_shared<async::ManualClock>()),
       server_(std::make_unique<FakeAuthServer>()),
       folder_(MakeFolder()),
+      credentials_(std::make_shared<sdk::credential_store::FileCredentialStore>(folder_)),
       time_(std::make_shared<AuthTestTimeProvider>(*clock_, StartTime())) {
+  sdk::credential_store::CredentialStore::SetDefault(credentials_);
   server_->SetClock([time = time_] { return time->UtcNow(); });
 
   const std::string address = server_->BaseAddress();
@@ -63,6 +65,7 @@ AuthFixture::~AuthFixture() {
   server_->Stop();
   support::http::SessionValues::Set(nullptr);
   auth::AuthSessionStorage::SetDefaultInstance(nullptr);
+  sdk::credential_store::CredentialStore::SetDefault(nullptr);
   engine::Resources::Unregister(kConfigPath);
   auth::VelmoraAuthConfig::ClearCache();
   if (clock_installed_) async::TimerService::SetDefault(nullptr);

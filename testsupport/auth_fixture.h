@@ -13,6 +13,7 @@
 #include "platform/async/task.h"
 #include "platform/core/date_time.h"
 #include "platform/engine/capture_sink.h"
+#include "platform/sdk/credential_store/file_credential_store.h"
 #include "support/log/log_level.h"
 #include "testsupport/fake_auth_server.h"
 #include "testsupport/main_thread_pump.h"
@@ -46,7 +47,8 @@ class AuthTestTimeProvider : public auth::ITimeProvider {
 // - a capture of the console (nothing printed), read back as AuthLines();
 // - the loopback FakeAuthServer, minting tokens on the manual clock;
 // - the VelmoraAuthConfig asset with both auth server addresses on it;
-// - a temporary folder for the credential store;
+// - a FileCredentialStore in a temporary folder as the default credential
+//   store (Credentials().Reload() acts as an app restart);
 // - a session store on the manual clock, published as the default instance
 //   and read by the HTTP headers.
 // The manual clock is not installed as the default timer service: pass
@@ -67,6 +69,7 @@ class AuthFixture {
   auth::AuthSessionStorage& Sessions() { return *sessions_; }
   std::shared_ptr<auth::AuthSessionStorage> SessionsPtr() const { return sessions_; }
   const std::filesystem::path& CredentialFolder() const { return folder_; }
+  sdk::credential_store::FileCredentialStore& Credentials() { return *credentials_; }
   engine::LogCapture& Capture() { return capture_; }
 
   // The manual clock's time as UTC, from StartTime().
@@ -99,6 +102,7 @@ class AuthFixture {
   std::shared_ptr<async::ManualClock> clock_;
   std::unique_ptr<FakeAuthServer> server_;
   std::filesystem::path folder_;
+  std::shared_ptr<sdk::credential_store::FileCredentialStore> credentials_;
   std::shared_ptr<AuthTestTimeProvider> time_;
   std::shared_ptr<auth::AuthSessionStorage> sessions_;
   bool clock_installed_ = false;

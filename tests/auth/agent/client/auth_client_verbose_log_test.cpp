@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "auth/agent/auth_token_storage.h"
+#include "auth/agent/client/auth_client.h"
+#include "testsupport/auth_fixture.h"
+
+namespace bc::auth {
+namespace {
+
+// With the auth logger at Verbose every request and answer of the client is
+// written out; none of the tokens or credentials that travel may be.
+TEST(AuthClientVerboseLog, EveryRouteIsLoggedWithoutATokenOrCredential) {
+  testsupport::AuthFixture fixture;
+  testsupport::AuthFixture::EnableAuthVerbose();
+  AuthClient client;
+  std::vector<std::string> secrets = {"sign-in-credential-7f3a", "link-credential-91c2", "overwrite-credential-4d8e"};
+
+  const auto signedIn = fixture.Await(client.AuthenticateAsync({secrets[0], "SIGN_IN_WITH_GOOGLE", "device-1", 1}));
+  ASSERT_TRUE(signedIn.Success() && signedIn.result);
+  const auto& payload = *signedIn.result;
+  const std::string account = payload.accountId.value_or("");
+  const AuthToken first{payload.accessToken, payload.refreshToken, payload.idToken};
+  fixture.Await(AuthTokenStorage::LastCreatedInstance()->SaveAsync(first));
+
+  fixture.Await(client.GetAccountsByUuidAsync({"device-1", 1}));
+  fixture.Await(client.GetPlatformsAsync({account, 1}));
+  fixture.Await(client.AddPlatformAsync({account, secrets[1], "SIGN_IN_WITH_APPLE", 1}));
+  fixture.Await(client.OverwritePlatformAsync({account, secrets[2], "SIGN_IN_WITH_APPLE", 1}));
+  fixture.Await(client.DeletePlatformAsync({account, "SIGN_IN_WITH_APPLE", 1}));
+  const auto reissued = fixture.Await(client.ReissueAsync({false, first.accessToken, first.refreshToken, "device-1"}));
+  ASSERT_TRUE(reissued.Success() && reissued.result);
+  fixture.Await(AuthTokenStorage::LastCreatedInstance()->SaveAsync(*reissued.result));
+  fixture.Await(client.DeleteAccountAsync(account));
+
+  for (const auto& token : {first, *reissued.result}) {
+    for (const auto& text : {token.accessToken, token.refreshToken, token.idToken}) {
+      ASSERT_TRUE(text && !text->empty());
+      secrets.push_back(*text);
+    }
+  }
+  const auto lines = fixture.AuthLines();
+  std::size_t traffic = 0;
+  bool maskedBearer = false;
+  for (const auto& line : lines) {
+    if (line.level == "VERBOSE" && (line.message.starts_with("--> ") || line.message.starts_with("<-- "))) ++traffic;
+    if (line.message.find("Authorization: ***") != std::string::npos) maskedBearer = true;
+    for (const auto& secret : secrets) {
+      EXPECT_EQ(line.message.find(secret), std::string::npos) << "a secret in: " << line.message;
+    }
+  }
+  // A request and an answer for each of the eight calls, the bearer shown masked.
+  EXPECT_GE(traffic, 16u);
+  EXPECT_TRUE(maskedBearer);
+}
+
+}  // namespace
+}  // namespace bc::auth
