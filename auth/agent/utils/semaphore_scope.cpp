@@ -4,12 +4,14 @@ namespace bc::auth {
 
 async::Task<std::unique_ptr<SemaphoreScope>> SemaphoreScope::WaitAsync(async::AsyncSemaphore& semaphore,
                                                                        std::int64_t timeoutMs) {
+  bool taken = false;
   if (timeoutMs == 0) {
     // One try: no timer and no suspension.
-    if (!semaphore.TryWait()) co_return nullptr;
-    co_return std::make_unique<SemaphoreScope>(semaphore);
+    taken = semaphore.TryWait();
+  } else {
+    taken = co_await semaphore.WaitAsync(timeoutMs);
   }
-  if (!co_await semaphore.WaitAsync(timeoutMs)) co_return nullptr;
+  if (!taken) co_return nullptr;
   co_return std::make_unique<SemaphoreScope>(semaphore);
 }
 

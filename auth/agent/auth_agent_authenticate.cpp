@@ -1,0 +1,44 @@
+#include <fmt/format.h>
+
+#include "auth/agent/auth_agent.h"
+#include "auth/agent/auth_agent_outcome.h"
+#include "auth/agent/auth_locks.h"
+#include "auth/agent/result_code.h"
+#include "auth/agent/utils/semaphore_scope.h"
+#include "auth/agent/utils/task_extensions.h"
+#include "support/log/package_loggers.h"
+
+namespace bc::auth {
+
+using Log = support::AuthVLog;
+
+async::Task<PlatformAuthenticateResult> AuthAgent::AuthenticatePlatformAsync(std::string platformType,
+                                                                             std::shared_ptr<IAuthExtraData> extraData,
+                                                                             async::CancellationToken ct) {
+  auto registry = GetAuthProviderRegistry();
+  PlatformAuthenticateResult result = co_await registry->AuthenticateAsync(platformType, std::move(extraData), ct);
+  Log::Debug(fmt::format("Success: {}, PlatformType: {}", result.Success ? "True" : "False", result.PlatformType));
+  co_return result;
+}
+
+async::Task<AuthenticateResult> AuthAgent::AuthenticateAsync(PlatformAuthenticateResult platformResult,
+                                                             async::CancellationToken ct) {
+  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  if (!scope) co_return AuthenticateResult{Code(EResultCode::AlreadyInAnotherProgress), "", "", false};
+  if (!platformResult.Success) co_return AuthenticateResult{Code(EResultCode::InvalidPlatformCredentials), "", "", false};
+
+  AuthenticateInputDto input{platformResult.Credentials, platformResult.PlatformType, Uuid(), game_id_};
+  const AuthenticateOutputDto output = co_await auth_client_->AuthenticateAsync(std::move(input), ct);
+  detail::LogOutcome(output.resultCode);
+  if (output.resultCode != 0) co_return AuthenticateResult{output.resultCode, "", "", false};
+
+  const AuthenticatePayload payload = output.result.value_or(AuthenticatePayload{});
+  const std::string accountId = payload.accountId.value_or("");
+  Log::Verbose("accountId: " + accountId);
+  session_storage_->Set(DataKeyConst::AccountId, accountId, DataScope::Application);
+  co_await token_storage_->SaveAsync(AuthToken{payload.accessToken, payload.refreshToken, payload.idToken});
+  TaskExtensions::Forget(ScheduleAutoReissueAuthToken());
+  co_return AuthenticateResult{0, accountId, payload.idToken.value_or(""), payload.isNewAccount};
+}
+
+}  // namespace bc::auth
