@@ -17,7 +17,8 @@ namespace http = support::http;
 namespace {
 
 // The reissue and authenticate answers speak about the credentials they
-// carry, not about a bearer: retrying them would loop.
+// carry, not about a bearer: retrying them would loop, and the retry's own
+// reissue would wait for the reissue lock its caller holds.
 bool IsExemptPath(const http::HttpRequestContext& request) {
   const auto path = request.Uri.path();
   return path == Routes::Reissue || path == Routes::Authenticate;
@@ -76,8 +77,8 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
       input.refreshToken = sentWith.refreshToken;
       input.uuid = support::VelmoraUUID::GetUniqueId();
       const ReissueOutputDto reissued = co_await Client()->ReissueAsync(std::move(input), cancellationToken);
-      // A success without a triple would wipe the refresh token: keep the old one.
-      if (!reissued.Success() || !reissued.result) co_return first;
+      // A success without a usable triple would wipe the refresh token: keep the old one.
+      if (!reissued.Success() || !reissued.result || !reissued.result->CanReissue()) co_return first;
       // A logout or another save while the reissue travelled wins: the answer
       // must not bring tokens back.
       if (!co_await storage->SaveIfUnchangedAsync(sentWith, *reissued.result)) co_return first;

@@ -119,6 +119,12 @@ TEST(AuthTokenMiddlewareTest, InvalidTokenAnswerReturnedAsItCameWhenNoRetryIsPos
          p.fx.Server().Answer(kPost, kReissue, 200, R"({"resultCode":0})");
        },
        1, 1, true},
+      {"reissue success without a refresh token",
+       [](SignedIn& p) {
+         p.fx.Server().FailFirst(kPost, kAddPlatform, 1);
+         p.fx.Server().Answer(kPost, kReissue, 200, R"({"resultCode":0,"result":{"accessToken":"access-2"}})");
+       },
+       1, 1, true},
       {"second answer invalid too", [](SignedIn& p) { p.fx.Server().FailFirst(kPost, kAddPlatform, 2); }, 1, 2,
        false},
   };
