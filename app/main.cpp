@@ -6,6 +6,7 @@
 #include "app/battle/battle_cli.h"
 
 #include "auth/session/session_store_values.h"
+#include "auth/session/start_up.h"
 #include "backend/core/connection/nimbrel_callback.h"
 #include "backend/services/io/client_log_defaults.h"
 #include "battle/scene/game_scene_builder.h"
@@ -39,6 +40,8 @@ int Run(int argc, char** argv) {
   bc::backend::RegisterClientLogDefaults();
   // Connection events and main-thread work of the backend go to this thread.
   bc::backend::NimbrelCallback::Init();
+  // The session store the backend login and the client packages' headers read.
+  bc::auth::StartAuthSessionStorage();
   bc::shell::InstallSystemStartUpHooks();
   bc::engine::Engine engine;
   bc::match::InstallMatchSession();

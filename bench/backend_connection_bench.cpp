@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "auth/session/velmora_time_provider.h"
+#include "auth/session/start_up.h"
 #include "backend/core/connection/connector.h"
 #include "backend/core/connection/login_option.h"
 #include "backend/core/connection/nimbrel_callback.h"

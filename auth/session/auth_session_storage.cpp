@@ -20,6 +20,9 @@ std::shared_ptr<IAuthSessionStorage>& DefaultSlot() {
   return slot;
 }
 
+// Back from the background after this long, the player starts a new stretch of play.
+const core::TimeSpan kNewSessionAfter = core::TimeSpan::FromMinutes(10);
+
 core::StaticReset reset_default{"AuthSessionStorage.DefaultInstance", [] { DefaultSlot().reset(); },
                                 core::MovesState(DefaultSlot)};
 
@@ -32,13 +35,51 @@ const std::any* FindTyped(const std::map<std::string, std::any, std::less<>>& sc
 
 }  // namespace
 
+AuthSessionStorage::AuthSessionStorage(std::shared_ptr<ITimeProvider> time_provider,
+                                       std::shared_ptr<ILifeCycleListener> life_cycle_listener)
+    : AuthSessionStorage(std::move(time_provider)) {
+  if (!life_cycle_listener) throw core::ArgumentNullException::ForParameter("lifeCycleListener");
+  life_cycle_listener_ = std::move(life_cycle_listener);
+  focus_subscription_ =
+      life_cycle_listener_->AddAppFocused([this] { HandleAppFocus(); }, core::HandlerKey{this, "HandleAppFocus"});
+  pause_subscription_ =
+      life_cycle_listener_->AddAppPaused([this] { HandleAppPause(); }, core::HandlerKey{this, "HandleAppPause"});
+  end_subscription_ =
+      life_cycle_listener_->AddAppEnded([this] { HandleAppEnd(); }, core::HandlerKey{this, "HandleAppEnd"});
+}
+
 AuthSessionStorage::AuthSessionStorage(std::shared_ptr<ITimeProvider> time_provider)
-    : time_provider_(std::move(time_provider)) {
+    : time_provider_(std::move(time_provider)),
+      session_pause_(core::DateTime::MaxValue(core::DateTimeKind::Utc), false) {
   if (!time_provider_) throw core::ArgumentNullException::ForParameter("timeProvider");
   RefreshSessionId();
 }
 
-AuthSessionStorage::~AuthSessionStorage() = default;
+AuthSessionStorage::~AuthSessionStorage() { LeaveListener(); }
+
+void AuthSessionStorage::LeaveListener() {
+  if (!life_cycle_listener_) return;
+  life_cycle_listener_->RemoveAppFocused(focus_subscription_);
+  life_cycle_listener_->RemoveAppPaused(pause_subscription_);
+  life_cycle_listener_->RemoveAppEnded(end_subscription_);
+  life_cycle_listener_.reset();
+}
+
+void AuthSessionStorage::Dispose() {
+  LeaveListener();
+  session_resumed_.Clear();
+  session_started_.Clear();
+  before_session_pause_.Clear();
+  before_session_end_.Clear();
+  Clear();
+  auto& slot = DefaultSlot();
+  if (slot.get() == this) {
+    // The slot may own the last reference: the store goes when `unpublished`
+    // does, after its last use here.
+    const auto unpublished = std::move(slot);
+    slot = nullptr;
+  }
+}
 
 IAuthSessionStorage& AuthSessionStorage::DefaultInstance() {
   auto& slot = DefaultSlot();
@@ -68,6 +109,11 @@ TimeInfo AuthSessionStorage::SessionStartTimeInfo() {
   return session_start_;
 }
 
+TimeInfo AuthSessionStorage::SessionPauseTimeInfo() {
+  session_pause_ = ToServerTimeInfo(session_pause_, *time_provider_);
+  return session_pause_;
+}
+
 std::int64_t AuthSessionStorage::SessionElapsedMilliSeconds() {
   if (!active_) return 0;
   const TimeInfo start = SessionStartTimeInfo();
@@ -84,6 +130,53 @@ void AuthSessionStorage::StartSession() {
                                   SessionStartTimeInfo().ToString()));
   session_started_();
 }
+
+void AuthSessionStorage::PauseSession() {
+  if (!active_) {
+    Log::Verbose("Session is not active. Skipping pause.");
+    return;
+  }
+  before_session_pause_();
+  session_pause_ = TimeInfo(time_provider_->UtcNow(), time_provider_->IsServerTime());
+  Log::Info("Session Paused!");
+  Log::Debug(core::Format("{0}: {1}, {2}: {3}, {4}: {5}", "SessionId", session_id_, "SessionStartTimeInfo",
+                          SessionStartTimeInfo().ToString(), "SessionPauseTimeInfo",
+                          SessionPauseTimeInfo().ToString()));
+}
+
+void AuthSessionStorage::ResumeSession() {
+  if (!active_) {
+    Log::Verbose("Session is not active. Skipping resume.");
+    return;
+  }
+  Log::Info("Session Resumed!");
+  Log::Debug(core::Format("{0}: {1}, {2}: {3}", "SessionId", session_id_, "SessionStartTimeInfo",
+                          SessionStartTimeInfo().ToString()));
+  session_resumed_();
+}
+
+void AuthSessionStorage::HandleAppFocus() {
+  if (!active_) {
+    Log::Verbose("Session is not active. Skipping focus.");
+    return;
+  }
+  const core::DateTime now = time_provider_->UtcNow();
+  const TimeInfo paused_at = SessionPauseTimeInfo();
+  // Never paused, the pause still reads as the largest date-time: no time away.
+  core::TimeSpan away = now - paused_at.Utc;
+  if (away < core::TimeSpan::Zero()) away = core::TimeSpan::Zero();
+  Log::Verbose(core::Format("{0}: {1}, {2}: {3}, {4}: {5}", "SessionId", session_id_, "SessionStartTimeInfo",
+                            SessionStartTimeInfo().ToString(), "sessionPauseElapsedTime", away.ToString()));
+  if (away >= kNewSessionAfter) {
+    StartSession();
+  } else {
+    ResumeSession();
+  }
+}
+
+void AuthSessionStorage::HandleAppPause() { PauseSession(); }
+
+void AuthSessionStorage::HandleAppEnd() { EndSession(); }
 
 void AuthSessionStorage::EndSession() {
   if (!active_) {

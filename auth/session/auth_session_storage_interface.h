@@ -25,9 +25,16 @@ class IAuthSessionStorage {
   using Handler = std::function<void()>;
   virtual ~IAuthSessionStorage() = default;
 
-  virtual core::HandlerId AddSessionStarted(Handler handler) = 0;
+  // Adding a handler under the key of one already added replaces that one:
+  // the handler runs once per raise, at the end of the order. A handler
+  // added without a key is always a subscription of its own.
+  virtual core::HandlerId AddSessionStarted(Handler handler, core::HandlerKey key = {}) = 0;
   virtual bool RemoveSessionStarted(core::HandlerId id) = 0;
-  virtual core::HandlerId AddBeforeSessionEnd(Handler handler) = 0;
+  virtual core::HandlerId AddSessionResumed(Handler handler, core::HandlerKey key = {}) = 0;
+  virtual bool RemoveSessionResumed(core::HandlerId id) = 0;
+  virtual core::HandlerId AddBeforeSessionPause(Handler handler, core::HandlerKey key = {}) = 0;
+  virtual bool RemoveBeforeSessionPause(core::HandlerId id) = 0;
+  virtual core::HandlerId AddBeforeSessionEnd(Handler handler, core::HandlerKey key = {}) = 0;
   virtual bool RemoveBeforeSessionEnd(core::HandlerId id) = 0;
 
   virtual std::string SessionId() const = 0;

@@ -12,8 +12,4 @@ class VelmoraTimeProvider : public ITimeProvider {
   core::DateTime DeviceUtcNow() override;
 };
 
-// The session package's start-up: a store over the client clock, published
-// as AuthSessionStorage::DefaultInstance. Runs before the first scene loads.
-void StartAuthSessionStorage();
-
 }  // namespace bc::auth

@@ -58,8 +58,11 @@ std::string LoggingVerboseMiddleware::FormatJson(core::Json json) {
 std::string LoggingVerboseMiddleware::FormatBody(std::string_view text) {
   // A body that is not JSON is written as text, so the log never fails a call.
   core::Json json = core::Json::parse(text.begin(), text.end(), nullptr, false);
-  if (json.is_discarded()) return std::string(text);
-  return FormatJson(std::move(json));
+  if (!json.is_discarded()) return FormatJson(std::move(json));
+  // Broken JSON (cut short, a stray control byte) cannot be masked member by
+  // member; when it names a secret member it is withheld whole.
+  if (IsSecretName(text)) return core::Format("<{0} bytes withheld: not JSON, names a secret member>", text.size());
+  return std::string(text);
 }
 
 async::Task<HttpResponseContext> LoggingVerboseMiddleware::ProcessAsync(HttpRequestContext& reqCtx,

@@ -25,7 +25,8 @@ class LoggingVerboseMiddleware : public IHttpMiddleware {
   static constexpr std::string_view kMask = "***";
   static bool IsSecretName(std::string_view name);
   static std::string FormatHeaders(const core::TextMap& headers);
-  // Indented JSON with secret members masked; text that is not JSON as it is.
+  // Indented JSON with secret members masked; text that is not JSON as it
+  // is, unless it names a secret member (then only its size).
   static std::string FormatBody(std::string_view text);
   static std::string FormatJson(core::Json json);
 

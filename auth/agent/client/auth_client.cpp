@@ -44,6 +44,14 @@ TOutput ReadRecord(const HttpResponseContext& response) {
   return json.template get<TOutput>();
 }
 
+// The failure's message without what the JSON parser quotes of the body
+// ("; last read: '...'"): in a broken answer that may be a token.
+std::string FailureMessage(const std::exception& failure) {
+  std::string message = failure.what();
+  if (const auto quote = message.find("; last read:"); quote != std::string::npos) message.erase(quote);
+  return message;
+}
+
 // Sends and reads, turning every failure (address, transport, cancellation,
 // body) into a record with code -1 and one Error line under the operation's
 // name: callers of the auth client only ever see records.
@@ -54,7 +62,7 @@ async::Task<TOutput> Exchange(std::source_location operation,
     const HttpResponseContext response = co_await send();
     co_return ReadRecord<TOutput>(response);
   } catch (const std::exception& e) {
-    support::AuthVLog::Error(e.what(), operation);
+    support::AuthVLog::Error(FailureMessage(e), operation);
   }
   co_return TOutput{};
 }

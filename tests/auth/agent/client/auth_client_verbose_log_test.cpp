@@ -56,5 +56,26 @@ TEST(AuthClientVerboseLog, EveryRouteIsLoggedWithoutATokenOrCredential) {
   EXPECT_TRUE(maskedBearer);
 }
 
+// An answer cut short inside a token cannot be masked member by member:
+// neither the Verbose capture nor the Error line may quote it.
+TEST(AuthClientVerboseLog, ABrokenAnswerIsNotQuotedInAnyLine) {
+  testsupport::AuthFixture fixture;
+  testsupport::AuthFixture::EnableAuthVerbose();
+  const std::string secret = "eyJhbGciOiJub25lIn0.cut-short-token-5e1b";
+  const std::string start = R"({"resultCode":0,"result":{"accessToken":")" + secret;
+  for (const std::string& body : {start, start + "\x01\"}}"}) {
+    fixture.Capture().Clear();
+    fixture.Server().Answer("POST", "/api/v1/auth/reissue", 200, body);
+    const auto answer = fixture.Await(AuthClient().ReissueAsync({false, "a", "r", "device-1"}));
+    EXPECT_EQ(answer.resultCode, -1);
+    const auto lines = fixture.AuthLines();
+    EXPECT_EQ(fixture.AuthLines("ERROR").size(), 1u);
+    EXPECT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+      EXPECT_EQ(line.message.find("cut-short-token"), std::string::npos) << line.level << ": " << line.message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bc::auth

@@ -155,7 +155,7 @@ TEST(SortableIdTest, IdsSortByTimeAndKeepTheRandomPartLow) {
 }  // namespace
 }  // namespace bc::auth
 
-#include "auth/session/velmora_time_provider.h"
+#include "auth/session/start_up.h"
 
 namespace bc::auth {
 namespace {
