@@ -135,7 +135,8 @@ AuthToken AuthAgent::GetAuthToken() const { return token_storage_->Get(); }
 async::Task<void> AuthAgent::ClearAuthTokenAsync() {
   session_storage_->EndSession();
   session_storage_->Remove(DataKeyConst::AccountId);
-  co_await token_storage_->ClearAsync();
+  auto clearing = token_storage_->ClearAsync();
+  co_await clearing;
 }
 
 void AuthAgent::ClearAuthToken() {

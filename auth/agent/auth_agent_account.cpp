@@ -41,22 +41,26 @@ PlatformLinkState LinkStateOf(const std::vector<LinkedPlatformDto>& entries) {
 }  // namespace
 
 async::Task<bool> AuthAgent::DeleteAccountAsync(std::string accountId, async::CancellationToken ct) {
-  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto scope = co_await waiting;
   if (!scope) {
     Log::Error("Another request is already in progress. Try again later.");
     co_return false;
   }
-  const DeleteAccountOutputDto output = co_await auth_client_->DeleteAccountAsync(std::move(accountId), ct);
+  auto deleting = auth_client_->DeleteAccountAsync(std::move(accountId), ct);
+  const DeleteAccountOutputDto output = co_await deleting;
   if (output.resultCode != 0) co_return false;
   // The account is gone: no platform sign-in or token of it may linger.
-  co_await GetAuthProviderRegistry()->TryRevokeAllAuthenticationsAsync(ct);
-  co_await ClearAuthTokenAsync();
+  auto revoking = GetAuthProviderRegistry()->TryRevokeAllAuthenticationsAsync(ct);
+  co_await revoking;
+  auto clearing = ClearAuthTokenAsync();
+  co_await clearing;
   co_return true;
 }
 
 async::Task<FetchDeviceAccountsResult> AuthAgent::FetchDeviceAccountsAsync(async::CancellationToken ct) {
-  const GetAccountsByUUidOutputDto output =
-      co_await auth_client_->GetAccountsByUuidAsync(GetAccountsByUuidInputDto{Uuid(), game_id_}, ct);
+  auto fetching = auth_client_->GetAccountsByUuidAsync(GetAccountsByUuidInputDto{Uuid(), game_id_}, ct);
+  const GetAccountsByUUidOutputDto output = co_await fetching;
   FetchDeviceAccountsResult result{output.resultCode == 0, output.resultCode, {}};
   if (output.result) {
     for (const auto& row : *output.result) {
@@ -72,8 +76,8 @@ async::Task<FetchLinkedPlatformListResult> AuthAgent::FetchLinkedPlatformList(st
   if (IsBlank(account)) {
     co_return FetchLinkedPlatformListResult{false, Code(EResultCode::NoLoginHistory), PlatformLinkState::Unknown, {}};
   }
-  const GetPlatformsOutputDto output =
-      co_await auth_client_->GetPlatformsAsync(GetPlatformsInputDto{account, game_id_}, ct);
+  auto fetching = auth_client_->GetPlatformsAsync(GetPlatformsInputDto{account, game_id_}, ct);
+  const GetPlatformsOutputDto output = co_await fetching;
   detail::LogOutcome(output.resultCode);
   // The state is read from the list as shown, so a repeated guest entry still counts as guest only.
   std::vector<LinkedPlatformDto> entries = output.result ? WithoutRepeats(*output.result) : std::vector<LinkedPlatformDto>{};

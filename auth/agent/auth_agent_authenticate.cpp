@@ -16,19 +16,22 @@ async::Task<PlatformAuthenticateResult> AuthAgent::AuthenticatePlatformAsync(std
                                                                              std::shared_ptr<IAuthExtraData> extraData,
                                                                              async::CancellationToken ct) {
   auto registry = GetAuthProviderRegistry();
-  PlatformAuthenticateResult result = co_await registry->AuthenticateAsync(platformType, std::move(extraData), ct);
+  auto signingIn = registry->AuthenticateAsync(platformType, std::move(extraData), ct);
+  PlatformAuthenticateResult result = co_await signingIn;
   Log::Debug(fmt::format("Success: {}, PlatformType: {}", result.Success ? "True" : "False", result.PlatformType));
   co_return result;
 }
 
 async::Task<AuthenticateResult> AuthAgent::AuthenticateAsync(PlatformAuthenticateResult platformResult,
                                                              async::CancellationToken ct) {
-  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto scope = co_await waiting;
   if (!scope) co_return AuthenticateResult{Code(EResultCode::AlreadyInAnotherProgress), "", "", false};
   if (!platformResult.Success) co_return AuthenticateResult{Code(EResultCode::InvalidPlatformCredentials), "", "", false};
 
   AuthenticateInputDto input{platformResult.Credentials, platformResult.PlatformType, Uuid(), game_id_};
-  const AuthenticateOutputDto output = co_await auth_client_->AuthenticateAsync(std::move(input), ct);
+  auto sending = auth_client_->AuthenticateAsync(std::move(input), ct);
+  const AuthenticateOutputDto output = co_await sending;
   detail::LogOutcome(output.resultCode);
   if (output.resultCode != 0) co_return AuthenticateResult{output.resultCode, "", "", false};
 
@@ -36,7 +39,8 @@ async::Task<AuthenticateResult> AuthAgent::AuthenticateAsync(PlatformAuthenticat
   const std::string accountId = payload.accountId.value_or("");
   Log::Verbose("accountId: " + accountId);
   session_storage_->Set(DataKeyConst::AccountId, accountId, DataScope::Application);
-  co_await token_storage_->SaveAsync(AuthToken{payload.accessToken, payload.refreshToken, payload.idToken});
+  auto saving = token_storage_->SaveAsync(AuthToken{payload.accessToken, payload.refreshToken, payload.idToken});
+  co_await saving;
   TaskExtensions::Forget(ScheduleAutoReissueAuthToken());
   co_return AuthenticateResult{0, accountId, payload.idToken.value_or(""), payload.isNewAccount};
 }

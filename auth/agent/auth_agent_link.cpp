@@ -16,16 +16,19 @@ async::Task<LinkPlatformResult> AuthAgent::LinkPlatformAsync(std::string account
                                                              std::optional<LinkPlatformOptions> options,
                                                              async::CancellationToken ct) {
   const LinkPlatformOptions linkOptions = options.value_or(LinkPlatformOptions{});
-  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto scope = co_await waiting;
   if (!scope) co_return LinkPlatformResult{false, Code(EResultCode::AlreadyInAnotherProgress), {}};
   if (!platformResult.Success) co_return LinkPlatformResult{false, Code(EResultCode::InvalidPlatformCredentials), {}};
 
   AddPlatformInputDto input{accountId, platformResult.Credentials, platformResult.PlatformType, game_id_};
-  const AddPlatformOutputDto output = co_await auth_client_->AddPlatformAsync(std::move(input), ct);
+  auto sending = auth_client_->AddPlatformAsync(std::move(input), ct);
+  const AddPlatformOutputDto output = co_await sending;
   if (output.resultCode != 0 && linkOptions.EnableLogoutPlatformsOnLinkFailure) {
     // The player signed in to the platform only for this link: undo that.
     Log::Verbose("failed to link account. try logout for " + platformResult.PlatformType);
-    const bool loggedOut = co_await LogoutPlatformAsync(platformResult.PlatformType, ct);
+    auto loggingOut = LogoutPlatformAsync(platformResult.PlatformType, ct);
+    const bool loggedOut = co_await loggingOut;
     Log::Verbose(fmt::format("{0} logout Success: {1}", platformResult.PlatformType, loggedOut ? "True" : "False"));
   }
   detail::LogOutcome(output.resultCode);
@@ -41,34 +44,41 @@ async::Task<LinkPlatformResult> AuthAgent::LinkPlatformAsync(std::string account
 async::Task<PlatformTransferResult> AuthAgent::TransferPlatformAsync(std::string accountId,
                                                                      PlatformAuthenticateResult platformResult,
                                                                      async::CancellationToken ct) {
-  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto scope = co_await waiting;
   if (!scope) co_return PlatformTransferResult{false, Code(EResultCode::AlreadyInAnotherProgress)};
   if (!platformResult.Success) co_return PlatformTransferResult{false, Code(EResultCode::InvalidPlatformCredentials)};
 
   OverwritePlatformInputDto input{accountId, platformResult.Credentials, platformResult.PlatformType, game_id_};
-  const OverwritePlatformOutputDto output = co_await auth_client_->OverwritePlatformAsync(std::move(input), ct);
+  auto sending = auth_client_->OverwritePlatformAsync(std::move(input), ct);
+  const OverwritePlatformOutputDto output = co_await sending;
   detail::LogOutcome(output.resultCode);
   co_return PlatformTransferResult{output.resultCode == 0, output.resultCode};
 }
 
 async::Task<UnlinkPlatformResult> AuthAgent::UnlinkPlatformAsync(std::string platformType, std::string accountId,
                                                                  async::CancellationToken ct) {
-  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Operation(), 0);
+  auto scope = co_await waiting;
   if (!scope) co_return UnlinkPlatformResult{false, Code(EResultCode::AlreadyInAnotherProgress)};
 
   DeletePlatformInputDto input{accountId, platformType, game_id_};
-  const DeletePlatformOutputDto output = co_await auth_client_->DeletePlatformAsync(std::move(input), ct);
+  auto sending = auth_client_->DeletePlatformAsync(std::move(input), ct);
+  const DeletePlatformOutputDto output = co_await sending;
   detail::LogOutcome(output.resultCode);
   if (output.resultCode != 0) co_return UnlinkPlatformResult{false, output.resultCode};
   // The platform no longer signs this account in: its sign-in goes too.
-  co_await LogoutPlatformAsync(platformType, ct);
+  auto loggingOut = LogoutPlatformAsync(platformType, ct);
+  co_await loggingOut;
   co_return UnlinkPlatformResult{true, 0};
 }
 
 async::Task<bool> AuthAgent::LogoutPlatformAsync(std::string platformType, async::CancellationToken ct) {
   try {
     auto registry = GetAuthProviderRegistry();
-    co_return co_await registry->TryRevokeAuthenticationAsync(platformType, ct);
+    auto revoking = registry->TryRevokeAuthenticationAsync(platformType, ct);
+    const bool revoked = co_await revoking;
+    co_return revoked;
   } catch (const std::exception&) {
     Log::Error("Failed. Platform Type: " + platformType);
   }

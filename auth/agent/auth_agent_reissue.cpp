@@ -33,11 +33,13 @@ async::Duration ToDuration(core::TimeSpan span) {
 async::Task<void> RunAutoReissue(std::weak_ptr<AuthAgent> weakAgent, std::shared_ptr<async::TimerService> timersOwner,
                                  async::TimerService& timers, async::Duration delay, async::CancellationToken token) {
   try {
-    co_await async::Delay(timers, delay, token);
+    auto waiting = async::Delay(timers, delay, token);
+    co_await waiting;
     auto agent = weakAgent.lock();
     if (!agent) throw core::OperationCanceledException("The agent is gone.");
     Log::Verbose(fmt::format("{}:: try to reissue auth token.", kSchedule));
-    const ReissueAuthTokenResult result = co_await agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{}, token);
+    auto reissuing = agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{}, token);
+    const ReissueAuthTokenResult result = co_await reissuing;
     Log::Verbose(fmt::format("{0}:: reissue Success: {1}", kSchedule, result.Success ? "True" : "False"));
   } catch (const core::OperationCanceledException&) {
     Log::Verbose(fmt::format("{}::Operation Canceled.", kSchedule));
@@ -56,7 +58,8 @@ async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(AuthToken a
 
 async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(ReissueAuthTokenOptions options,
                                                                      async::CancellationToken ct) {
-  auto scope = co_await SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
+  auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
+  auto scope = co_await waiting;
   // The answer is saved only while the store still holds this triple: a
   // logout or another sign-in meanwhile must not be undone by it.
   const AuthToken startedFrom = token_storage_->Get();
@@ -79,11 +82,14 @@ async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(ReissueAuth
 
   Log::Verbose("Try to reissue Authorization Token...");
   ReissueInputDto input{options.UseNextSessionId, token.accessToken, token.refreshToken, Uuid()};
-  const ReissueOutputDto output = co_await auth_client_->ReissueAsync(std::move(input), ct);
+  auto sending = auth_client_->ReissueAsync(std::move(input), ct);
+  const ReissueOutputDto output = co_await sending;
   detail::LogOutcome(output.resultCode);
   const AuthToken received = output.result.value_or(AuthToken{});
   if (output.resultCode == 0) {
-    if (!co_await token_storage_->SaveIfUnchangedAsync(startedFrom, received)) {
+    auto saving = token_storage_->SaveIfUnchangedAsync(startedFrom, received);
+    const bool saved = co_await saving;
+    if (!saved) {
       co_return ReissueAuthTokenResult::CreateFailed(Code(EResultCode::NoLoginHistory));
     }
     TaskExtensions::Forget(ScheduleAutoReissueAuthToken());

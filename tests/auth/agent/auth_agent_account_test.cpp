@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "auth/agent/client/routes.h"
 #include "tests/auth/agent/agent_test_support.h"
 
@@ -16,15 +19,18 @@ PlatformAuthenticateResult GoogleResult() {
 
 TEST_F(AgentTest, ALinkRefusedForAnotherAccountNamesItAndSignsTheProviderOut) {
   const AuthenticateResult me = SignInAsGuest();
-  const AuthToken before = agent->GetAuthToken();
-  fixture.Server().Answer("POST", kAddPlatform, 409,
-                          R"({"resultCode":401,"result":{"code":401,"accountId":"other-account",)"
-                          R"("linkedDate":"2024-05-01T10:00:00Z"}})");
   struct Case {
+    int status;  // HTTP 401 also makes the bearer middleware reissue once and resend
     std::optional<LinkPlatformOptions> options;
     int logouts;
   };
-  for (const Case& c : {Case{std::nullopt, 1}, Case{LinkPlatformOptions{false}, 0}}) {
+  const Case cases[] = {{409, std::nullopt, 1}, {409, LinkPlatformOptions{false}, 0}, {401, std::nullopt, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    fixture.Server().Answer("POST", kAddPlatform, c.status,
+                            R"({"resultCode":401,"result":{"code":401,"accountId":"other-account",)"
+                            R"("linkedDate":"2024-05-01T10:00:00Z"}})");
+    const std::size_t reissuesBefore = fixture.Server().ReissueCount();
     const int revokesBefore = google->RevokeCalls();
     const LinkPlatformResult result = fixture.Await(agent->LinkPlatformAsync(me.AccountId, GoogleResult(), c.options));
     EXPECT_FALSE(result.Success);
@@ -33,12 +39,13 @@ TEST_F(AgentTest, ALinkRefusedForAnotherAccountNamesItAndSignsTheProviderOut) {
     EXPECT_EQ(result.DuplicatedAccountInfo.LinkedAt,
               core::DateTime::Create(2024, 5, 1, 10, 0, 0, 0, core::DateTimeKind::Utc));
     EXPECT_EQ(google->RevokeCalls() - revokesBefore, c.logouts);
+    EXPECT_EQ(fixture.Server().ReissueCount() - reissuesBefore, c.status == 401 ? 1u : 0u);
+    // The signed-in account stays as it was.
+    EXPECT_EQ(agent->GetAuthToken().AccountId(), me.AccountId);
+    EXPECT_EQ(StoredAccountId(), me.AccountId);
   }
   EXPECT_TRUE(fixture.Logged("failed to link account. try logout for SIGN_IN_WITH_GOOGLE"));
   EXPECT_TRUE(fixture.Logged("SIGN_IN_WITH_GOOGLE logout Success: True"));
-  // The signed-in account stays as it was.
-  EXPECT_EQ(agent->GetAuthToken(), before);
-  EXPECT_EQ(StoredAccountId(), me.AccountId);
 }
 
 TEST_F(AgentTest, LinkedPlatformListWithoutAnAccountAsksNothing) {
@@ -103,6 +110,25 @@ TEST_F(AgentTest, DeleteRefusedKeepsEverythingAcceptedRevokesAllAndClears) {
   EXPECT_EQ(agent->GetAuthToken(), AuthToken{});
   EXPECT_EQ(StoredAccountId(), "");
   EXPECT_FALSE(fixture.Sessions().IsSessionActive());
+  EXPECT_EQ(AuthTokenStorage::Create("")->Get(), AuthToken{});
+}
+
+TEST_F(AgentTest, ClearAuthTokenEndsOnTheMainThreadAndFromAWorker) {
+  SignInAsGuest();
+  agent->ClearAuthToken();
+  EXPECT_EQ(agent->GetAuthToken(), AuthToken{});
+  EXPECT_EQ(StoredAccountId(), "");
+
+  SignInAsGuest();
+  std::atomic<bool> cleared{false};
+  std::thread worker([&] {
+    agent->ClearAuthToken();
+    cleared = true;
+  });
+  const bool ended = testsupport::PumpMainThreadUntil([&] { return cleared.load(); });
+  worker.join();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(StoredAccountId(), "");
   EXPECT_EQ(AuthTokenStorage::Create("")->Get(), AuthToken{});
 }
 
