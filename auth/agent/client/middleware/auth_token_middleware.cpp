@@ -6,8 +6,6 @@
 #include "auth/agent/auth_token_storage.h"
 #include "auth/agent/client/auth_client.h"
 #include "auth/agent/client/routes.h"
-#include "auth/agent/client/middleware/base_response_body.h"
-#include "auth/agent/result_code.h"
 #include "auth/agent/utils/semaphore_scope.h"
 #include "support/device_id/velmora_uuid.h"
 #include "support/log/package_loggers.h"
@@ -18,24 +16,15 @@ namespace http = support::http;
 
 namespace {
 
-constexpr int kInvalidTokenCode = Code(EResultCode::InvalidToken);
-
 // The reissue and authenticate answers speak about the credentials they
-// carry, not about a bearer: retrying them would loop.
+// carry, not about a bearer: retrying them would loop, and the retry's own
+// reissue would wait for the reissue lock its caller holds.
 bool IsExemptPath(const http::HttpRequestContext& request) {
   const auto path = request.Uri.path();
   return path == Routes::Reissue || path == Routes::Authenticate;
 }
 
 }  // namespace
-
-bool IsInvalidTokenResponse(const http::HttpResponseContext& response) {
-  if (response.StatusCode == 401) return true;
-  // An unreadable body counts as none; TryGetBodyAs has logged why.
-  BaseResponseBody body;
-  if (!response.TryGetBodyAs(body)) return false;
-  return body.resultCode == kInvalidTokenCode || body.code == kInvalidTokenCode;
-}
 
 AuthTokenMiddleware::AuthTokenMiddleware(ValidationTokenType tokenType, InvalidTokenTest invalidTokenTest)
     : invalid_token_test_(std::move(invalidTokenTest)), token_type_(tokenType) {
@@ -88,8 +77,8 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
       input.refreshToken = sentWith.refreshToken;
       input.uuid = support::VelmoraUUID::GetUniqueId();
       const ReissueOutputDto reissued = co_await Client()->ReissueAsync(std::move(input), cancellationToken);
-      // A success without a triple would wipe the refresh token: keep the old one.
-      if (!reissued.Success() || !reissued.result) co_return first;
+      // A success without a usable triple would wipe the refresh token: keep the old one.
+      if (!reissued.Success() || !reissued.result || !reissued.result->CanReissue()) co_return first;
       // A logout or another save while the reissue travelled wins: the answer
       // must not bring tokens back.
       if (!co_await storage->SaveIfUnchangedAsync(sentWith, *reissued.result)) co_return first;
