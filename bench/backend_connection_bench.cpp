@@ -232,9 +232,9 @@ crypto::Bytes BytesOf(const std::vector<std::uint32_t>& words) {
 // The codec as the connection calls it: the frame chosen and encoded, then
 // the received content decoded by its kind.
 std::string CodecRoundTrip(const std::string& json) {
-  const backend::OutgoingFrame frame = backend::EncodeFrameAsync(json, kThreshold).Result();
+  const backend::OutgoingFrame frame = backend::EncodeFrame(json, kThreshold);
   if (frame.kind == FrameKind::Text) return *backend::DecodeTextFrame(frame.content);
-  return backend::DecodeBinaryFrameAsync(frame.content).Result();
+  return backend::DecodeBinaryFrame(frame.content);
 }
 
 std::string DirectRoundTrip(const DirectCipher& cipher, const std::string& json, FrameKind kind) {

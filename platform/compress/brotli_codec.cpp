@@ -19,11 +19,23 @@ struct DecoderDeleter {
 };
 
 constexpr std::size_t kOutputStep = 64 * 1024;
+// The first output guess of a decode: small frames are common, and a step of
+// kOutputStep zero-filled for each would cost more than their decoding.
+constexpr std::size_t kFirstOutputFactor = 4;
+constexpr std::size_t kFirstOutputMin = 256;
 
-Bytes Decode(ByteView data, std::size_t max_output, bool accept_open_end) {
+std::size_t NextStep(std::size_t used, std::size_t input_size) {
+  if (used == 0) return std::clamp(input_size * kFirstOutputFactor, kFirstOutputMin, kOutputStep);
+  return used;  // doubling
+}
+
+// Into any contiguous container of bytes or characters, so that a caller gets
+// the one it keeps without a copy.
+template <typename Out>
+void Decode(ByteView data, std::size_t max_output, bool accept_open_end, Out& out) {
   std::unique_ptr<BrotliDecoderState, DecoderDeleter> state(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!state) throw CompressionException("brotli decoder could not start");
-  Bytes out;
+  out.clear();
   const std::uint8_t* next_in = data.data();
   std::size_t avail_in = data.size();
   BrotliDecoderResult result = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
@@ -32,9 +44,9 @@ Bytes Decode(ByteView data, std::size_t max_output, bool accept_open_end) {
          (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && BrotliDecoderHasMoreOutput(state.get()) == BROTLI_TRUE)) {
     // Room for one byte beyond the cap tells output of exactly the cap from more.
     const std::size_t used = out.size();
-    const std::size_t step = std::min(kOutputStep - 1, max_output - used) + 1;
+    const std::size_t step = std::min(NextStep(used, data.size()) - 1, max_output - used) + 1;
     out.resize(used + step);
-    std::uint8_t* next_out = out.data() + used;
+    auto* next_out = reinterpret_cast<std::uint8_t*>(out.data()) + used;
     std::size_t avail_out = step;
     const std::size_t avail_before = avail_in;
     result = BrotliDecoderDecompressStream(state.get(), &avail_in, &next_in, &avail_out, &next_out, nullptr);
@@ -43,12 +55,18 @@ Bytes Decode(ByteView data, std::size_t max_output, bool accept_open_end) {
     // A round that moved nothing would repeat itself.
     if (out.size() == used && avail_in == avail_before) break;
   }
-  if (result == BROTLI_DECODER_RESULT_SUCCESS) return out;
+  if (result == BROTLI_DECODER_RESULT_SUCCESS) return;
   if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) {
-    if (accept_open_end) return out;
+    if (accept_open_end) return;
     throw CompressionException("compressed data is truncated");
   }
   throw CompressionException("compressed data is damaged");
+}
+
+Bytes Decode(ByteView data, std::size_t max_output, bool accept_open_end) {
+  Bytes out;
+  Decode(data, max_output, accept_open_end, out);
+  return out;
 }
 
 }  // namespace
@@ -79,29 +97,38 @@ int BrotliQuality(CompressionLevel level) {
   throw core::ArgumentOutOfRangeException("level is not a compression level.");
 }
 
-Bytes BrotliCompressFlushed(ByteView data, CompressionLevel level) {
+Bytes BrotliCompressFlushed(ByteView data, CompressionLevel level, std::size_t spare_capacity) {
   std::unique_ptr<BrotliEncoderState, EncoderDeleter> state(BrotliEncoderCreateInstance(nullptr, nullptr, nullptr));
   if (!state || BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_QUALITY,
                                           static_cast<std::uint32_t>(BrotliQuality(level))) != BROTLI_TRUE) {
     throw CompressionException("brotli encoder could not start");
   }
+  // The bound of a whole stream holds the flushed one in one round, in the
+  // common case; 0 means the bound overflowed.
+  const std::size_t bound = BrotliEncoderMaxCompressedSize(data.size());
   Bytes out;
+  out.reserve((bound == 0 ? kOutputStep : bound) + spare_capacity);
   const std::uint8_t* next_in = data.data();
   std::size_t avail_in = data.size();
   do {
     const std::size_t used = out.size();
-    out.resize(used + kOutputStep);
+    const std::size_t step = used == 0 && bound != 0 ? bound : kOutputStep;
+    out.resize(used + step);
     std::uint8_t* next_out = out.data() + used;
-    std::size_t avail_out = kOutputStep;
+    std::size_t avail_out = step;
     if (BrotliEncoderCompressStream(state.get(), BROTLI_OPERATION_FLUSH, &avail_in, &next_in, &avail_out, &next_out,
                                     nullptr) != BROTLI_TRUE) {
       throw CompressionException("brotli compression failed");
     }
-    out.resize(used + kOutputStep - avail_out);
+    out.resize(used + step - avail_out);
   } while (avail_in > 0 || BrotliEncoderHasMoreOutput(state.get()) == BROTLI_TRUE);
   return out;
 }
 
 Bytes BrotliDecompressOpenEnded(ByteView data, std::size_t max_output) { return Decode(data, max_output, true); }
+
+void BrotliDecompressOpenEnded(ByteView data, std::size_t max_output, std::string& out) {
+  Decode(data, max_output, true, out);
+}
 
 }  // namespace bc::compress

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace bc::core {
@@ -22,10 +23,28 @@ std::size_t MeasureChunk(std::string_view utf8) noexcept {
   return length > 0 ? static_cast<std::size_t>(length) : 0;
 }
 
+// Eight bytes a step while none has its high bit set.
+std::size_t AsciiPrefix(std::string_view text) noexcept {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0x80) == 0) ++i;
+  return i;
+}
+
 }  // namespace
 
 std::size_t Utf16Length(std::string_view utf8) noexcept {
-  std::size_t units = 0;
+  // One unit per ASCII byte: most texts measured (JSON envelopes) are all
+  // ASCII, and a sequence never starts before an ASCII byte, so ICU needs
+  // only the rest.
+  std::size_t units = AsciiPrefix(utf8);
+  utf8.remove_prefix(units);
+  if (utf8.empty()) return units;
   while (utf8.size() > kChunk) {
     // Cut before a lead byte, so that no sequence is split between chunks.
     std::size_t cut = kChunk;

@@ -45,8 +45,7 @@ async::Task<void> Connector::State::SendLoopAsync(std::shared_ptr<ResponseQueue>
           if (call->request.methodInfo.InterfaceName() != AccountConstant::builtInRpcName) {
             self->SetStamp(self->last_game_request, self->timers.Now());
           }
-          auto encoding = EncodeFrameAsync(ToJsonText(call->request), self->threshold.load());
-          const OutgoingFrame frame = co_await encoding;
+          const OutgoingFrame frame = EncodeFrame(ToJsonText(call->request), self->threshold.load());
           const auto socket = self->Socket();
           if (!socket) throw net::WebSocketException("No socket is open.");
           // Queued before the send: sends are serial, so the order holds, and

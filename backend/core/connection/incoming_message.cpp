@@ -83,7 +83,7 @@ async::Task<IncomingMessage> MessageReader::ReceiveAsync(net::WebSocketClient& s
     text = DecodeText(View(assembly_));
   } else {
     try {
-      text = co_await DecodeBinaryFrameAsync(View(assembly_));
+      text = DecodeBinaryFrame(View(assembly_));
     } catch (const core::FormatException& error) {
       ThrowUndecodable("A binary message does not decipher", error);
     } catch (const compress::CompressionException& error) {

@@ -69,9 +69,12 @@ std::optional<core::Json> LoadSettingsJson() {
 }  // namespace
 
 TeaKey TeaKeyFromBytes(std::span<const std::uint8_t, 16> bytes) {
-  const auto words = StrConvert::StrToLongs(bytes);
+  // Every frame asks for the key: no heap on the way.
   TeaKey key{};
-  std::copy(words.begin(), words.end(), key.begin());
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    key[i] = static_cast<std::uint32_t>(bytes[4 * i]) | static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8 |
+             static_cast<std::uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<std::uint32_t>(bytes[4 * i + 3]) << 24;
+  }
   return key;
 }
 

@@ -17,7 +17,10 @@ struct OutgoingFrame {
   crypto::Bytes content;
 };
 
-// The message for `json`, its form chosen by ChooseFrameKind.
+// The message for `json`, its form chosen by ChooseFrameKind. Raises
+// compress::CompressionException when Brotli fails.
+OutgoingFrame EncodeFrame(std::string_view json, std::int32_t threshold);
+// The same as a task, complete when the call returns.
 async::Task<OutgoingFrame> EncodeFrameAsync(std::string json, std::int32_t threshold);
 
 // Text form: Base64 of the ciphered UTF-8 bytes.
@@ -28,11 +31,13 @@ async::Task<crypto::Bytes> EncodeBinaryFrameAsync(std::string json);
 // The JSON text of a received Text message; none for an empty message.
 // Raises core::FormatException for content that is not Base64 or not a frame.
 std::optional<std::string> DecodeTextFrame(crypto::ByteView content);
-// The JSON text of a received Binary message. The task fails with
-// core::FormatException for content that is not a frame and with
-// compress::CompressionException for a damaged stream or one that
-// decompresses beyond NimCompressor::kMaxDecompressedBytes. Complete when
-// the call returns.
+// The JSON text of a received Binary message. Raises core::FormatException
+// for content that is not a frame and compress::CompressionException for a
+// damaged stream or one that decompresses beyond
+// NimCompressor::kMaxDecompressedBytes.
+std::string DecodeBinaryFrame(crypto::ByteView content);
+// The same as a task that fails with those errors; complete when the call
+// returns.
 async::Task<std::string> DecodeBinaryFrameAsync(crypto::ByteView content);
 
 }  // namespace bc::backend

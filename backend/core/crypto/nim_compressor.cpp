@@ -1,6 +1,7 @@
 #include "backend/core/crypto/nim_compressor.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/crypto/bytes.h"
 
@@ -16,8 +17,9 @@ async::Task<compress::Bytes> NimCompressor::CompressAsync(std::string_view text,
 
 async::Task<std::string> NimCompressor::DecompressAsync(compress::ByteView bytes) {
   try {
-    const auto plain = compress::BrotliDecompressOpenEnded(bytes, kMaxDecompressedBytes);
-    return async::Task<std::string>::FromResult(std::string(crypto::AsText(plain)));
+    std::string plain;
+    compress::BrotliDecompressOpenEnded(bytes, kMaxDecompressedBytes, plain);
+    return async::Task<std::string>::FromResult(std::move(plain));
   } catch (...) {
     return async::Task<std::string>::FromException(std::current_exception());
   }

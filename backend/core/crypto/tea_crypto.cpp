@@ -1,8 +1,8 @@
 #include "backend/core/crypto/tea_crypto.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "backend/core/crypto/str_convert.h"
 #include "platform/core/errors.h"
 #include "platform/core/utf16_length.h"
 #include "platform/crypto/base64.h"
@@ -15,6 +15,8 @@ constexpr std::size_t kMarkerSize = 4;
 // The marker and the pad-length byte.
 constexpr std::size_t kTrailerSize = kMarkerSize + 1;
 
+using Marker = std::array<std::uint8_t, kMarkerSize>;
+
 [[noreturn]] void ThrowMismatch() { throw core::FormatException("MissMatched."); }
 
 std::uint32_t Mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::size_t index, std::uint32_t e,
@@ -24,6 +26,112 @@ std::uint32_t Mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::size
 
 std::uint32_t Rounds(std::size_t n) { return static_cast<std::uint32_t>(6 + 52 / n); }
 
+// The words of a frame as they lie in its bytes, little-endian whatever the
+// host: the frames are ciphered where they lie, without a word copy.
+struct ByteWords {
+  std::uint8_t* bytes;
+  std::uint32_t operator()(std::size_t i) const {
+    const std::uint8_t* p = bytes + 4 * i;
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+  }
+  void Set(std::size_t i, std::uint32_t word) const {
+    std::uint8_t* p = bytes + 4 * i;
+    p[0] = static_cast<std::uint8_t>(word);
+    p[1] = static_cast<std::uint8_t>(word >> 8);
+    p[2] = static_cast<std::uint8_t>(word >> 16);
+    p[3] = static_cast<std::uint8_t>(word >> 24);
+  }
+};
+
+struct SpanWords {
+  std::span<std::uint32_t> words;
+  std::uint32_t operator()(std::size_t i) const { return words[i]; }
+  void Set(std::size_t i, std::uint32_t word) const { words[i] = word; }
+};
+
+template <typename Words>
+void Encipher(const Words& v, std::size_t n, const TeaKey& key) {
+  if (n < 2) return;
+  std::uint32_t sum = 0;
+  std::uint32_t z = v(n - 1);
+  for (std::uint32_t round = Rounds(n); round > 0; --round) {
+    sum += kDelta;
+    const std::uint32_t e = (sum >> 2) & 3;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t y = v(i + 1 == n ? 0 : i + 1);
+      z = v(i) + Mix(y, z, sum, i, e, key);
+      v.Set(i, z);
+    }
+  }
+}
+
+template <typename Words>
+void Decipher(const Words& v, std::size_t n, const TeaKey& key) {
+  if (n < 2) return;
+  std::uint32_t sum = Rounds(n) * kDelta;
+  std::uint32_t y = v(0);
+  while (sum != 0) {
+    const std::uint32_t e = (sum >> 2) & 3;
+    for (std::size_t i = n; i-- > 0;) {
+      const std::uint32_t z = v(i == 0 ? n - 1 : i - 1);
+      y = v(i) - Mix(y, z, sum, i, e, key);
+      v.Set(i, y);
+    }
+    sum -= kDelta;
+  }
+}
+
+void EncryptFrame(std::span<std::uint8_t> frame, std::size_t payload_size, const TeaKey& key, const Marker& marker) {
+  const std::size_t pad = frame.size() - payload_size - kTrailerSize;
+  std::memset(frame.data() + payload_size, 0, pad);
+  std::memcpy(frame.data() + payload_size + pad, marker.data(), marker.size());
+  frame.back() = static_cast<std::uint8_t>(pad);
+  Encipher(ByteWords{frame.data()}, frame.size() / 4, key);
+}
+
+std::size_t DecryptFrame(std::span<std::uint8_t> frame, const TeaKey& key, const Marker& marker) {
+  if (frame.size() < 8) ThrowMismatch();
+  Decipher(ByteWords{frame.data()}, frame.size() / 4, key);
+  const std::size_t length = frame.size();
+  if (std::memcmp(frame.data() + length - kTrailerSize, marker.data(), marker.size()) != 0) ThrowMismatch();
+  const std::size_t pad = frame.back();
+  if (pad > length - kTrailerSize) ThrowMismatch();
+  return length - kTrailerSize - pad;
+}
+
+crypto::Bytes EncryptToBytes(crypto::ByteView payload, const TeaKey& key, const Marker& marker) {
+  crypto::Bytes frame(TEACrypto::FrameSize(payload.size()));
+  if (!payload.empty()) std::memcpy(frame.data(), payload.data(), payload.size());
+  EncryptFrame(frame, payload.size(), key, marker);
+  return frame;
+}
+
+crypto::Bytes DecryptToBytes(crypto::ByteView cipher, const TeaKey& key, const Marker& marker) {
+  if (cipher.size() < 8) ThrowMismatch();
+  // A cipher text that is not a whole number of words is zero-filled to one.
+  crypto::Bytes frame((cipher.size() + 3) / 4 * 4, 0);
+  std::memcpy(frame.data(), cipher.data(), cipher.size());
+  frame.resize(DecryptFrame(frame, key, marker));
+  return frame;
+}
+
+std::optional<std::string> EncryptToBase64(std::string_view text, const TeaKey& key, const Marker& marker) {
+  if (text.empty()) return std::nullopt;
+  return crypto::Base64Encode(EncryptToBytes(crypto::AsBytes(text), key, marker));
+}
+
+// Base64 decodes straight into the text that is returned, deciphered there.
+std::optional<std::string> DecryptFromBase64(std::string_view base64, const TeaKey& key, const Marker& marker) {
+  if (base64.empty()) return std::nullopt;
+  std::string plain;
+  if (!crypto::Base64DecodeTo(base64, plain)) throw core::FormatException("The input is not a valid Base-64 string.");
+  if (plain.size() < 8) ThrowMismatch();
+  plain.resize((plain.size() + 3) / 4 * 4, '\0');
+  plain.resize(DecryptFrame({reinterpret_cast<std::uint8_t*>(plain.data()), plain.size()}, key, marker));
+  return plain;
+}
+
 std::optional<TeaKey> KeyFromText(std::string_view key_text) {
   if (core::Utf16Length(key_text) < 16) return std::nullopt;
   return TeaKeyFromBytes(crypto::AsBytes(key_text).first<16>());
@@ -31,82 +139,53 @@ std::optional<TeaKey> KeyFromText(std::string_view key_text) {
 
 }  // namespace
 
-void TEACrypto::EncryptBlock(std::span<std::uint32_t> v, const TeaKey& key) {
-  const std::size_t n = v.size();
-  if (n < 2) return;
-  std::uint32_t sum = 0;
-  std::uint32_t z = v[n - 1];
-  for (std::uint32_t round = Rounds(n); round > 0; --round) {
-    sum += kDelta;
-    const std::uint32_t e = (sum >> 2) & 3;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::uint32_t y = v[i + 1 == n ? 0 : i + 1];
-      v[i] += Mix(y, z, sum, i, e, key);
-      z = v[i];
-    }
-  }
+void TEACrypto::EncryptBlock(std::span<std::uint32_t> v, const TeaKey& key) { Encipher(SpanWords{v}, v.size(), key); }
+
+void TEACrypto::DecryptBlock(std::span<std::uint32_t> v, const TeaKey& key) { Decipher(SpanWords{v}, v.size(), key); }
+
+std::size_t TEACrypto::FrameSize(std::size_t payload_size) {
+  const std::size_t pad = (8 - (payload_size + kTrailerSize) % 8) % 8;
+  return payload_size + pad + kTrailerSize;
 }
 
-void TEACrypto::DecryptBlock(std::span<std::uint32_t> v, const TeaKey& key) {
-  const std::size_t n = v.size();
-  if (n < 2) return;
-  std::uint32_t sum = Rounds(n) * kDelta;
-  std::uint32_t y = v[0];
-  while (sum != 0) {
-    const std::uint32_t e = (sum >> 2) & 3;
-    for (std::size_t i = n; i-- > 0;) {
-      const std::uint32_t z = v[i == 0 ? n - 1 : i - 1];
-      v[i] -= Mix(y, z, sum, i, e, key);
-      y = v[i];
-    }
-    sum -= kDelta;
+void TEACrypto::EncryptFrameInPlace(std::span<std::uint8_t> frame, std::size_t payload_size,
+                                    const FrameCodecSettings& settings) {
+  if (frame.size() != FrameSize(payload_size)) {
+    throw core::ArgumentException("The frame must be FrameSize(payload_size) bytes.");
   }
+  EncryptFrame(frame, payload_size, settings.KeyWords(), settings.marker);
+}
+
+std::size_t TEACrypto::DecryptFrameInPlace(std::span<std::uint8_t> frame, const FrameCodecSettings& settings) {
+  if (frame.size() % 4 != 0) throw core::ArgumentException("The frame must be a whole number of words.");
+  return DecryptFrame(frame, settings.KeyWords(), settings.marker);
 }
 
 crypto::Bytes TEACrypto::EncryptBytes(crypto::ByteView payload) {
-  return EncryptBytes(payload, FrameCodecSettings::Current().KeyWords());
+  const auto settings = FrameCodecSettings::Current();
+  return EncryptToBytes(payload, settings.KeyWords(), settings.marker);
 }
 
 crypto::Bytes TEACrypto::EncryptBytes(crypto::ByteView payload, const TeaKey& key) {
-  const std::size_t n = payload.size();
-  const std::size_t pad = (8 - (n + kTrailerSize) % 8) % 8;
-  crypto::Bytes frame(n + pad + kTrailerSize, 0);
-  std::copy(payload.begin(), payload.end(), frame.begin());
-  const auto marker = FrameCodecSettings::Current().marker;
-  std::copy(marker.begin(), marker.end(), frame.begin() + static_cast<std::ptrdiff_t>(n + pad));
-  frame.back() = static_cast<std::uint8_t>(pad);
-  auto words = StrConvert::StrToLongs(frame);
-  EncryptBlock(words, key);
-  return *StrConvert::LongsToStr(words);
+  return EncryptToBytes(payload, key, FrameCodecSettings::Current().marker);
 }
 
 crypto::Bytes TEACrypto::DecryptBytes(crypto::ByteView cipher) {
-  return DecryptBytes(cipher, FrameCodecSettings::Current().KeyWords());
+  const auto settings = FrameCodecSettings::Current();
+  return DecryptToBytes(cipher, settings.KeyWords(), settings.marker);
 }
 
 crypto::Bytes TEACrypto::DecryptBytes(crypto::ByteView cipher, const TeaKey& key) {
-  if (cipher.size() < 8) ThrowMismatch();
-  auto words = StrConvert::StrToLongs(cipher);
-  DecryptBlock(words, key);
-  crypto::Bytes frame = *StrConvert::LongsToStr(words);
-  const std::size_t length = frame.size();
-  const auto marker = FrameCodecSettings::Current().marker;
-  if (!std::equal(marker.begin(), marker.end(), frame.begin() + static_cast<std::ptrdiff_t>(length - kTrailerSize))) {
-    ThrowMismatch();
-  }
-  const std::size_t pad = frame.back();
-  if (pad > length - kTrailerSize) ThrowMismatch();
-  frame.resize(length - kTrailerSize - pad);
-  return frame;
+  return DecryptToBytes(cipher, key, FrameCodecSettings::Current().marker);
 }
 
 std::optional<std::string> TEACrypto::Encrypt(std::string_view text) {
-  return Encrypt(text, FrameCodecSettings::Current().KeyWords());
+  const auto settings = FrameCodecSettings::Current();
+  return EncryptToBase64(text, settings.KeyWords(), settings.marker);
 }
 
 std::optional<std::string> TEACrypto::Encrypt(std::string_view text, const TeaKey& key) {
-  if (text.empty()) return std::nullopt;
-  return crypto::Base64Encode(EncryptBytes(crypto::AsBytes(text), key));
+  return EncryptToBase64(text, key, FrameCodecSettings::Current().marker);
 }
 
 std::optional<std::string> TEACrypto::Encrypt(std::string_view text, std::string_view key_text) {
@@ -116,15 +195,12 @@ std::optional<std::string> TEACrypto::Encrypt(std::string_view text, std::string
 }
 
 std::optional<std::string> TEACrypto::Decrypt(std::string_view base64) {
-  return Decrypt(base64, FrameCodecSettings::Current().KeyWords());
+  const auto settings = FrameCodecSettings::Current();
+  return DecryptFromBase64(base64, settings.KeyWords(), settings.marker);
 }
 
 std::optional<std::string> TEACrypto::Decrypt(std::string_view base64, const TeaKey& key) {
-  if (base64.empty()) return std::nullopt;
-  const auto cipher = crypto::Base64Decode(base64);
-  if (!cipher) throw core::FormatException("The input is not a valid Base-64 string.");
-  const auto plain = DecryptBytes(*cipher, key);
-  return std::string(crypto::AsText(plain));
+  return DecryptFromBase64(base64, key, FrameCodecSettings::Current().marker);
 }
 
 std::optional<std::string> TEACrypto::Decrypt(std::string_view base64, std::string_view key_text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,6 +41,17 @@ class TEACrypto {
   static std::optional<std::string> Decrypt(std::string_view base64);
   static std::optional<std::string> Decrypt(std::string_view base64, const TeaKey& key);
   static std::optional<std::string> Decrypt(std::string_view base64, std::string_view key_text);
+
+  // The frame size for a payload of `payload_size` bytes: a multiple of 8.
+  static std::size_t FrameSize(std::size_t payload_size);
+  // In place, for callers that own a buffer of FrameSize(payload_size) bytes
+  // with the payload at its start: lays out the padding, marker and pad
+  // length behind it and ciphers the whole frame.
+  static void EncryptFrameInPlace(std::span<std::uint8_t> frame, std::size_t payload_size,
+                                  const FrameCodecSettings& settings);
+  // In place: deciphers `frame` (a whole number of words) and returns the
+  // length of the payload at its start; raises as DecryptBytes does.
+  static std::size_t DecryptFrameInPlace(std::span<std::uint8_t> frame, const FrameCodecSettings& settings);
 
   // The bare XXTEA block cipher, in place; a block of fewer than 2 words is
   // left as it is.

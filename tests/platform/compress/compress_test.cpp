@@ -79,6 +79,23 @@ TEST(Brotli, FlushedStreamsStayOpenAndDecodeToTheFlushPoint) {
   EXPECT_THROW(BrotliDecompressOpenEnded(Text("\xff not brotli at all"), 1000), CompressionException);
 }
 
+// Output far beyond the input's size grows from a small first guess; the
+// text form decodes the same bytes and keeps the same cap.
+TEST(Brotli, OpenEndedDecodingGrowsFromSmallGuessesAndCapsExactly) {
+  for (std::size_t size : {0u, 300u, 5000u, 1u << 20}) {
+    const Bytes plain(size, ' ');
+    const Bytes flushed = BrotliCompressFlushed(plain, CompressionLevel::Fastest, 13);
+    EXPECT_GE(flushed.capacity(), flushed.size() + 13) << size;
+    EXPECT_TRUE(BrotliDecompressOpenEnded(flushed, size) == plain) << size;
+    std::string text = "old";
+    BrotliDecompressOpenEnded(flushed, size, text);
+    EXPECT_EQ(text, std::string(size, ' ')) << size;
+    if (size > 0) {
+      EXPECT_THROW(BrotliDecompressOpenEnded(flushed, size - 1, text), CompressionException) << size;
+    }
+  }
+}
+
 TEST(Zip, WriteThenReadKeepsOrderNamesAndContent) {
   ZipWriter writer;
   writer.AddText("b.csv", "Id,Name\n1,a\n").AddDirectory("dir").Add("dir/empty.txt", {}).Add("dir/big.bin", Repetitive(50000));

@@ -21,6 +21,11 @@ TEST(Utf16Length, CountsCodeUnitsAndOneReplacementPerIllFormedSequence) {
       {"a\x80\x80" "b", 4},         // stray continuation bytes count one each
       {"\xE2\x82", 1},              // a cut three-byte character
       {"\xED\xA0\x80", 3},          // an encoded surrogate is ill-formed
+      // Long ASCII runs before, between and after other sequences.
+      {std::string(17, 'a') + "\xC3\xA9" + std::string(9, 'b'), 27},
+      {std::string(8, 'a') + "\x80" + std::string(8, 'b') + "\xF0\x9F\x98\x80", 19},
+      {std::string(15, 'a') + "\xE2\x82", 16},
+      {std::string(64, 'a'), 64},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
 }

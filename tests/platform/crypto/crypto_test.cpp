@@ -51,11 +51,21 @@ TEST(Base64, RoundTripAndStrictness) {
     auto decoded = Base64Decode(c.encoded);
     ASSERT_TRUE(decoded.has_value()) << c.encoded;
     EXPECT_EQ(AsText(*decoded), c.plain);
+    // The forms into a caller's buffer replace what it held.
+    Bytes encoded{'?'};
+    Base64EncodeTo(AsBytes(c.plain), encoded);
+    EXPECT_EQ(AsText(encoded), c.encoded);
+    std::string into = "old";
+    EXPECT_TRUE(Base64DecodeTo(c.encoded, into)) << c.encoded;
+    EXPECT_EQ(into, c.plain);
   }
   // Blanks, line ends and "-" at either end are outside the alphabet too.
   for (std::string_view bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm=v", "Zm9v    ", "  Zm9v", "\tZm9v\t\t\t",
                                "Zm9v\r\n\r\n", "Zm9v----"}) {
     EXPECT_FALSE(Base64Decode(bad).has_value()) << bad;
+    std::string into = "old";
+    EXPECT_FALSE(Base64DecodeTo(bad, into)) << bad;
+    EXPECT_TRUE(into.empty()) << bad;
   }
 }
 

@@ -57,6 +57,30 @@ TEST(FrameMessages, BothFormsRoundTripThroughTheirDecoders) {
   EXPECT_EQ(DecodeTextFrame({}), std::nullopt);
 }
 
+// The direct forms the connection calls give the tasks' frames, also for text
+// frames on either side of the size laid out on the stack.
+TEST(FrameMessages, DirectFormsGiveTheTasksFrames) {
+  for (std::size_t size : {2u, 1010u, 1019u, 1020u, 1030u, 5000u}) {
+    const std::string json = JsonOfSize(size);
+    for (std::int32_t threshold : {0, 4000}) {
+      const OutgoingFrame frame = EncodeFrame(json, threshold);
+      const auto task = EncodeFrameAsync(json, threshold).Result();
+      EXPECT_EQ(frame.kind, task.kind) << size;
+      EXPECT_EQ(frame.content, task.content) << size;
+      if (frame.kind == FrameKind::Text) {
+        EXPECT_EQ(crypto::AsText(frame.content), EncodeTextFrame(json)) << size;
+        EXPECT_EQ(DecodeTextFrame(frame.content), json) << size;
+      } else {
+        const auto compressed = compress::BrotliCompressFlushed(crypto::AsBytes(json), compress::CompressionLevel::Fastest);
+        EXPECT_EQ(frame.content, TEACrypto::EncryptBytes(compressed)) << size;
+        EXPECT_EQ(frame.content, EncodeBinaryFrameAsync(json).Result()) << size;
+        EXPECT_EQ(DecodeBinaryFrame(frame.content), json) << size;
+      }
+    }
+  }
+  EXPECT_THROW(DecodeBinaryFrame(crypto::Bytes(7, 1)), core::FormatException);
+}
+
 TEST(FrameMessages, ACompleteStreamFromElsewhereDecodesToo) {
   const std::string json = JsonOfSize(5000);
   const auto complete = compress::BrotliCompress(crypto::AsBytes(json), 5);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,27 @@ TEST_F(TeaCryptoTest, DamagedOrForeignFramesAreMismatched) {
       EXPECT_STREQ(e.what(), "MissMatched.") << row.name;
     }
   }
+}
+
+// The codec's in-place forms make and read the very frames of the copying ones.
+TEST_F(TeaCryptoTest, InPlaceFormsMatchTheCopyingOnes) {
+  const FrameCodecSettings settings = FrameCodecSettings::Current();
+  for (std::size_t size : {0u, 1u, 3u, 4u, 11u, 1000u}) {
+    crypto::Bytes payload(size);
+    for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    crypto::Bytes frame(TEACrypto::FrameSize(size), 0xEE);  // stale bytes behind the payload
+    std::copy(payload.begin(), payload.end(), frame.begin());
+    TEACrypto::EncryptFrameInPlace(frame, size, settings);
+    EXPECT_EQ(frame, TEACrypto::EncryptBytes(payload)) << size;
+    EXPECT_EQ(TEACrypto::DecryptFrameInPlace(frame, settings), size) << size;
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), frame.begin())) << size;
+  }
+  crypto::Bytes wrong(24);  // a payload of 4 makes a frame of 16
+  EXPECT_THROW(TEACrypto::EncryptFrameInPlace(wrong, 4, settings), core::ArgumentException);
+  crypto::Bytes ragged(10);
+  EXPECT_THROW(TEACrypto::DecryptFrameInPlace(ragged, settings), core::ArgumentException);
+  crypto::Bytes word(4);
+  EXPECT_THROW(TEACrypto::DecryptFrameInPlace(word, settings), core::FormatException);
 }
 
 TEST_F(TeaCryptoTest, AnotherMarkerRefusesTheFrame) {
