@@ -73,16 +73,20 @@ async::Task<FetchDeviceAccountsResult> AuthAgent::FetchDeviceAccountsAsync(async
 async::Task<FetchLinkedPlatformListResult> AuthAgent::FetchLinkedPlatformList(std::optional<std::string> accountId,
                                                                               async::CancellationToken ct) {
   const std::string account = accountId ? *accountId : token_storage_->Get().AccountId();
-  if (IsBlank(account)) {
-    co_return FetchLinkedPlatformListResult{false, Code(EResultCode::NoLoginHistory), PlatformLinkState::Unknown, {}};
+  // One co_return after the await: GCC 12 mishandles a coroutine that
+  // returns before its first suspension on one path and awaits on another.
+  FetchLinkedPlatformListResult result{false, Code(EResultCode::NoLoginHistory), PlatformLinkState::Unknown, {}};
+  if (!IsBlank(account)) {
+    auto fetching = auth_client_->GetPlatformsAsync(GetPlatformsInputDto{account, game_id_}, ct);
+    const GetPlatformsOutputDto output = co_await fetching;
+    detail::LogOutcome(output.resultCode);
+    // The state is read from the list as shown, so a repeated guest entry still counts as guest only.
+    std::vector<LinkedPlatformDto> entries =
+        output.result ? WithoutRepeats(*output.result) : std::vector<LinkedPlatformDto>{};
+    const PlatformLinkState state = LinkStateOf(entries);
+    result = FetchLinkedPlatformListResult{output.resultCode == 0, output.resultCode, state, std::move(entries)};
   }
-  auto fetching = auth_client_->GetPlatformsAsync(GetPlatformsInputDto{account, game_id_}, ct);
-  const GetPlatformsOutputDto output = co_await fetching;
-  detail::LogOutcome(output.resultCode);
-  // The state is read from the list as shown, so a repeated guest entry still counts as guest only.
-  std::vector<LinkedPlatformDto> entries = output.result ? WithoutRepeats(*output.result) : std::vector<LinkedPlatformDto>{};
-  const PlatformLinkState state = LinkStateOf(entries);
-  co_return FetchLinkedPlatformListResult{output.resultCode == 0, output.resultCode, state, std::move(entries)};
+  co_return result;
 }
 
 }  // namespace bc::auth

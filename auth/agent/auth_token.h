@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -40,3 +43,17 @@ void to_json(core::Json& json, const AuthToken& token);
 void from_json(const core::Json& json, AuthToken& token);
 
 }  // namespace bc::auth
+
+// Combines the hashes of the three texts in order, so a triple can key an
+// unordered container.
+template <>
+struct std::hash<bc::auth::AuthToken> {
+  std::size_t operator()(const bc::auth::AuthToken& token) const noexcept {
+    const std::hash<std::optional<std::string>> text;
+    std::size_t seed = 0;
+    for (const auto* part : {&token.accessToken, &token.refreshToken, &token.idToken}) {
+      seed ^= text(*part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    }
+    return seed;
+  }
+};

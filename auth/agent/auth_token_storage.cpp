@@ -29,6 +29,13 @@ std::mutex& InstancesMutex() {
   return mutex;
 }
 
+// Held by LastCreatedInstance across "none yet" and the making, so two first
+// callers get one storage. Not the instances mutex: Create takes that itself.
+std::mutex& DefaultCreationMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 Instances& TheInstances() {
   static Instances instances;
   return instances;
@@ -70,10 +77,13 @@ std::map<std::string, std::shared_ptr<AuthTokenStorage>> AuthTokenStorage::Insta
 }
 
 std::shared_ptr<AuthTokenStorage> AuthTokenStorage::LastCreatedInstance() {
-  {
+  const auto last = [] {
     std::lock_guard lock(InstancesMutex());
-    if (auto last = TheInstances().last) return last;
-  }
+    return TheInstances().last;
+  };
+  if (auto made = last()) return made;
+  std::lock_guard creating(DefaultCreationMutex());
+  if (auto made = last()) return made;
   return Create("");
 }
 
@@ -132,15 +142,24 @@ async::Task<void> AuthTokenStorage::SaveAsync(AuthToken token) {
 }
 
 async::Task<bool> AuthTokenStorage::SaveIfUnchangedAsync(const AuthToken& expected, AuthToken token) {
+  // One co_return after the awaits: GCC 12 mishandles a coroutine that
+  // returns before its first suspension on one path and awaits on another.
   std::uint64_t generation = 0;
+  bool saved = false;
   {
     std::lock_guard lock(mutex_);
-    if (!(token_ == expected)) co_return false;
-    token_ = token;
-    generation = ++generation_;
+    if (token_ == expected) {
+      token_ = token;
+      generation = ++generation_;
+      saved = true;
+    }
   }
-  co_await Persist(generation, std::move(token));
-  co_return true;
+  if (saved) {
+    // Named first: GCC 12 may destroy the temporaries of a co_await expression twice.
+    auto persisting = Persist(generation, std::move(token));
+    co_await persisting;
+  }
+  co_return saved;
 }
 
 async::Task<void> AuthTokenStorage::ClearAsync() {

@@ -25,6 +25,13 @@ std::vector<std::string_view> SplitAtDots(std::string_view text) {
   }
 }
 
+// The bytes read as UTF-8, each invalid sequence replaced by U+FFFD: one bad
+// byte in a claim the client ignores must not make the whole payload unreadable.
+std::string ReplacingInvalidUtf8(std::string bytes) {
+  const std::string quoted = core::Json(std::move(bytes)).dump(-1, ' ', false, core::Json::error_handler_t::replace);
+  return core::ParseJson(quoted).get<std::string>();
+}
+
 }  // namespace
 
 std::string JwtPayload::ToString() const {
@@ -68,7 +75,7 @@ std::string DecodeBase64(std::string_view text) {
         "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
         "characters, or an illegal character among the padding characters.");
   }
-  return std::string(bytes->begin(), bytes->end());
+  return ReplacingInvalidUtf8(std::string(bytes->begin(), bytes->end()));
 }
 
 }  // namespace bc::auth

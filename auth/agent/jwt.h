@@ -30,7 +30,8 @@ struct JwtPayload {
 // unreadable payload.
 JwtPayload ExtractJwtPayload(std::string_view token);
 
-// Base64url (padding optional) to UTF-8 text.
+// Base64url (padding optional) to UTF-8 text; bytes that are not UTF-8
+// become U+FFFD.
 std::string DecodeBase64(std::string_view text);
 
 }  // namespace bc::auth

@@ -15,9 +15,20 @@ using ProviderList = std::vector<std::pair<std::string, std::shared_ptr<IAuthPro
 async::Task<bool> RevokeAll(ProviderList providers, async::CancellationToken ct) {
   bool success = true;
   for (const auto& [platformType, provider] : providers) {
-    if (!co_await provider->TryRevokeAuthenticateAsync(ct)) success = false;
+    // Named first: GCC 12 may destroy the temporaries of a co_await expression twice.
+    auto revoking = provider->TryRevokeAuthenticateAsync(ct);
+    if (!co_await revoking) success = false;
   }
   co_return success;
+}
+
+// Holds the provider until its task ends: the registry's owner may drop it
+// during a long sign-in, and the provider's coroutine still runs on it.
+template <typename T>
+async::Task<T> KeepingAlive(std::shared_ptr<IAuthProvider> provider, async::Task<T> task) {
+  const auto keep = std::move(provider);
+  auto result = co_await task;
+  co_return result;
 }
 
 }  // namespace
@@ -28,21 +39,26 @@ AuthProviderRegistry::AuthProviderRegistry(std::vector<std::shared_ptr<IAuthProv
 
 async::Task<PlatformAuthenticateResult> AuthProviderRegistry::AuthenticateAsync(
     std::string_view platformType, std::shared_ptr<IAuthExtraData> extraData, async::CancellationToken ct) {
-  return GetAuthProvider(platformType).AuthenticateAsync(std::move(extraData), std::move(ct));
+  // The provider is found, and an unknown type fails, at the call itself.
+  auto provider = GetAuthProvider(platformType);
+  auto signingIn = provider->AuthenticateAsync(std::move(extraData), std::move(ct));
+  return KeepingAlive(std::move(provider), std::move(signingIn));
 }
 
 async::Task<bool> AuthProviderRegistry::TryRevokeAuthenticationAsync(std::string_view platformType,
                                                                      async::CancellationToken ct) {
-  return GetAuthProvider(platformType).TryRevokeAuthenticateAsync(std::move(ct));
+  auto provider = GetAuthProvider(platformType);
+  auto revoking = provider->TryRevokeAuthenticateAsync(std::move(ct));
+  return KeepingAlive(std::move(provider), std::move(revoking));
 }
 
 async::Task<bool> AuthProviderRegistry::TryRevokeAllAuthenticationsAsync(async::CancellationToken ct) {
   return RevokeAll(providers_, std::move(ct));
 }
 
-IAuthProvider& AuthProviderRegistry::GetAuthProvider(std::string_view platformType) const {
+std::shared_ptr<IAuthProvider> AuthProviderRegistry::GetAuthProvider(std::string_view platformType) const {
   for (const auto& [registered, provider] : providers_) {
-    if (registered == platformType) return *provider;
+    if (registered == platformType) return provider;
   }
   throw core::ArgumentException("There is no auth-provider for " + std::string(platformType));
 }

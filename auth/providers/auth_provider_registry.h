@@ -27,7 +27,7 @@ class AuthProviderRegistry {
   async::Task<bool> TryRevokeAllAuthenticationsAsync(async::CancellationToken ct);
 
  private:
-  IAuthProvider& GetAuthProvider(std::string_view platformType) const;
+  std::shared_ptr<IAuthProvider> GetAuthProvider(std::string_view platformType) const;
   void ValidateAndRegister(std::shared_ptr<IAuthProvider> provider);
 
   std::vector<std::pair<std::string, std::shared_ptr<IAuthProvider>>> providers_;

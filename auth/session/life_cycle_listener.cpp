@@ -54,7 +54,9 @@ void LifeCycleListener::OnApplicationPause(bool paused) {
 
 async::Task<void> LifeCycleListener::FocusAfterOneFrame(std::shared_ptr<LifeCycleListener> self) {
   try {
-    co_await async::NextFrame(self->GetCancellationTokenOnDestroy());
+    // Named first: GCC 12 may destroy the temporaries of a co_await expression twice.
+    auto waiting = async::NextFrame(self->GetCancellationTokenOnDestroy());
+    co_await waiting;
     self->OnAppFocus();
   } catch (const core::OperationCanceledException&) {
     // Destroyed while waiting: nobody is left to tell.

@@ -59,7 +59,9 @@ template <typename TOutput>
 async::Task<TOutput> Exchange(std::source_location operation,
                               std::function<async::Task<HttpResponseContext>()> send) {
   try {
-    const HttpResponseContext response = co_await send();
+    // Named first: GCC 12 may destroy the temporaries of a co_await expression twice.
+    auto sending = send();
+    const HttpResponseContext response = co_await sending;
     co_return ReadRecord<TOutput>(response);
   } catch (const std::exception& e) {
     support::AuthVLog::Error(FailureMessage(e), operation);

@@ -20,7 +20,7 @@ class ICredentialStore {
 
   virtual std::optional<std::string> Get(std::string_view key) const = 0;
   // Raises ArgumentException, changing nothing, when the key or the value
-  // is over kMaxTextBytes.
+  // is over kMaxTextBytes or is not valid UTF-8.
   virtual void Set(std::string_view key, std::string_view value) = 0;
   virtual bool Has(std::string_view key) const = 0;
   // True when there was an entry to delete.

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -27,18 +25,64 @@ void RefuseOversized(std::string_view what, std::string_view key, std::size_t si
                                 " bytes; the limit is " + std::to_string(ICredentialStore::kMaxTextBytes) + " bytes.");
 }
 
-// The file's text is never quoted in the warning: it holds secrets.
-void KeepAside(const std::filesystem::path& path, std::string_view reason) {
-  auto aside = path;
-  aside += ".unreadable";
-  std::error_code ignored;
-  std::filesystem::rename(path, aside, ignored);
-  engine::LogConsole::LogWarning("Credential file " + path.string() + " could not be read (" + std::string(reason) +
-                                 "); kept as " + aside.string());
+// The file cannot hold text that is not UTF-8 (the writer would refuse it
+// and with it every later save), so such text is refused when set.
+void RefuseNonUtf8(std::string_view what, std::string_view key, std::string_view text) {
+  try {
+    (void)core::Json(std::string(text)).dump();
+  } catch (const core::Json::type_error&) {
+    // Neither text is shown: the key is not readable and the value is a secret.
+    throw core::ArgumentException("A credential " + std::string(what) + " is not valid UTF-8 text" +
+                                  (what == "value" ? " (key '" + std::string(key.substr(0, 64)) + "')." : "."));
+  }
 }
 
 std::string SystemError(std::string_view action, const std::filesystem::path& path) {
   return std::string(action) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Moves the file to the first free "<name>.unreadable[.N]": an earlier kept
+// copy may be the only one of its credentials, so none is ever replaced.
+// The file's text is never quoted in the warning: it holds secrets.
+void KeepAside(const std::filesystem::path& path, std::string_view reason) {
+  const std::string base = path.string() + ".unreadable";
+  constexpr int kMaxKeptCopies = 100;
+  for (int n = 1; n <= kMaxKeptCopies; ++n) {
+    const std::string aside = n == 1 ? base : base + "." + std::to_string(n);
+    // A hard link never replaces an existing name, unlike rename.
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      ::unlink(path.c_str());
+      engine::LogConsole::LogWarning("Credential file " + path.string() + " could not be read (" +
+                                     std::string(reason) + "); kept as " + aside);
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  engine::LogConsole::LogWarning("Credential file " + path.string() + " could not be read (" + std::string(reason) +
+                                 ") and could not be kept aside: " + std::strerror(errno));
+}
+
+// The whole file; IOException when it cannot be opened or read, so a
+// failing disk or a denied access is never taken for bad content.
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw core::IOException(SystemError("Could not open", path));
+  std::string text;
+  char buffer[8192];
+  while (true) {
+    const auto n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string error = SystemError("Could not read", path);
+      ::close(fd);
+      throw core::IOException(error);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > FileCredentialStore::kMaxFileBytes) break;  // grew since its size was read
+  }
+  ::close(fd);
+  return text;
 }
 
 // Writes all of `text` to `fd` and makes it durable.
@@ -66,7 +110,16 @@ std::optional<std::string> ReadEntries(const std::string& text,
   if (!root.is_object()) return "not an object";
   for (auto it = root.begin(); it != root.end(); ++it) {
     if (!it.value().is_string()) return "a value is not a text";
-    entries.insert_or_assign(it.key(), it.value().get<std::string>());
+  }
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    const auto& value = it.value().get_ref<const std::string&>();
+    // Set refuses such records, so one here is damage; the rest of the file still counts.
+    if (it.key().size() > ICredentialStore::kMaxTextBytes || value.size() > ICredentialStore::kMaxTextBytes) {
+      engine::LogConsole::LogWarning("Credential entry '" + it.key().substr(0, 64) + "' is over " +
+                                     std::to_string(ICredentialStore::kMaxTextBytes) + " bytes and was dropped");
+      continue;
+    }
+    entries.insert_or_assign(it.key(), value);
   }
   return std::nullopt;
 }
@@ -88,6 +141,8 @@ std::optional<std::string> FileCredentialStore::Get(std::string_view key) const 
 void FileCredentialStore::Set(std::string_view key, std::string_view value) {
   RefuseOversized("key", key, key.size());
   RefuseOversized("value", key, value.size());
+  RefuseNonUtf8("key", key, key);
+  RefuseNonUtf8("value", key, value);
   std::lock_guard lock(mutex_);
   entries_.insert_or_assign(std::string(key), std::string(value));
 }
@@ -106,6 +161,9 @@ bool FileCredentialStore::Delete(std::string_view key) {
 }
 
 void FileCredentialStore::Save() {
+  // Held through the rename: two saves that copied the entries in one order
+  // must replace the file in that order, or the older copy would win.
+  std::lock_guard saving(save_mutex_);
   std::string text;
   {
     std::lock_guard lock(mutex_);
@@ -152,10 +210,11 @@ void FileCredentialStore::Reload() {
     if (error || size > kMaxFileBytes) {
       KeepAside(file_path_, error ? "its size cannot be read" : "too large");
     } else {
-      std::ifstream in(file_path_, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      if (auto reason = ReadEntries(text.str(), entries)) {
+      // An I/O failure raises here and leaves the file where it is.
+      const std::string text = ReadWholeFile(file_path_);
+      if (text.size() > kMaxFileBytes) {
+        KeepAside(file_path_, "too large");
+      } else if (auto reason = ReadEntries(text, entries)) {
         KeepAside(file_path_, *reason);
         entries.clear();
       }

@@ -32,8 +32,11 @@ class FileCredentialStore final : public ICredentialStore {
   void Save() override;
 
   // Drops unsaved changes and reads the file again, as a restarted app does.
-  // A file that cannot be read is moved aside (never overwritten) and the
-  // store starts empty.
+  // A file whose content cannot be read is moved aside (never overwriting an
+  // earlier kept one) and the store starts empty; an entry over
+  // kMaxTextBytes is dropped. When the file cannot be opened or read, it
+  // stays in place, nothing changes and IOException is raised (from the
+  // constructor too).
   void Reload();
 
   const std::filesystem::path& FilePath() const { return file_path_; }
@@ -42,6 +45,7 @@ class FileCredentialStore final : public ICredentialStore {
   std::filesystem::path directory_;
   std::filesystem::path file_path_;
   mutable std::mutex mutex_;
+  std::mutex save_mutex_;  // taken before mutex_
   std::map<std::string, std::string, std::less<>> entries_;
 };
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "auth/agent/auth_token_storage.h"
 #include "platform/async/main_thread_context.h"
@@ -67,6 +69,28 @@ TEST_F(AuthTokenStorageTest, LastCreatedAndInstanceDictFollowCreation) {
   ASSERT_EQ(dict.size(), 2u);
   EXPECT_EQ(dict.at(""), made);
   EXPECT_EQ(dict.at("a"), replacement);
+}
+
+TEST_F(AuthTokenStorageTest, FirstCallersOnSeveralThreadsGetOneDefaultStorage) {
+  constexpr int kThreads = 8;
+  std::atomic<bool> go{false};
+  std::vector<std::shared_ptr<AuthTokenStorage>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&go, &got, i] {
+      while (!go.load()) std::this_thread::yield();
+      got[i] = AuthTokenStorage::LastCreatedInstance();
+    });
+  }
+  go = true;
+  for (auto& thread : threads) thread.join();
+  DrainMainThread();
+  const auto dict = AuthTokenStorage::InstanceDict();
+  ASSERT_EQ(dict.size(), 1u);
+  for (const auto& storage : got) {
+    EXPECT_EQ(storage, dict.at(""));
+    EXPECT_EQ(storage, AuthTokenStorage::LastCreatedInstance());
+  }
 }
 
 TEST_F(AuthTokenStorageTest, SavedTripleIsReadBackAfterARestart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "auth/agent/auth_token.h"
@@ -65,8 +66,21 @@ TEST(DecodeBase64, AcceptsUrlAlphabetWithoutPaddingExceptALengthOfOneModFour) {
   EXPECT_EQ(DecodeBase64("YWJj"), "abc");   // 0 mod 4
   EXPECT_EQ(DecodeBase64("YWI"), "ab");     // 3 mod 4
   EXPECT_EQ(DecodeBase64("YQ"), "a");       // 2 mod 4
-  EXPECT_EQ(DecodeBase64("-_-_"), "\xfb\xff\xbf");
+  EXPECT_EQ(DecodeBase64("w6k-Pw"), "\xc3\xa9>?");
+  EXPECT_EQ(DecodeBase64("w7_Dv8O_"), "\xc3\xbf\xc3\xbf\xc3\xbf");
   EXPECT_THROW(DecodeBase64("YWJjZ"), core::FormatException);  // 1 mod 4
+}
+
+TEST(DecodeBase64, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+  const std::string replacement = "\xef\xbf\xbd";
+  EXPECT_EQ(DecodeBase64("-_-_"), replacement + replacement + replacement);  // 0xfb 0xff 0xbf
+  EXPECT_EQ(DecodeBase64(testing_support::Base64Url("a\xe2\x82")), "a" + replacement);  // cut inside a character
+
+  // A bad byte in a claim the client ignores leaves the claims it reads.
+  const std::string payload = std::string(R"({"sub":"acc-1","exp":200,"name":"caf)") + "\xe9" + R"("})";
+  const std::string token = testing_support::Base64Url("{}") + "." + testing_support::Base64Url(payload) + ".sig";
+  EXPECT_EQ(ExtractJwtPayload(token), (JwtPayload{"acc-1", 0, 200}));
+  EXPECT_EQ((AuthToken{token, "r", token}).AccountId(), "acc-1");
 }
 
 TEST(AuthToken, ClaimsBecomeUtcTimesOrInfiniteAndExpiryCountsAsExpiring) {
@@ -118,6 +132,15 @@ TEST(AuthToken, EqualityTellsAbsentFromEmpty) {
   EXPECT_EQ((AuthToken{"a", "r", "i"}), (AuthToken{"a", "r", "i"}));
   EXPECT_NE((AuthToken{"a", "r", std::nullopt}), (AuthToken{"a", "r", ""}));
   EXPECT_NE((AuthToken{"a", "r", "i"}), (AuthToken{"a", "R", "i"}));
+}
+
+TEST(AuthToken, HashFollowsEqualitySoTriplesCanKeyAnUnorderedSet) {
+  const std::hash<AuthToken> hash;
+  EXPECT_EQ(hash(AuthToken{"a", "r", "i"}), hash(AuthToken{"a", "r", "i"}));
+  EXPECT_NE(hash(AuthToken{"a", "r", "i"}), hash(AuthToken{"i", "r", "a"})) << "the order of the texts counts";
+  const std::unordered_set<AuthToken> triples = {
+      {"a", "r", "i"}, {"a", "r", "i"}, {"a", "r", std::nullopt}, {"a", "r", ""}, {}, {}};
+  EXPECT_EQ(triples.size(), 4u);
 }
 
 TEST(AuthToken, TextFormAndVerboseLinesNeverShowTokens) {

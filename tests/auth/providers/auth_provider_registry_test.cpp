@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "auth/providers/sign_in_with_guest_auth_provider.h"
+#include "platform/async/task_completion_source.h"
 #include "platform/core/errors.h"
 #include "testsupport/recording_auth_provider.h"
 
@@ -119,6 +120,62 @@ TEST(AuthProviderRegistryTest, PassesTheProvidersAnswersOnUnchanged) {
   EXPECT_THROW(faulted.Result(), core::InvalidOperationException);
   EXPECT_EQ(google->AuthenticateCalls(), 2);
   EXPECT_EQ(google->RevokeCalls(), 1);
+}
+
+// A provider whose sign-in and sign-out wait for the test and then read the
+// provider itself, as a browser sign-in does when it resumes.
+class WaitingAuthProvider final : public IAuthProvider {
+ public:
+  std::string PlatformType() const override { return Google(); }
+  async::Task<PlatformAuthenticateResult> AuthenticateAsync(std::shared_ptr<IAuthExtraData>,
+                                                            async::CancellationToken) override {
+    auto waiting = answer_.GetTask();
+    co_await waiting;
+    co_return PlatformAuthenticateResult(PlatformType(), "user", "credentials");
+  }
+  async::Task<bool> TryRevokeAuthenticateAsync(async::CancellationToken) override {
+    auto waiting = answer_.GetTask();
+    co_await waiting;
+    co_return !PlatformType().empty();
+  }
+  // The provider may be gone once the answer has run through: the copy keeps
+  // the source alive until then.
+  void Answer() const {
+    const auto answer = answer_;
+    answer.TrySetResult();
+  }
+
+ private:
+  async::TaskCompletionSource<void> answer_;
+};
+
+TEST(AuthProviderRegistryTest, ARunningTaskKeepsItsProviderAfterTheRegistryIsDropped) {
+  for (const bool signIn : {true, false}) {
+    SCOPED_TRACE(signIn ? "sign-in" : "sign-out");
+    auto provider = std::make_shared<WaitingAuthProvider>();
+    const std::weak_ptr<WaitingAuthProvider> watched = provider;
+    auto registry = std::make_unique<AuthProviderRegistry>(std::vector<std::shared_ptr<IAuthProvider>>{provider});
+    WaitingAuthProvider* const answer = provider.get();
+    async::Task<bool> revoke;
+    async::Task<PlatformAuthenticateResult> authenticate;
+    if (signIn) {
+      authenticate = registry->AuthenticateAsync(Google(), nullptr, {});
+    } else {
+      revoke = registry->TryRevokeAuthenticationAsync(Google(), {});
+    }
+    registry.reset();
+    provider.reset();
+    ASSERT_FALSE(watched.expired()) << "the pending task must hold its provider";
+    answer->Answer();
+    if (signIn) {
+      ASSERT_TRUE(authenticate.IsCompletedSuccessfully());
+      EXPECT_EQ(authenticate.Result().PlatformType, Google());
+    } else {
+      ASSERT_TRUE(revoke.IsCompletedSuccessfully());
+      EXPECT_TRUE(revoke.Result());
+    }
+    EXPECT_TRUE(watched.expired()) << "and let it go when done";
+  }
 }
 
 TEST(AuthProviderRegistryTest, RevokeAllAsksEveryProviderInOrderAndAndsTheAnswers) {

@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/core/errors.h"
+#include "platform/core/json.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/sdk/credential_store/credential_store.h"
 #include "platform/sdk/credential_store/file_credential_store.h"
@@ -98,7 +102,35 @@ TEST_F(FileCredentialStoreTest, OversizedKeyOrValueIsRefusedAndNothingChanges) {
   EXPECT_FALSE(store.Has(over));
 }
 
-TEST_F(FileCredentialStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(FileCredentialStoreTest, TextThatIsNotUtf8IsRefusedAndLaterSavesStillWork) {
+  FileCredentialStore store(dir_);
+  store.Set("k", "v");
+  store.Save();
+  const struct {
+    const char* name;
+    std::string key;
+    std::string value;
+  } cases[] = {
+      {"value", "bad", "\xff\xfe"},
+      {"value cut inside a character", "bad", "secret\xe2\x82"},
+      {"key", "bad\xff", "v"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      store.Set(c.key, c.value);
+      FAIL() << "text that is not UTF-8 was stored";
+    } catch (const core::ArgumentException& e) {
+      EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << "the value must not be shown";
+    }
+    EXPECT_FALSE(store.Has(c.key));
+  }
+  store.Set("k", "v2 \xe2\x82\xac");  // a whole character is fine
+  store.Save();
+  EXPECT_EQ(FileCredentialStore(dir_).Get("k"), "v2 \xe2\x82\xac");
+}
+
+TEST_F(FileCredentialStoreTest, UnreadableFilesAreEachKeptAsideAndTheStoreStartsEmpty) {
   const struct {
     const char* name;
     std::string text;
@@ -108,23 +140,78 @@ TEST_F(FileCredentialStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
       {"a value not a text", R"({"k":"secret-value","n":5})"},
   };
   const auto file = dir_ / FileCredentialStore::kFileName;
-  auto aside = file;
-  aside += ".unreadable";
+  std::vector<std::string> kept;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(file, c.text);
     engine::LogCapture capture;
     FileCredentialStore store(dir_);
     EXPECT_FALSE(store.Has("k"));
-    EXPECT_EQ(ReadFile(aside), c.text);
     EXPECT_TRUE(capture.Contains("could not be read"));
     EXPECT_FALSE(capture.Contains("secret-value"));
 
     store.Set("k", "fresh");
     store.Save();
     EXPECT_EQ(FileCredentialStore(dir_).Get("k"), "fresh");
-    EXPECT_EQ(ReadFile(aside), c.text) << "saving never touches the kept file";
+    kept.push_back(c.text);
   }
+  // Every unreadable file is still there, none replaced by a later one.
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    if (entry.path() != file) aside.push_back(ReadFile(entry.path()));
+  }
+  std::sort(aside.begin(), aside.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(aside, kept);
+}
+
+TEST_F(FileCredentialStoreTest, AFileThatCannotBeReadStaysInPlaceAndRaises) {
+  FileCredentialStore store(dir_);
+  store.Set("k", "v");
+  store.Save();
+  const auto file = dir_ / FileCredentialStore::kFileName;
+  fs::rename(file, dir_ / "real.json");
+  // Reading one's own memory at address 0 fails with EIO: a disk that fails.
+  fs::create_symlink("/proc/self/mem", file);
+  EXPECT_THROW(store.Reload(), core::IOException);
+  EXPECT_EQ(store.Get("k"), "v") << "nothing changes";
+  EXPECT_THROW(FileCredentialStore{dir_}, core::IOException);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2) << "nothing kept aside";
+}
+
+TEST_F(FileCredentialStoreTest, AnOversizedEntryInTheFileIsDroppedAndTheRestKept) {
+  const std::string over(ICredentialStore::kMaxTextBytes + 1, 's');
+  core::Json root = {{"k", "v"}, {"big", over}, {over, "x"}};
+  WriteFile(dir_ / FileCredentialStore::kFileName, root.dump());
+  engine::LogCapture capture;
+  FileCredentialStore store(dir_);
+  EXPECT_EQ(store.Get("k"), "v");
+  EXPECT_FALSE(store.Has("big"));
+  EXPECT_FALSE(store.Has(over));
+  EXPECT_TRUE(capture.Contains("'big' is over 65536 bytes"));
+  EXPECT_FALSE(capture.Contains("ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss"));
+  store.Save();
+  EXPECT_FALSE(FileCredentialStore(dir_).Has("big"));
+}
+
+TEST_F(FileCredentialStoreTest, SavesOnManyThreadsLeaveTheNewestEntries) {
+  FileCredentialStore store(dir_);
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 50;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&store, t] {
+      for (int round = 0; round < kRounds; ++round) {
+        store.Set("key" + std::to_string(t), std::to_string(round));
+        store.Save();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  // Each thread's last Save copied its last value, so the file has them all.
+  FileCredentialStore restarted(dir_);
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(restarted.Get("key" + std::to_string(t)), std::to_string(kRounds - 1));
 }
 
 TEST_F(FileCredentialStoreTest, DefaultIsAFileStoreUnderThePersistentDataPathUntilReplaced) {

@@ -53,14 +53,18 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
   // and nothing else.
   const AuthToken sentWith = AuthTokenStorage::LastCreatedInstance()->Get();
   SetBearer(reqCtx, sentWith);
-  http::HttpResponseContext first = co_await next(reqCtx);
+  // Every awaited task is named first: GCC 12 may destroy the temporaries of
+  // a co_await expression twice.
+  auto sending = next(reqCtx);
+  http::HttpResponseContext first = co_await sending;
 
   if (IsExemptPath(reqCtx) || !invalid_token_test_(first)) co_return first;
 
   {
     // One reissue at a time in the process. Requests that failed together
     // queue here; the first reissues and the rest find its triple stored.
-    auto reissueScope = co_await SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
+    auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
+    auto reissueScope = co_await waiting;
     const auto storage = AuthTokenStorage::LastCreatedInstance();
     const AuthToken stored = storage->Get();
     if (!stored.CanReissue()) {
@@ -76,18 +80,21 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
       input.accessToken = sentWith.accessToken;
       input.refreshToken = sentWith.refreshToken;
       input.uuid = support::VelmoraUUID::GetUniqueId();
-      const ReissueOutputDto reissued = co_await Client()->ReissueAsync(std::move(input), cancellationToken);
+      auto reissuing = Client()->ReissueAsync(std::move(input), cancellationToken);
+      const ReissueOutputDto reissued = co_await reissuing;
       // A success without a usable triple would wipe the refresh token: keep the old one.
       if (!reissued.Success() || !reissued.result || !reissued.result->CanReissue()) co_return first;
       // A logout or another save while the reissue travelled wins: the answer
       // must not bring tokens back.
-      if (!co_await storage->SaveIfUnchangedAsync(sentWith, *reissued.result)) co_return first;
+      auto saving = storage->SaveIfUnchangedAsync(sentWith, *reissued.result);
+      if (!co_await saving) co_return first;
     }
   }
 
   reqCtx.ResetMiddleware(this);
   SetAuthTokenToHeader(reqCtx);
-  co_return co_await next(reqCtx);
+  auto resending = next(reqCtx);
+  co_return co_await resending;
 }
 
 http::VelmoraWebRequestBuilder& UseAuthToken(http::VelmoraWebRequestBuilder& builder, ValidationTokenType tokenType,
