@@ -84,8 +84,14 @@ async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(ReissueAuth
   ReissueInputDto input{options.UseNextSessionId, token.accessToken, token.refreshToken, Uuid()};
   auto sending = auth_client_->ReissueAsync(std::move(input), ct);
   const ReissueOutputDto output = co_await sending;
-  detail::LogOutcome(output.resultCode);
   const AuthToken received = output.result.value_or(AuthToken{});
+  // A success without a triple to reissue from later would store a logout.
+  if (output.resultCode == 0 && !received.CanReissue()) {
+    Log::Warning("The reissue answer carried no usable token triple.");
+    detail::LogOutcome(Code(EResultCode::Fatal));
+    co_return ReissueAuthTokenResult::CreateFailed(Code(EResultCode::Fatal));
+  }
+  detail::LogOutcome(output.resultCode);
   if (output.resultCode == 0) {
     auto saving = token_storage_->SaveIfUnchangedAsync(startedFrom, received);
     const bool saved = co_await saving;

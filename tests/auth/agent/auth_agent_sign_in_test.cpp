@@ -84,6 +84,30 @@ TEST_F(AgentTest, ANewScheduleCallsOffTheEarlierWait) {
   EXPECT_FALSE(second.IsCompleted());
 }
 
+TEST_F(AgentTest, ASignInAnswerWithoutAnAccountOrTripleFailsAndKeepsTheSignedInState) {
+  const char* const bodies[] = {
+      R"({"resultCode":0})",
+      R"({"resultCode":0,"result":{"accessToken":"a","refreshToken":"r","idToken":"i"}})",
+      R"({"resultCode":0,"result":{"accountId":"other","accessToken":"a","idToken":"i"}})",
+      R"({"resultCode":0,"result":{"accountId":"other","refreshToken":"r","idToken":"i"}})",
+  };
+  SignInAsGuest();
+  const AuthToken before = agent->GetAuthToken();
+  const std::string accountId = StoredAccountId();
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    fixture.Server().Answer(kPost, kAuthenticate, 200, body);
+    fixture.Capture().Clear();
+    EXPECT_EQ(fixture.Await(agent->AuthenticateAsync(GuestResult())), (AuthenticateResult{-1, "", "", false}));
+    EXPECT_EQ(agent->GetAuthToken(), before);
+    EXPECT_EQ(AuthTokenStorage::Create("")->Get(), before);
+    EXPECT_EQ(StoredAccountId(), accountId);
+    EXPECT_FALSE(fixture.Logged("Schedule Auto Reissue AuthToken"));
+    EXPECT_FALSE(fixture.Logged("Success: True"));
+  }
+  EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
+}
+
 TEST_F(AgentTest, OperationsWhileAnotherHoldsTheLockAreRefusedAtOnce) {
   fixture.Server().Hold(kPost, kAuthenticate);
   const auto first = agent->AuthenticateAsync(GuestResult());
