@@ -40,6 +40,11 @@ async::Task<void> RunAutoReissue(std::weak_ptr<AuthAgent> weakAgent, std::shared
     Log::Verbose(fmt::format("{}:: try to reissue auth token.", kSchedule));
     auto reissuing = agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{}, token);
     const ReissueAuthTokenResult result = co_await reissuing;
+    // Replaced while queued for the reissue lock: the newer schedule owns the
+    // chain. (A success cancels this source itself by scheduling the next one.)
+    if (!result.Success && token.IsCancellationRequested()) {
+      throw core::OperationCanceledException("The operation was canceled.");
+    }
     Log::Verbose(fmt::format("{0}:: reissue Success: {1}", kSchedule, result.Success ? "True" : "False"));
   } catch (const core::OperationCanceledException&) {
     Log::Verbose(fmt::format("{}::Operation Canceled.", kSchedule));
@@ -60,6 +65,9 @@ async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(ReissueAuth
                                                                      async::CancellationToken ct) {
   auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
   auto scope = co_await waiting;
+  // A caller that gave up while queued behind another reissue (an automatic
+  // one whose wait was replaced) must not send its request.
+  if (ct.IsCancellationRequested()) co_return ReissueAuthTokenResult::CreateFailed(Code(EResultCode::Fatal));
   // The answer is saved only while the store still holds this triple: a
   // logout or another sign-in meanwhile must not be undone by it.
   const AuthToken startedFrom = token_storage_->Get();

@@ -148,6 +148,30 @@ TEST_F(AgentTest, ARefusedOrUnusableReissueKeepsTheTripleAndSchedulesNothing) {
   EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
 }
 
+TEST_F(AgentTest, AnAutomaticReissueReplacedWhileQueuedSendsNothing) {
+  SignInAsGuest();
+  fixture.Server().Hold("POST", kReissue);
+  const auto manual = agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{});
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] { return fixture.Server().HeldCount("POST", kReissue) == 1; }));
+  // The sign-in's wait ends and queues behind the held reissue.
+  fixture.Clock().Advance(std::chrono::minutes(55));
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil(
+      [&] { return fixture.Logged("ScheduleAutoReissueAuthToken:: try to reissue auth token."); }));
+  fixture.Server().Release("POST", kReissue);
+
+  // Its success schedules anew, which calls off the queued one.
+  ASSERT_TRUE(fixture.Await(manual).Success);
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] {
+    return fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled.") ||
+           fixture.Logged("ScheduleAutoReissueAuthToken:: reissue Success:");
+  }));
+  EXPECT_TRUE(fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled."));
+  EXPECT_EQ(fixture.Server().ReissueCount(), 1u);
+  EXPECT_TRUE(fixture.AuthLines("ERROR").empty());
+  EXPECT_FALSE(fixture.Logged("reissue Success: False"));
+  EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
+}
+
 TEST(AuthAgentLifetime, ADroppedAgentEndsItsPendingReissueUntouched) {
   testsupport::AuthFixture fixture;
   testsupport::AuthFixture::EnableAuthVerbose();
