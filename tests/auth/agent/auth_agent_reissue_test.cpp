@@ -124,6 +124,7 @@ TEST_F(AgentTest, ARefusedOrUnusableReissueKeepsTheTripleAndSchedulesNothing) {
   const Case cases[] = {
       {"refused", 401, R"({"resultCode":100})", 100},
       {"success without a result", 200, R"({"resultCode":0})", -1},
+      {"success with a result that is no object", 200, R"({"resultCode":0,"result":"x"})", -1},
       {"success without a refresh token", 200, R"({"resultCode":0,"result":{"accessToken":"a","idToken":"i"}})", -1},
       {"success with a blank access token", 200, R"({"resultCode":0,"result":{"accessToken":" ","refreshToken":"r"}})",
        -1},

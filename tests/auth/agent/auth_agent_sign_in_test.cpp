@@ -89,6 +89,9 @@ TEST_F(AgentTest, ANewScheduleCallsOffTheEarlierWait) {
 TEST_F(AgentTest, ASignInAnswerWithoutAnAccountOrTripleFailsAndKeepsTheSignedInState) {
   const char* const bodies[] = {
       R"({"resultCode":0})",
+      // Members of the wrong type fail too, whether the client drops or refuses them.
+      R"({"resultCode":0,"result":"x"})",
+      R"({"resultCode":0,"result":{"accountId":"other","accessToken":5,"refreshToken":"r"}})",
       R"({"resultCode":0,"result":{"accessToken":"a","refreshToken":"r","idToken":"i"}})",
       R"({"resultCode":0,"result":{"accountId":"other","accessToken":"a","idToken":"i"}})",
       R"({"resultCode":0,"result":{"accountId":"other","refreshToken":"r","idToken":"i"}})",
