@@ -7,6 +7,7 @@
 #include "auth/agent/utils/semaphore_scope.h"
 #include "auth/agent/utils/task_extensions.h"
 #include "support/log/package_loggers.h"
+#include "support/log/string_extensions.h"
 
 namespace bc::auth {
 
@@ -32,14 +33,22 @@ async::Task<AuthenticateResult> AuthAgent::AuthenticateAsync(PlatformAuthenticat
   AuthenticateInputDto input{platformResult.Credentials, platformResult.PlatformType, Uuid(), game_id_};
   auto sending = auth_client_->AuthenticateAsync(std::move(input), ct);
   const AuthenticateOutputDto output = co_await sending;
+  const AuthenticatePayload payload = output.result.value_or(AuthenticatePayload{});
+  const std::string accountId = payload.accountId.value_or("");
+  const AuthToken received{payload.accessToken, payload.refreshToken, payload.idToken};
+  // A success without an account or a reissuable triple would replace the
+  // signed-in state with an empty one; it fails and leaves that state alone.
+  if (output.resultCode == 0 && (support::IsBlank(accountId) || !received.CanReissue())) {
+    Log::Warning("The authenticate answer carried no account id or no usable token triple.");
+    detail::LogOutcome(Code(EResultCode::Fatal));
+    co_return AuthenticateResult{Code(EResultCode::Fatal), "", "", false};
+  }
   detail::LogOutcome(output.resultCode);
   if (output.resultCode != 0) co_return AuthenticateResult{output.resultCode, "", "", false};
 
-  const AuthenticatePayload payload = output.result.value_or(AuthenticatePayload{});
-  const std::string accountId = payload.accountId.value_or("");
   Log::Verbose("accountId: " + accountId);
   session_storage_->Set(DataKeyConst::AccountId, accountId, DataScope::Application);
-  auto saving = token_storage_->SaveAsync(AuthToken{payload.accessToken, payload.refreshToken, payload.idToken});
+  auto saving = token_storage_->SaveAsync(received);
   co_await saving;
   TaskExtensions::Forget(ScheduleAutoReissueAuthToken());
   co_return AuthenticateResult{0, accountId, payload.idToken.value_or(""), payload.isNewAccount};

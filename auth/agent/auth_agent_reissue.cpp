@@ -40,6 +40,11 @@ async::Task<void> RunAutoReissue(std::weak_ptr<AuthAgent> weakAgent, std::shared
     Log::Verbose(fmt::format("{}:: try to reissue auth token.", kSchedule));
     auto reissuing = agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{}, token);
     const ReissueAuthTokenResult result = co_await reissuing;
+    // Replaced while queued for the reissue lock: the newer schedule owns the
+    // chain. (A success cancels this source itself by scheduling the next one.)
+    if (!result.Success && token.IsCancellationRequested()) {
+      throw core::OperationCanceledException("The operation was canceled.");
+    }
     Log::Verbose(fmt::format("{0}:: reissue Success: {1}", kSchedule, result.Success ? "True" : "False"));
   } catch (const core::OperationCanceledException&) {
     Log::Verbose(fmt::format("{}::Operation Canceled.", kSchedule));
@@ -60,6 +65,9 @@ async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(ReissueAuth
                                                                      async::CancellationToken ct) {
   auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
   auto scope = co_await waiting;
+  // A caller that gave up while queued behind another reissue (an automatic
+  // one whose wait was replaced) must not send its request.
+  if (ct.IsCancellationRequested()) co_return ReissueAuthTokenResult::CreateFailed(Code(EResultCode::Fatal));
   // The answer is saved only while the store still holds this triple: a
   // logout or another sign-in meanwhile must not be undone by it.
   const AuthToken startedFrom = token_storage_->Get();
@@ -84,8 +92,14 @@ async::Task<ReissueAuthTokenResult> AuthAgent::ReissueAuthTokenAsync(ReissueAuth
   ReissueInputDto input{options.UseNextSessionId, token.accessToken, token.refreshToken, Uuid()};
   auto sending = auth_client_->ReissueAsync(std::move(input), ct);
   const ReissueOutputDto output = co_await sending;
-  detail::LogOutcome(output.resultCode);
   const AuthToken received = output.result.value_or(AuthToken{});
+  // A success without a triple to reissue from later would store a logout.
+  if (output.resultCode == 0 && !received.CanReissue()) {
+    Log::Warning("The reissue answer carried no usable token triple.");
+    detail::LogOutcome(Code(EResultCode::Fatal));
+    co_return ReissueAuthTokenResult::CreateFailed(Code(EResultCode::Fatal));
+  }
+  detail::LogOutcome(output.resultCode);
   if (output.resultCode == 0) {
     auto saving = token_storage_->SaveIfUnchangedAsync(startedFrom, received);
     const bool saved = co_await saving;

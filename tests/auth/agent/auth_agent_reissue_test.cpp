@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "auth/agent/auth_token_storage.h"
 #include "auth/agent/client/routes.h"
 #include "platform/core/json.h"
 #include "support/time/velmora_time.h"
@@ -113,16 +114,63 @@ TEST_F(AgentTest, ALogoutDuringAReissueIsNotUndoneByItsAnswer) {
   EXPECT_EQ(fixture.Server().ReissueCount(), 1u);
 }
 
-TEST_F(AgentTest, ARefusedReissueKeepsTheTripleAndSchedulesNothing) {
+TEST_F(AgentTest, ARefusedOrUnusableReissueKeepsTheTripleAndSchedulesNothing) {
+  struct Case {
+    const char* name;
+    int status;
+    const char* body;
+    int resultCode;
+  };
+  const Case cases[] = {
+      {"refused", 401, R"({"resultCode":100})", 100},
+      {"success without a result", 200, R"({"resultCode":0})", -1},
+      {"success with a result that is no object", 200, R"({"resultCode":0,"result":"x"})", -1},
+      {"success without a refresh token", 200, R"({"resultCode":0,"result":{"accessToken":"a","idToken":"i"}})", -1},
+      {"success with a blank access token", 200, R"({"resultCode":0,"result":{"accessToken":" ","refreshToken":"r"}})",
+       -1},
+  };
   SignInAsGuest();
   const AuthToken before = agent->GetAuthToken();
-  fixture.Server().Answer("POST", kReissue, 401, R"({"resultCode":100})");
-  fixture.Capture().Clear();
-  const ReissueAuthTokenResult result = fixture.Await(agent->ReissueAuthTokenAsync(before));
-  EXPECT_EQ(result.ResultCode, 100);
-  EXPECT_FALSE(result.Success);
-  EXPECT_EQ(agent->GetAuthToken(), before);
-  EXPECT_FALSE(fixture.Logged("Schedule Auto Reissue AuthToken"));
+  const std::string accountId = StoredAccountId();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixture.Server().Answer("POST", kReissue, c.status, c.body);
+    fixture.Capture().Clear();
+    const ReissueAuthTokenResult result = fixture.Await(agent->ReissueAuthTokenAsync(before));
+    EXPECT_EQ(result.ResultCode, c.resultCode);
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.AuthToken, AuthToken{});
+    EXPECT_EQ(agent->GetAuthToken(), before);
+    EXPECT_EQ(AuthTokenStorage::Create("")->Get(), before);
+    EXPECT_EQ(StoredAccountId(), accountId);
+    EXPECT_FALSE(fixture.Logged("Schedule Auto Reissue AuthToken"));
+    EXPECT_FALSE(fixture.Logged("Success: True"));
+  }
+  EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
+}
+
+TEST_F(AgentTest, AnAutomaticReissueReplacedWhileQueuedSendsNothing) {
+  SignInAsGuest();
+  fixture.Server().Hold("POST", kReissue);
+  const auto manual = agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{});
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] { return fixture.Server().HeldCount("POST", kReissue) == 1; }));
+  // The sign-in's wait ends and queues behind the held reissue.
+  fixture.Clock().Advance(std::chrono::minutes(55));
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil(
+      [&] { return fixture.Logged("ScheduleAutoReissueAuthToken:: try to reissue auth token."); }));
+  fixture.Server().Release("POST", kReissue);
+
+  // Its success schedules anew, which calls off the queued one.
+  ASSERT_TRUE(fixture.Await(manual).Success);
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] {
+    return fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled.") ||
+           fixture.Logged("ScheduleAutoReissueAuthToken:: reissue Success:");
+  }));
+  EXPECT_TRUE(fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled."));
+  EXPECT_EQ(fixture.Server().ReissueCount(), 1u);
+  EXPECT_TRUE(fixture.AuthLines("ERROR").empty());
+  EXPECT_FALSE(fixture.Logged("reissue Success: False"));
+  EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
 }
 
 TEST(AuthAgentLifetime, ADroppedAgentEndsItsPendingReissueUntouched) {

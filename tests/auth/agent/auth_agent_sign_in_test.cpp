@@ -4,7 +4,9 @@
 #include "auth/agent/auth_token_storage.h"
 #include "auth/agent/client/routes.h"
 #include "platform/core/errors.h"
+#include "platform/core/json.h"
 #include "tests/auth/agent/agent_test_support.h"
+#include "tests/auth/agent/unsigned_jwt.h"
 
 namespace bc::auth::agent_test {
 namespace {
@@ -82,6 +84,85 @@ TEST_F(AgentTest, ANewScheduleCallsOffTheEarlierWait) {
       [&] { return fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled."); }));
   EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
   EXPECT_FALSE(second.IsCompleted());
+}
+
+TEST_F(AgentTest, ASignInAnswerWithoutAnAccountOrTripleFailsAndKeepsTheSignedInState) {
+  const char* const bodies[] = {
+      R"({"resultCode":0})",
+      // Members of the wrong type fail too, whether the client drops or refuses them.
+      R"({"resultCode":0,"result":"x"})",
+      R"({"resultCode":0,"result":{"accountId":"other","accessToken":5,"refreshToken":"r"}})",
+      R"({"resultCode":0,"result":{"accessToken":"a","refreshToken":"r","idToken":"i"}})",
+      R"({"resultCode":0,"result":{"accountId":"other","accessToken":"a","idToken":"i"}})",
+      R"({"resultCode":0,"result":{"accountId":"other","refreshToken":"r","idToken":"i"}})",
+  };
+  SignInAsGuest();
+  const AuthToken before = agent->GetAuthToken();
+  const std::string accountId = StoredAccountId();
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    fixture.Server().Answer(kPost, kAuthenticate, 200, body);
+    fixture.Capture().Clear();
+    EXPECT_EQ(fixture.Await(agent->AuthenticateAsync(GuestResult())), (AuthenticateResult{-1, "", "", false}));
+    EXPECT_EQ(agent->GetAuthToken(), before);
+    EXPECT_EQ(AuthTokenStorage::Create("")->Get(), before);
+    EXPECT_EQ(StoredAccountId(), accountId);
+    EXPECT_FALSE(fixture.Logged("Schedule Auto Reissue AuthToken"));
+    EXPECT_FALSE(fixture.Logged("Success: True"));
+  }
+  EXPECT_EQ(fixture.Clock().PendingCount(), 1u);
+}
+
+// A reissued triple whose access token cannot be scheduled: without exp the
+// earlier wait stays; with a lifetime of five minutes it is called off.
+TEST_F(AgentTest, AReissuedTripleThatSchedulesNothingTreatsThePendingWaitByItsExpiry) {
+  struct Case {
+    const char* name;
+    core::Json accessClaims;
+    const char* line;
+    std::size_t pending;
+    bool earlierCanceled;
+  };
+  // The fixture's clock starts at 2025-01-01T00:00:00Z.
+  constexpr std::int64_t kStart = 1735689600;
+  const Case cases[] = {
+      {"no exp", {{"sub", "acc"}, {"iat", kStart}}, "ScheduleAutoReissueAuthToken::No need to reissue auth token", 1,
+       false},
+      {"five minutes",
+       {{"sub", "acc"}, {"iat", kStart}, {"exp", kStart + 300}},
+       "ScheduleAutoReissueAuthToken::Invalid reissue delay. No need to reissue auth token",
+       0,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool replacing = fixture.Clock().PendingCount() > 0;
+    fixture.Capture().Clear();
+    SignInAsGuest();
+    // A second sign-in calls off the wait of the first one.
+    if (replacing) {
+      ASSERT_TRUE(testsupport::PumpMainThreadUntil(
+          [&] { return fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled."); }));
+    }
+    ASSERT_EQ(fixture.Clock().PendingCount(), 1u);
+    const core::Json answer = {{"resultCode", 0},
+                               {"result",
+                                {{"accessToken", testing_support::UnsignedJwt(c.accessClaims)},
+                                 {"refreshToken", "refresh"},
+                                 {"idToken", testing_support::UnsignedJwt(c.accessClaims)}}}};
+    fixture.Server().Answer(kPost, std::string(Routes::Reissue), 200, answer.dump());
+    fixture.Capture().Clear();
+
+    ASSERT_TRUE(fixture.Await(agent->ReissueAuthTokenAsync(ReissueAuthTokenOptions{})).Success);
+    EXPECT_TRUE(fixture.Logged(c.line));
+    if (c.earlierCanceled) {
+      ASSERT_TRUE(testsupport::PumpMainThreadUntil(
+          [&] { return fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled."); }));
+    }
+    EXPECT_EQ(fixture.Clock().PendingCount(), c.pending);
+    EXPECT_EQ(fixture.Logged("ScheduleAutoReissueAuthToken::Operation Canceled."), c.earlierCanceled);
+    fixture.Server().ClearOverrides(kPost, std::string(Routes::Reissue));
+  }
 }
 
 TEST_F(AgentTest, OperationsWhileAnotherHoldsTheLockAreRefusedAtOnce) {
