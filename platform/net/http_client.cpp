@@ -105,6 +105,7 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
 
   void OnConnect(error_code ec) {
     if (ec) return Fail(ec, "Cannot connect to destination host");
+    if (cancelled_) return Fail(asio::error::operation_aborted, "");
     if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
       Write();
     } else {
@@ -149,6 +150,8 @@ class Session : public HttpCall, public std::enable_shared_from_this<Session<Str
 
   // Each answer needs a parser of its own; bytes already buffered stay.
   void ReadAnswer() {
+    // A cancel that ran between two steps found nothing pending to cancel.
+    if (cancelled_) return Fail(asio::error::operation_aborted, "");
     parser_.emplace();
     parser_->header_limit(kMaxResponseHeader);
     parser_->body_limit(request_.max_response_body);
