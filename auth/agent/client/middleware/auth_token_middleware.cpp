@@ -84,7 +84,8 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
       input.accessToken = sentWith.accessToken;
       input.refreshToken = sentWith.refreshToken;
       input.uuid = support::VelmoraUUID::GetUniqueId();
-      auto reissuing = Client()->ReissueAsync(std::move(input), cancellationToken);
+      const auto client = Client();
+      auto reissuing = client->ReissueAsync(std::move(input), cancellationToken);
       const ReissueOutputDto reissued = co_await reissuing;
       // A success without a usable triple would wipe the refresh token: keep the old one.
       if (!reissued.Success() || !reissued.result || !reissued.result->CanReissue()) co_return first;
