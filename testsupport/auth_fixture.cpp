@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "auth/agent/client/velmora_auth_config.h"
 #include "auth/session/session_store_values.h"
 #include "platform/async/timer_service.h"
@@ -63,6 +65,11 @@ AuthFixture::AuthFixture()
 AuthFixture::~AuthFixture() {
   // The server first, so nothing still in flight answers into a torn-down test.
   server_->Stop();
+  // The fake only records a bearer sent to a public route; every auth test
+  // fails on one here, whatever the route answered.
+  for (const auto& violation : server_->Violations()) {
+    ADD_FAILURE() << "\"Authorization\" sent to the public route " << violation.method << " " << violation.path;
+  }
   support::http::SessionValues::Set(nullptr);
   auth::AuthSessionStorage::SetDefaultInstance(nullptr);
   sdk::credential_store::CredentialStore::SetDefault(nullptr);

@@ -51,7 +51,9 @@ class AuthTestTimeProvider : public auth::ITimeProvider {
 //   store (Credentials().Reload() acts as an app restart);
 // - a session store on the manual clock, published as the default instance
 //   and read by the HTTP headers.
-// The manual clock is not installed as the default timer service: pass
+// Teardown fails the test for every request that carried "Authorization" to
+// a public route. The manual clock is not installed as the default timer
+// service: pass
 // Clock() where a wait is wanted, or call UseManualClockAsDefault().
 class AuthFixture {
  public:

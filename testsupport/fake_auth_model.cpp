@@ -55,10 +55,15 @@ FakeAuthModel::FakeAuthModel()
       access_lifetime_(core::TimeSpan::FromMinutes(60)),
       id_lifetime_(core::TimeSpan::FromMinutes(60)) {}
 
-bool FakeAuthModel::IsAuthorised(const std::optional<std::string>& authorization) const {
-  if (!authorization || !authorization->starts_with(kBearer)) return false;
+std::optional<std::string> FakeAuthModel::AuthorisedAccount(const std::optional<std::string>& authorization) const {
+  if (!authorization || !authorization->starts_with(kBearer)) return std::nullopt;
   const auto grant = access_tokens_.find(authorization->substr(kBearer.size()));
-  return grant != access_tokens_.end() && Now() < grant->second.expires_at;
+  if (grant == access_tokens_.end() || !(Now() < grant->second.expires_at)) return std::nullopt;
+  return grant->second.account_id;
+}
+
+bool FakeAuthModel::MayChange(const std::string& bearer_account, const std::string& account_id) const {
+  return bearer_account == account_id || !Find(account_id);
 }
 
 std::string FakeAuthModel::MintJwt(const std::string& subject, core::TimeSpan lifetime) {

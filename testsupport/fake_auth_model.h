@@ -30,8 +30,12 @@ class FakeAuthModel {
   void SetIdTokenLifetime(core::TimeSpan lifetime) { id_lifetime_ = lifetime; }
   void SetRefreshRotation(bool rotate) { rotate_refresh_ = rotate; }
 
-  // Whether an "Authorization" header value carries a known, unexpired access token.
-  bool IsAuthorised(const std::optional<std::string>& authorization) const;
+  // The account whose known, unexpired access token an "Authorization"
+  // header value carries; none when it carries no such token.
+  std::optional<std::string> AuthorisedAccount(const std::optional<std::string>& authorization) const;
+  // Whether a bearer of `bearer_account` may change `account_id`: only its
+  // own account. An unknown account is left to the route, which answers 404.
+  bool MayChange(const std::string& bearer_account, const std::string& account_id) const;
 
   FakeAuthAnswer Authenticate(const core::Json& body);
   FakeAuthAnswer AccountsOfUuid(const std::string& uuid, const std::string& game_id) const;

@@ -42,7 +42,7 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 AuthServerRequest Record(const net::ListenerRequest& request) {
-  AuthServerRequest record{request.method, request.path, {}, request.headers, request.body};
+  AuthServerRequest record{request.method, request.path, {}, request.headers, request.header_fields, request.body};
   // The listener keeps one value per key; the fake keeps every pair in order.
   if (auto parsed = boost::urls::parse_origin_form(request.target)) {
     for (const auto& param : parsed->params()) record.query.emplace_back(param.key, param.has_value ? param.value : "");
@@ -80,6 +80,11 @@ std::optional<std::string> AuthServerRequest::Header(std::string_view name) cons
     if (SameText(key, name)) return value;
   }
   return std::nullopt;
+}
+
+std::size_t AuthServerRequest::HeaderCount(std::string_view name) const {
+  return static_cast<std::size_t>(std::count_if(header_fields.begin(), header_fields.end(),
+                                                [&](const auto& field) { return SameText(field.first, name); }));
 }
 
 std::optional<std::string> AuthServerRequest::Query(std::string_view name) const {
@@ -135,18 +140,25 @@ struct FakeAuthServer::Impl {
   }
 
   FakeAuthAnswer ModelAnswer(const AuthServerRequest& request, bool is_public) {
-    if (!is_public && request.path != kReissue && !model.IsAuthorised(request.Header("Authorization"))) {
-      return {401, core::Json{{"resultCode", 100}}};
+    const FakeAuthAnswer invalidToken{401, core::Json{{"resultCode", 100}}};
+    // The account routes act only for the bearer's own account.
+    const bool onAccount = !is_public && request.path != kReissue;
+    std::string bearer;
+    if (onAccount) {
+      const auto account = model.AuthorisedAccount(request.Header("Authorization"));
+      if (!account) return invalidToken;
+      bearer = *account;
     }
     const auto query = [&](std::string_view name) { return request.Query(name).value_or(""); };
     const auto& method = request.method;
     const auto& path = request.path;
     if (method == "GET" && path == "/api/v1/auth/uuid") return model.AccountsOfUuid(query("uuid"), query("gameId"));
     if (method == "GET" && path == "/api/v1/auth/platforms") return model.Platforms(query("accountId"));
-    if (method == "DELETE" && path == "/api/v2/auth/platforms") {
-      return model.DeletePlatform(query("accountId"), query("platformType"));
+    if (method == "DELETE") {
+      if (!model.MayChange(bearer, query("accountId"))) return invalidToken;
+      if (path == "/api/v2/auth/platforms") return model.DeletePlatform(query("accountId"), query("platformType"));
+      return model.DeleteAccount(query("accountId"));
     }
-    if (method == "DELETE" && path == "/api/v1/auth/account") return model.DeleteAccount(query("accountId"));
 
     core::Json body;
     try {
@@ -155,9 +167,11 @@ struct FakeAuthServer::Impl {
       return {400, core::Json{{"resultCode", 1}}};
     }
     if (path == "/api/v2/auth") return model.Authenticate(body);
+    if (path == kReissue) return model.Reissue(body);
+    const auto accountId = body.is_object() ? body.value("accountId", core::Json()) : core::Json();
+    if (!model.MayChange(bearer, accountId.is_string() ? accountId.get<std::string>() : "")) return invalidToken;
     if (path == "/api/v2/auth/platforms") return model.AddPlatform(body);
-    if (path == "/api/v2/auth/platforms/overwrite") return model.OverwritePlatform(body);
-    return model.Reissue(body);
+    return model.OverwritePlatform(body);
   }
 
   bool IsPublic(std::string_view method, std::string_view path) const {

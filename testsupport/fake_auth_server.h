@@ -20,11 +20,14 @@ struct AuthServerRequest {
   std::string method;
   std::string path;
   std::vector<std::pair<std::string, std::string>> query;  // URL-decoded, in the order sent
-  core::TextMap headers;                                   // names as sent
+  core::TextMap headers;                                   // names as sent; a repeated one keeps its last value
+  std::vector<std::pair<std::string, std::string>> header_fields;  // every field in order, repeats included
   std::string body;
 
   // Header value by name, compared without regard to case, as HTTP does.
   std::optional<std::string> Header(std::string_view name) const;
+  // How many fields of that name (without regard to case) the request carried.
+  std::size_t HeaderCount(std::string_view name) const;
   // First query value of that name.
   std::optional<std::string> Query(std::string_view name) const;
 };

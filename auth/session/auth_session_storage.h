@@ -33,18 +33,22 @@ class AuthSessionStorage : public IAuthSessionStorage {
     return session_started_.Add(std::move(handler), key);
   }
   bool RemoveSessionStarted(core::HandlerId id) override { return session_started_.Remove(id); }
+  bool RemoveSessionStarted(const core::HandlerKey& key) override { return session_started_.Remove(key); }
   core::HandlerId AddSessionResumed(Handler handler, core::HandlerKey key = {}) override {
     return session_resumed_.Add(std::move(handler), key);
   }
   bool RemoveSessionResumed(core::HandlerId id) override { return session_resumed_.Remove(id); }
+  bool RemoveSessionResumed(const core::HandlerKey& key) override { return session_resumed_.Remove(key); }
   core::HandlerId AddBeforeSessionPause(Handler handler, core::HandlerKey key = {}) override {
     return before_session_pause_.Add(std::move(handler), key);
   }
   bool RemoveBeforeSessionPause(core::HandlerId id) override { return before_session_pause_.Remove(id); }
+  bool RemoveBeforeSessionPause(const core::HandlerKey& key) override { return before_session_pause_.Remove(key); }
   core::HandlerId AddBeforeSessionEnd(Handler handler, core::HandlerKey key = {}) override {
     return before_session_end_.Add(std::move(handler), key);
   }
   bool RemoveBeforeSessionEnd(core::HandlerId id) override { return before_session_end_.Remove(id); }
+  bool RemoveBeforeSessionEnd(const core::HandlerKey& key) override { return before_session_end_.Remove(key); }
 
   std::string SessionId() const override { return session_id_; }
   std::string NextSessionId() const override { return next_session_id_; }

@@ -27,15 +27,20 @@ class IAuthSessionStorage {
 
   // Adding a handler under the key of one already added replaces that one:
   // the handler runs once per raise, at the end of the order. A handler
-  // added without a key is always a subscription of its own.
+  // added without a key is always a subscription of its own. A re-add
+  // hands out a new id and voids the old one; removal by key needs neither.
   virtual core::HandlerId AddSessionStarted(Handler handler, core::HandlerKey key = {}) = 0;
   virtual bool RemoveSessionStarted(core::HandlerId id) = 0;
+  virtual bool RemoveSessionStarted(const core::HandlerKey& key) = 0;
   virtual core::HandlerId AddSessionResumed(Handler handler, core::HandlerKey key = {}) = 0;
   virtual bool RemoveSessionResumed(core::HandlerId id) = 0;
+  virtual bool RemoveSessionResumed(const core::HandlerKey& key) = 0;
   virtual core::HandlerId AddBeforeSessionPause(Handler handler, core::HandlerKey key = {}) = 0;
   virtual bool RemoveBeforeSessionPause(core::HandlerId id) = 0;
+  virtual bool RemoveBeforeSessionPause(const core::HandlerKey& key) = 0;
   virtual core::HandlerId AddBeforeSessionEnd(Handler handler, core::HandlerKey key = {}) = 0;
   virtual bool RemoveBeforeSessionEnd(core::HandlerId id) = 0;
+  virtual bool RemoveBeforeSessionEnd(const core::HandlerKey& key) = 0;
 
   virtual std::string SessionId() const = 0;
   virtual std::string NextSessionId() const = 0;

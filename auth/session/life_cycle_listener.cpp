@@ -14,8 +14,8 @@ using Log = support::AuthSessionStorageVLog;
 
 namespace {
 
-constexpr std::string_view kPauseHandler = "OnApplicationPause";
-constexpr std::string_view kQuitHandler = "OnApplicationQuit";
+constexpr char kPauseHandler[] = "OnApplicationPause";
+constexpr char kQuitHandler[] = "OnApplicationQuit";
 
 }  // namespace
 
@@ -41,8 +41,14 @@ void LifeCycleListener::OnDestroy() {
 }
 
 void LifeCycleListener::OnApplicationPause(bool paused) {
+  // A focus still waiting for its frame belongs to a trip that is over: a new
+  // pause must not be followed by it, nor a second pause end run it twice.
+  if (pending_focus_) pending_focus_->Cancel();
+  pending_focus_.reset();
   if (!paused) {
-    async::Forget(FocusAfterOneFrame(std::static_pointer_cast<LifeCycleListener>(shared_from_this())));
+    pending_focus_ = async::CancellationTokenSource::CreateLinkedTokenSource({GetCancellationTokenOnDestroy()});
+    async::Forget(FocusAfterOneFrame(std::static_pointer_cast<LifeCycleListener>(shared_from_this()),
+                                     pending_focus_->Token()));
     return;
   }
   try {
@@ -52,14 +58,15 @@ void LifeCycleListener::OnApplicationPause(bool paused) {
   }
 }
 
-async::Task<void> LifeCycleListener::FocusAfterOneFrame(std::shared_ptr<LifeCycleListener> self) {
+async::Task<void> LifeCycleListener::FocusAfterOneFrame(std::shared_ptr<LifeCycleListener> self,
+                                                        async::CancellationToken token) {
   try {
     // Named first: GCC 12 may destroy the temporaries of a co_await expression twice.
-    auto waiting = async::NextFrame(self->GetCancellationTokenOnDestroy());
+    auto waiting = async::NextFrame(token);
     co_await waiting;
     self->OnAppFocus();
   } catch (const core::OperationCanceledException&) {
-    // Destroyed while waiting: nobody is left to tell.
+    // Destroyed, or paused again, while waiting: this focus is void.
   } catch (const std::exception& error) {
     Log::Error(error.what());
   }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "auth/session/life_cycle_listener_interface.h"
+#include "platform/async/cancellation_token_source.h"
 #include "platform/async/task.h"
 #include "platform/core/event.h"
 #include "platform/engine/scene/component.h"
@@ -40,11 +42,13 @@ class LifeCycleListener final : public engine::Component, public ILifeCycleListe
   void OnApplicationPause(bool paused);
   // The device reports the end of a pause before the app runs again; the
   // focus waits one frame so that it comes when the app is running.
-  static async::Task<void> FocusAfterOneFrame(std::shared_ptr<LifeCycleListener> self);
+  static async::Task<void> FocusAfterOneFrame(std::shared_ptr<LifeCycleListener> self, async::CancellationToken token);
 
   core::Event<> app_focused_;
   core::Event<> app_paused_;
   core::Event<> app_ended_;
+  // Cancels the focus waiting for its frame; linked to the destroy token.
+  std::optional<async::CancellationTokenSource> pending_focus_;
 };
 
 }  // namespace bc::auth

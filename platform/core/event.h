@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <string_view>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,10 +15,11 @@ using HandlerId = std::uint64_t;
 // Names one handler of one subscriber: the object it belongs to and which of
 // its handlers it is. A function object has no identity of its own, so this
 // is what makes a second Add "the same handler" as the first. The empty key
-// names nothing: every Add without a key is a subscription of its own.
+// names nothing: every Add without a key is a subscription of its own. The
+// key owns its name, since the event keeps it for the whole subscription.
 struct HandlerKey {
   const void* owner = nullptr;
-  std::string_view name;
+  std::string name;
 
   bool Empty() const { return owner == nullptr; }
   bool operator==(const HandlerKey& other) const = default;
@@ -36,7 +37,7 @@ class Event {
   HandlerId Add(Handler handler, HandlerKey key = {}) {
     if (!key.Empty()) Remove(key);
     const HandlerId id = ++last_id_;
-    handlers_.push_back(Entry{id, key, std::move(handler)});
+    handlers_.push_back(Entry{id, std::move(key), std::move(handler)});
     return id;
   }
 

@@ -12,4 +12,9 @@ Json ParseJson(std::string_view text) {
   }
 }
 
+std::string WithoutQuotedInput(std::string message) {
+  if (const auto quote = message.find("; last read:"); quote != std::string::npos) message.erase(quote);
+  return message;
+}
+
 }  // namespace bc::core

@@ -23,4 +23,8 @@ void ReadField(const Json& object, std::string_view key, T& out) {
 // Parses text; raises FormatException with the parser's message on bad JSON.
 Json ParseJson(std::string_view text);
 
+// A parser or reader message without the input it quotes ("; last read:
+// '...'"): the text of a broken answer may be a secret.
+std::string WithoutQuotedInput(std::string message);
+
 }  // namespace bc::core

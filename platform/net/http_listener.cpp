@@ -8,6 +8,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/url/parse.hpp>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <optional>
@@ -34,7 +35,10 @@ ListenerRequest ToListenerRequest(const http::request<http::string_body>& messag
   } else {
     request.path = request.target;
   }
-  for (const auto& field : message) request.headers.Set(field.name_string(), field.value());
+  for (const auto& field : message) {
+    request.headers.Set(field.name_string(), field.value());
+    request.header_fields.emplace_back(field.name_string(), field.value());
+  }
   request.body = message.body();
   return request;
 }
@@ -71,8 +75,11 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
       auto message = parser_->release();
       const bool keep_alive = message.keep_alive();
       // The responder keeps this connection alive while its answer is pending
-      // and brings the answer back to the listener's thread.
-      Responder respond = [self = shared_from_this(), keep_alive](ListenerResponse answer) {
+      // and brings the answer back to the listener's thread. It answers once:
+      // a second write on the stream while the first runs would corrupt it.
+      auto answered = std::make_shared<std::atomic<bool>>(false);
+      Responder respond = [self = shared_from_this(), keep_alive, answered](ListenerResponse answer) {
+        if (answered->exchange(true)) return;
         asio::post(self->owner_->io.Context(), [self, keep_alive, answer = std::move(answer)]() mutable {
           self->Respond(std::move(answer), keep_alive);
         });
@@ -80,6 +87,7 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
       try {
         owner_->handler(ToListenerRequest(message), respond);
       } catch (const std::exception& e) {
+        // Ignored by the responder when the handler answered before it threw.
         respond(Simple(500, e.what()));
       }
     }

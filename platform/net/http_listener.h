@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/text_map.h"
 
@@ -15,7 +17,9 @@ struct ListenerRequest {
   std::string target;  // path and query as received
   std::string path;    // decoded path
   core::TextMap query;  // decoded query pairs; a repeated key keeps its last value
-  core::TextMap headers;
+  core::TextMap headers;  // a repeated field keeps its last value
+  // Every header field in the order received, repeated names included.
+  std::vector<std::pair<std::string, std::string>> header_fields;
   std::string body;
 };
 
@@ -31,13 +35,13 @@ struct ListenerResponse {
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread. Port 0 picks a free
 // port. The handler runs on the listener's thread, one request at a time; a
-// handler that throws answers 500. Request bodies over `max_body` get 413.
+// handler that throws before answering answers 500. Request bodies over `max_body` get 413.
 class HttpListener {
  public:
   using Handler = std::function<ListenerResponse(const ListenerRequest&)>;
-  // Sends the answer of one request; callable once, from any thread, later
-  // than the handler's return. Dropping it unanswered leaves the connection
-  // open until the listener stops.
+  // Sends the answer of one request, from any thread, also later than the
+  // handler's return. Only the first call answers; later ones are ignored.
+  // Dropping it unanswered leaves the connection open until the listener stops.
   using Responder = std::function<void(ListenerResponse)>;
   // A handler that may answer later, so that one waiting request does not
   // hold up the requests of other connections.

@@ -27,14 +27,15 @@ struct HttpResponseContext {
     return core::ParseJson(BodyText()).template get<T>();
   }
 
-  // GetBodyAs, but any error gives a warning, the empty value and false.
+  // GetBodyAs, but any error gives a warning, the empty value and false. The
+  // warning leaves out the body text the parser quotes.
   template <typename T>
   bool TryGetBodyAs(T& body) const {
     try {
       body = GetBodyAs<T>();
       return true;
     } catch (const std::exception& e) {
-      VelmoraHttpVLog::Warning(std::string("Failed to parse response body: ") + e.what());
+      VelmoraHttpVLog::Warning("Failed to parse response body: " + core::WithoutQuotedInput(e.what()));
       body = T{};
       return false;
     }

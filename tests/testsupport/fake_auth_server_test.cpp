@@ -191,6 +191,31 @@ TEST_F(FakeAuthServerTest, LinkRefusedElsewhereThenOverwriteUnlinkAndDelete) {
   EXPECT_EQ(SendJson("GET", "/api/v1/auth/platforms?accountId=" + b_id + "&gameId=7")["resultCode"], 200);
 }
 
+TEST_F(FakeAuthServerTest, AccountRoutesRefuseTheBearerOfAnotherAccount) {
+  const core::Json a = Guest("device-a")["result"];
+  const core::Json b = Guest("device-b")["result"];
+  const std::string a_id = a["accountId"], b_token = b["accessToken"];
+  struct Case {
+    std::string method;
+    std::string path_and_query;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"POST", "/api/v2/auth/platforms", Link(a_id, "google-x")},
+      {"POST", "/api/v2/auth/platforms/overwrite", Link(a_id, "google-x")},
+      {"DELETE", "/api/v2/auth/platforms?accountId=" + a_id + "&platformType=" + std::string(kGuest) + "&gameId=7", ""},
+      {"DELETE", "/api/v1/auth/account?accountId=" + a_id, ""},
+  };
+  for (const auto& c : cases) {
+    int status = 0;
+    EXPECT_EQ(SendJson(c.method, c.path_and_query, c.body, b_token, &status)["resultCode"], 100) << c.path_and_query;
+    EXPECT_EQ(status, 401) << c.path_and_query;
+  }
+  // Account A is as it was.
+  EXPECT_EQ(SendJson("GET", "/api/v1/auth/platforms?accountId=" + a_id + "&gameId=7")["result"].dump(),
+            R"([{"platformType":"SIGN_IN_WITH_GUEST"}])");
+}
+
 TEST_F(FakeAuthServerTest, RotationRetiresTheUsedRefreshToken) {
   for (const bool rotate : {false, true}) {
     server_.SetRefreshRotation(rotate);

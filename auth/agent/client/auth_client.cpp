@@ -44,13 +44,9 @@ TOutput ReadRecord(const HttpResponseContext& response) {
   return json.template get<TOutput>();
 }
 
-// The failure's message without what the JSON parser quotes of the body
-// ("; last read: '...'"): in a broken answer that may be a token.
-std::string FailureMessage(const std::exception& failure) {
-  std::string message = failure.what();
-  if (const auto quote = message.find("; last read:"); quote != std::string::npos) message.erase(quote);
-  return message;
-}
+// The failure's message without what the JSON parser quotes of the body:
+// in a broken answer that may be a token.
+std::string FailureMessage(const std::exception& failure) { return core::WithoutQuotedInput(failure.what()); }
 
 // Sends and reads, turning every failure (address, transport, cancellation,
 // body) into a record with code -1 and one Error line under the operation's

@@ -4,7 +4,7 @@
 namespace bc::auth {
 namespace {
 
-using dto_json::Read;
+using dto_json::ReadMember;
 using dto_json::Write;
 
 // A response body must be an object: anything else is not a record of the
@@ -62,33 +62,47 @@ void to_json(core::Json& json, const ReissueInputDto& dto) {
 
 void from_json(const core::Json& json, BaseOutputDto& dto) {
   RequireObject(json);
-  Read(json, "resultCode", dto.resultCode);
+  ReadMember(json, "resultCode", dto.resultCode);
+}
+
+void from_json(const core::Json& json, ReissueOutputDto& dto) {
+  from_json(json, static_cast<BaseOutputDto&>(dto));
+  // The triple's own reader is lenient (it also reads the stored record), so
+  // the answer's is checked member by member here.
+  const auto result = json.find("result");
+  if (result == json.end() || result->is_null()) return;
+  if (!result->is_object()) dto_json::ThrowWrongType("result");
+  AuthToken token;
+  ReadMember(*result, "accessToken", token.accessToken);
+  ReadMember(*result, "refreshToken", token.refreshToken);
+  ReadMember(*result, "idToken", token.idToken);
+  dto.result = std::move(token);
 }
 
 void from_json(const core::Json& json, AuthenticatePayload& dto) {
-  Read(json, "accountId", dto.accountId);
-  Read(json, "idToken", dto.idToken);
-  Read(json, "accessToken", dto.accessToken);
-  Read(json, "refreshToken", dto.refreshToken);
-  Read(json, "isNewAccount", dto.isNewAccount);
+  ReadMember(json, "accountId", dto.accountId);
+  ReadMember(json, "idToken", dto.idToken);
+  ReadMember(json, "accessToken", dto.accessToken);
+  ReadMember(json, "refreshToken", dto.refreshToken);
+  ReadMember(json, "isNewAccount", dto.isNewAccount);
 }
 
 void from_json(const core::Json& json, AccountUuidDto& dto) {
-  Read(json, "id", dto.id);
-  Read(json, "accountId", dto.accountId);
-  Read(json, "uuid", dto.uuid);
-  Read(json, "gameId", dto.gameId);
-  Read(json, "createdDate", dto.createdDate);
+  ReadMember(json, "id", dto.id);
+  ReadMember(json, "accountId", dto.accountId);
+  ReadMember(json, "uuid", dto.uuid);
+  ReadMember(json, "gameId", dto.gameId);
+  ReadMember(json, "createdDate", dto.createdDate);
   // Whatever came under "createdAt" gives way to the server's date text.
   dto.createdAt = ParseServerDate(dto.createdDate);
 }
 
-void from_json(const core::Json& json, LinkedPlatformDto& dto) { Read(json, "platformType", dto.platformType); }
+void from_json(const core::Json& json, LinkedPlatformDto& dto) { ReadMember(json, "platformType", dto.platformType); }
 
 void from_json(const core::Json& json, DuplicatedAccountInfoDto& dto) {
-  Read(json, "code", dto.code);
-  Read(json, "accountId", dto.accountId);
-  Read(json, "linkedDate", dto.linkedDate);
+  ReadMember(json, "code", dto.code);
+  ReadMember(json, "accountId", dto.accountId);
+  ReadMember(json, "linkedDate", dto.linkedDate);
   dto.linkedAt = ParseServerDate(dto.linkedDate);
 }
 

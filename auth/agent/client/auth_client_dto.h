@@ -119,8 +119,9 @@ using OverwritePlatformOutputDto = BaseOutputDto;
 using DeleteAccountOutputDto = BaseOutputDto;
 
 // JSON: requests write their members in order (absent texts as null);
-// responses read leniently by member name (see dto_json.h). A response body
-// that is not a JSON object raises FormatException.
+// responses read by member name, unknown keys ignored (see ReadMember in
+// dto_json.h). A response body that is not a JSON object, or a member of
+// another JSON type than its own, raises FormatException.
 void to_json(core::Json& json, const AuthenticateInputDto& dto);
 void to_json(core::Json& json, const GetAccountsByUuidInputDto& dto);
 void to_json(core::Json& json, const GetPlatformsInputDto& dto);
@@ -129,6 +130,7 @@ void to_json(core::Json& json, const DeletePlatformInputDto& dto);
 void to_json(core::Json& json, const ReissueInputDto& dto);
 
 void from_json(const core::Json& json, BaseOutputDto& dto);
+void from_json(const core::Json& json, ReissueOutputDto& dto);
 void from_json(const core::Json& json, AuthenticatePayload& dto);
 void from_json(const core::Json& json, AccountUuidDto& dto);
 void from_json(const core::Json& json, LinkedPlatformDto& dto);
@@ -137,7 +139,7 @@ void from_json(const core::Json& json, DuplicatedAccountInfoDto& dto);
 template <typename T>
 void from_json(const core::Json& json, BaseOutputDtoOf<T>& dto) {
   from_json(json, static_cast<BaseOutputDto&>(dto));
-  dto_json::Read(json, "result", dto.result);
+  dto_json::ReadMember(json, "result", dto.result);
 }
 
 // Parses an auth-server date text: ISO 8601, a zone designator honoured, none

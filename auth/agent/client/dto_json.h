@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/errors.h"
 #include "platform/core/json.h"
 
 namespace bc::auth::dto_json {
 
-// The auth server's records are read leniently: a member is found by name, a
-// missing, null or wrongly typed one keeps the value it had, so one odd
-// member never costs the whole answer.
+// Read and TryRead are lenient: a member is found by name, a missing, null
+// or wrongly typed one keeps the value it had (the settings asset reads this
+// way). ReadMember, for the auth server's answers, is strict about types.
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -83,6 +84,56 @@ void Read(const core::Json& object, std::string_view key, T& out) {
     if (TryRead(*it, value)) out = std::move(value);
   } else {
     if (!it->is_null()) TryRead(*it, out);
+  }
+}
+
+// The auth server's answers: a member found by name, a missing or null one
+// keeps its default (null empties an optional), unknown keys are ignored, but
+// a member present with another JSON type than expected makes the answer
+// unreadable. The FormatException names the key, never the value, which may
+// be a token.
+[[noreturn]] inline void ThrowWrongType(std::string_view key) {
+  throw core::FormatException("The answer's member \"" + std::string(key) + "\" is not of the expected type.");
+}
+
+template <typename T>
+void ReadValue(const core::Json& json, std::string_view key, T& out) {
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::string>) {
+    if (!TryRead(json, out)) ThrowWrongType(key);
+  } else if constexpr (IsVector<T>::value) {
+    if (!json.is_array()) ThrowWrongType(key);
+    T items;
+    for (const auto& element : json) {
+      if (element.is_null()) continue;
+      typename T::value_type item{};
+      ReadValue(element, key, item);
+      items.push_back(std::move(item));
+    }
+    out = std::move(items);
+  } else {
+    // A nested record, read by its own from_json (strict in turn).
+    if (!json.is_object()) ThrowWrongType(key);
+    T value{};
+    from_json(json, value);
+    out = std::move(value);
+  }
+}
+
+template <typename T>
+void ReadMember(const core::Json& object, std::string_view key, T& out) {
+  if (!object.is_object()) return;
+  const auto it = object.find(std::string(key));
+  if (it == object.end()) return;
+  if constexpr (IsOptional<T>::value) {
+    if (it->is_null()) {
+      out.reset();
+      return;
+    }
+    typename T::value_type value{};
+    ReadValue(*it, key, value);
+    out = std::move(value);
+  } else {
+    if (!it->is_null()) ReadValue(*it, key, out);
   }
 }
 

@@ -9,7 +9,11 @@ async::Task<std::unique_ptr<SemaphoreScope>> SemaphoreScope::WaitAsync(async::As
     // One try: no timer and no suspension.
     taken = semaphore.TryWait();
   } else {
-    taken = co_await semaphore.WaitAsync(timeoutMs);
+    // The task and its token are named first: GCC 12 may destroy the
+    // temporaries of a co_await expression twice.
+    const async::CancellationToken noCancellation;
+    auto waiting = semaphore.WaitAsync(timeoutMs, noCancellation);
+    taken = co_await waiting;
   }
   if (!taken) co_return nullptr;
   co_return std::make_unique<SemaphoreScope>(semaphore);

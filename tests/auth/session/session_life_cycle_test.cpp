@@ -150,6 +150,19 @@ TEST_F(SessionLifeCycleTest, ReAddingAHandlerMovesItToTheEnd) {
   EXPECT_EQ(order, (std::vector<std::string>{"second", "first again"}));
 }
 
+TEST_F(SessionLifeCycleTest, AMovedHandlerIsRemovedByItsKey) {
+  int runs = 0;
+  const core::HandlerKey key{&runs, "counter"};
+  const core::HandlerId firstId = store.AddSessionResumed([&] { ++runs; }, key);
+  store.AddSessionResumed([&] { ++runs; }, key);
+  EXPECT_FALSE(store.RemoveSessionResumed(firstId));  // the re-add voided it
+  EXPECT_TRUE(store.RemoveSessionResumed(key));
+  EXPECT_FALSE(store.RemoveSessionResumed(key));
+  store.StartSession();
+  store.ResumeSession();
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(SessionLifeCycleTest, DisposeLeavesTheListenerAndUnpublishesOnlyItself) {
   auto published = std::make_shared<AuthSessionStorage>(std::make_shared<ManualTimeProvider>(clock), listener);
   AuthSessionStorage::SetDefaultInstance(published);
@@ -231,6 +244,25 @@ TEST_F(SessionStartUpPathTest, PauseEndFocusesAfterOneFrameAndQuitEnds) {
   engine::ApplicationLifeCycleDriver::SimulateQuit();
   EXPECT_EQ(events.back(), "end");
   EXPECT_FALSE(store.IsSessionActive());
+}
+
+TEST_F(SessionStartUpPathTest, APauseBeforeTheFocusFrameVoidsThatFocus) {
+  auto& store = AuthSessionStorage::DefaultInstance();
+  store.StartSession();
+  using Driver = engine::ApplicationLifeCycleDriver;
+  // A quick trip back and away again within one frame: still in the background.
+  Driver::SimulatePause(true);
+  Driver::SimulatePause(false);
+  Driver::SimulatePause(true);
+  Step(16ms);
+  Step(16ms);
+  EXPECT_EQ(events, (std::vector<std::string>{"pause", "pause"}));
+  // Two pause ends before the frame: one focus.
+  Driver::SimulatePause(false);
+  Driver::SimulatePause(false);
+  Step(16ms);
+  Step(16ms);
+  EXPECT_EQ(events, (std::vector<std::string>{"pause", "pause", "resumed"}));
 }
 
 TEST_F(SessionStartUpPathTest, HandlerErrorsOnPauseAndFocusAreLoggedAndTheCallbackEnds) {

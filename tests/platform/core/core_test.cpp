@@ -60,6 +60,22 @@ TEST(Event, AKeyNamesTheSameHandlerSoReAddingMovesIt) {
   EXPECT_EQ(event.Count(), 3u);
 }
 
+TEST(Event, AKeyNamedByATemporaryTextStillMatchesLater) {
+  Event<> event;
+  int owner = 0;
+  // Names put together per subscriber, longer than any in-place string buffer.
+  const auto key = [&owner](int n) { return HandlerKey{&owner, "subscriber-handler-number-" + std::to_string(n)}; };
+  int runs = 0;
+  event.Add([&] { ++runs; }, key(1));
+  event.Add([&] { ++runs; }, key(2));
+  event.Add([&] { runs += 10; }, key(1));  // moves, never doubles
+  event();
+  EXPECT_EQ(runs, 11);
+  EXPECT_TRUE(event.Remove(key(1)));
+  EXPECT_FALSE(event.Remove(key(1)));
+  EXPECT_EQ(event.Count(), 1u);
+}
+
 TEST(Event, RaiseEachHandsErrorsOnAndRunsTheRest) {
   Event<int> event;
   std::vector<int> seen;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
 
 #include <future>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/net/http_address.h"
 #include "platform/net/http_client.h"
@@ -221,6 +226,53 @@ TEST(HttpListenerTest, OversizedRequestBodyIsRefused) {
   auto response = Send(request);
   EXPECT_EQ(response.status, 413);
   EXPECT_EQ(calls, 0);
+}
+
+TEST(HttpListenerTest, KeepsRepeatedHeaderFieldsAndAnswersEachRequestOnce) {
+  namespace http = boost::beast::http;
+  std::mutex mutex;
+  std::vector<ListenerRequest> seen;
+  HttpListener listener(HttpListener::DeferredHandler([&](const ListenerRequest& request, HttpListener::Responder respond) {
+    {
+      std::lock_guard lock(mutex);
+      seen.push_back(request);
+    }
+    ListenerResponse answer;
+    answer.body = "answer to " + request.path;
+    respond(answer);
+    if (request.path == "/twice") {
+      respond(ListenerResponse{});
+      throw std::runtime_error("broke after answering");
+    }
+  }));
+
+  // One kept-alive connection: a stray second answer to the first request
+  // would be read as the answer to the next one.
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::socket socket(io);
+  socket.connect({boost::asio::ip::address_v4::loopback(), listener.Port()});
+  boost::beast::flat_buffer buffer;
+  const auto exchange = [&](const std::string& target) {
+    http::request<http::string_body> request{http::verb::get, target, 11};
+    request.set(http::field::host, "127.0.0.1");
+    request.insert("X-Twice", "first");
+    request.insert("X-Twice", "second");
+    http::write(socket, request);
+    http::response<http::string_body> response;
+    http::read(socket, buffer, response);
+    return std::make_pair(response.result_int(), response.body());
+  };
+  EXPECT_EQ(exchange("/twice"), std::make_pair(200u, std::string("answer to /twice")));
+  EXPECT_EQ(exchange("/next"), std::make_pair(200u, std::string("answer to /next")));
+
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(seen.size(), 2u);
+  std::vector<std::string> twice;
+  for (const auto& [name, value] : seen[0].header_fields) {
+    if (name == "X-Twice") twice.push_back(value);
+  }
+  EXPECT_EQ(twice, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(seen[0].headers.Get("X-Twice"), "second");
 }
 
 }  // namespace

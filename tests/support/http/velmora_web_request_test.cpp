@@ -331,6 +331,13 @@ TEST_F(HttpClientTest, BodyReadingAndTheParseWarning) {
   ASSERT_EQ(log.Messages().size(), 1u);
   EXPECT_EQ(log.Entries()[0].severity, engine::LogSeverity::Warning);
   EXPECT_EQ(log.Messages()[0].rfind("VLog|WARNING|Velmora.VelmoraHttp|Failed to parse response body: ", 0), 0u);
+
+  // A body cut short inside a text: the parser quotes it, the warning must not.
+  server.OnJson("GET", "/cut", 200, R"({"name":"cut-short-secret-93c1)");
+  log.Clear();
+  EXPECT_FALSE(Await(client.GetAsync("/cut")).TryGetBodyAs(parsed));
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Messages()[0].find("cut-short-secret"), std::string::npos) << log.Messages()[0];
 }
 
 TEST_F(HttpClientTest, VerboseLogMasksSecretsAndCopesWithText) {

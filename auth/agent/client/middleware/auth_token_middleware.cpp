@@ -63,8 +63,12 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
   {
     // One reissue at a time in the process. Requests that failed together
     // queue here; the first reissues and the rest find its triple stored.
-    auto waiting = SemaphoreScope::WaitAsync(AuthLocks::Reissue(), -1);
-    auto reissueScope = co_await waiting;
+    // The wait ends with the request's cancellation: a caller that gives up
+    // is not kept behind a reissue that may take long.
+    auto& reissueLock = AuthLocks::Reissue();
+    auto waiting = reissueLock.WaitAsync(cancellationToken);
+    co_await waiting;
+    const SemaphoreScope reissueScope(reissueLock);
     const auto storage = AuthTokenStorage::LastCreatedInstance();
     const AuthToken stored = storage->Get();
     if (!stored.CanReissue()) {
@@ -80,7 +84,8 @@ async::Task<http::HttpResponseContext> AuthTokenMiddleware::ProcessAsync(http::H
       input.accessToken = sentWith.accessToken;
       input.refreshToken = sentWith.refreshToken;
       input.uuid = support::VelmoraUUID::GetUniqueId();
-      auto reissuing = Client()->ReissueAsync(std::move(input), cancellationToken);
+      const auto client = Client();
+      auto reissuing = client->ReissueAsync(std::move(input), cancellationToken);
       const ReissueOutputDto reissued = co_await reissuing;
       // A success without a usable triple would wipe the refresh token: keep the old one.
       if (!reissued.Success() || !reissued.result || !reissued.result->CanReissue()) co_return first;

@@ -47,22 +47,36 @@ TEST(AuthRecordJson, RequestsWriteTheirMembersInOrderWithAbsentTextsAsNull) {
   for (const auto& c : cases) EXPECT_EQ(c.json.dump(), c.text);
 }
 
-TEST(AuthRecordJson, ResponsesReadByNameAndKeepDefaultsForOddMembers) {
+TEST(AuthRecordJson, ResponsesReadByNameAndRefuseMembersOfTheWrongType) {
   const auto full = Read<AuthenticateOutputDto>(
       R"({"extra":[1],"result":{"accountId":"acc","idToken":"i","accessToken":"a","refreshToken":"r","isNewAccount":true},"resultCode":0})");
   EXPECT_TRUE(full.Success());
   EXPECT_EQ(full.result, (AuthenticatePayload{"acc", "i", "a", "r", true}));
 
-  // Missing members and members of the wrong type keep their defaults.
-  const auto odd = Read<AuthenticateOutputDto>(R"({"resultCode":"0","result":{"accountId":5,"isNewAccount":"yes"}})");
-  EXPECT_EQ(odd.resultCode, -1);
-  EXPECT_EQ(odd.result, AuthenticatePayload{});
-
+  // Missing and null members keep their defaults.
+  const auto sparse = Read<AuthenticateOutputDto>(R"({"resultCode":0,"result":{"accountId":null}})");
+  EXPECT_EQ(sparse.resultCode, 0);
+  EXPECT_EQ(sparse.result, AuthenticatePayload{});
   EXPECT_EQ(Read<BaseOutputDto>("{}").resultCode, -1);
+  EXPECT_EQ(Read<BaseOutputDto>(R"({"resultCode":null})").resultCode, -1);
   const auto platforms = Read<GetPlatformsOutputDto>(
-      R"({"resultCode":0,"result":[{"platformType":"SIGN_IN_WITH_GUEST"},{"platformType":null},7]})");
+      R"({"resultCode":0,"result":[{"platformType":"SIGN_IN_WITH_GUEST"},{"platformType":null},null]})");
   ASSERT_TRUE(platforms.result);
   EXPECT_EQ(*platforms.result, (std::vector<LinkedPlatformDto>{{"SIGN_IN_WITH_GUEST"}, {}}));
+
+  // A member present with another type fails the whole answer.
+  for (const char* odd : {R"({"resultCode":"0"})", R"({"resultCode":4294967296})",
+                          R"({"resultCode":0,"result":{"accountId":5}})",
+                          R"({"resultCode":0,"result":{"isNewAccount":"yes"}})", R"({"resultCode":0,"result":[]})"}) {
+    EXPECT_THROW(Read<AuthenticateOutputDto>(odd), core::FormatException) << odd;
+  }
+  EXPECT_THROW(Read<GetPlatformsOutputDto>(R"({"resultCode":0,"result":[{"platformType":"G"},7]})"),
+               core::FormatException);
+  EXPECT_THROW(Read<GetAccountsByUUidOutputDto>(R"({"resultCode":0,"result":[{"gameId":"1"}]})"),
+               core::FormatException);
+  EXPECT_THROW(Read<AddPlatformOutputDto>(R"({"resultCode":401,"result":{"linkedDate":20240501}})"),
+               core::FormatException);
+  EXPECT_THROW(Read<ReissueOutputDto>(R"({"resultCode":0,"result":{"idToken":false}})"), core::FormatException);
 
   // A body that is JSON but no object is not a record.
   EXPECT_THROW(Read<BaseOutputDto>("[1]"), core::FormatException);

@@ -87,6 +87,72 @@ TEST_F(AuthClientTest, AnswersBecomeRecordsAndOnlyRaisedFailuresLog) {
   }
 }
 
+TEST_F(AuthClientTest, AMemberOfTheWrongTypeFailsTheAnswerNamingOnlyItsKey) {
+  enum class Call { Authenticate, Reissue, Platforms };
+  struct Case {
+    Call call;
+    std::string body;
+    std::string key;  // named in the Error line; empty: read without a line
+  };
+  // Each wrong value is a text no line may show.
+  const std::vector<Case> cases = {
+      {Call::Authenticate, R"({"resultCode":0,"result":"shown-nowhere"})", "result"},
+      {Call::Authenticate, R"({"resultCode":0,"result":{"accountId":"acc","accessToken":5}})", "accessToken"},
+      {Call::Authenticate, R"({"resultCode":"shown-nowhere"})", "resultCode"},
+      {Call::Authenticate, R"({"resultCode":0,"result":{"isNewAccount":"shown-nowhere"}})", "isNewAccount"},
+      {Call::Authenticate, R"({"resultCode":0,"result":{"refreshToken":["shown-nowhere"]}})", "refreshToken"},
+      {Call::Reissue, R"({"resultCode":0,"result":{"accessToken":"a","refreshToken":{"t":"shown-nowhere"}}})",
+       "refreshToken"},
+      {Call::Reissue, R"({"resultCode":0,"result":["shown-nowhere"]})", "result"},
+      {Call::Platforms, R"({"resultCode":0,"result":[{"platformType":"SIGN_IN_WITH_GUEST"},"shown-nowhere"]})",
+       "result"},
+      // Absent and null members and unknown keys are no failure.
+      {Call::Authenticate, R"({"resultCode":0,"result":{"accountId":null,"extra":"shown-nowhere"}})", ""},
+      {Call::Platforms, R"({"resultCode":0,"result":[{"platformType":null},null],"more":[1]})", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    server.ClearAllOverrides();
+    fixture.Capture().Clear();
+    int resultCode = 0;
+    bool hasResult = false;
+    switch (c.call) {
+      case Call::Authenticate: {
+        server.Answer("POST", std::string(Routes::Authenticate), 200, c.body);
+        const auto answer = Await(client->AuthenticateAsync({"", std::string(kGuest), "device-1", 1}));
+        resultCode = answer.resultCode;
+        hasResult = answer.result.has_value();
+        break;
+      }
+      case Call::Reissue: {
+        server.Answer("POST", std::string(Routes::Reissue), 200, c.body);
+        const auto answer = Await(client->ReissueAsync({false, "a", "r", "device-1"}));
+        resultCode = answer.resultCode;
+        hasResult = answer.result.has_value();
+        break;
+      }
+      case Call::Platforms: {
+        server.Answer("GET", std::string(Routes::GetPlatforms), 200, c.body);
+        const auto answer = Await(client->GetPlatformsAsync({"acc", 1}));
+        resultCode = answer.resultCode;
+        hasResult = answer.result.has_value();
+        break;
+      }
+    }
+    const auto errors = Errors();
+    if (c.key.empty()) {
+      EXPECT_EQ(resultCode, 0);
+      EXPECT_TRUE(errors.empty());
+      continue;
+    }
+    EXPECT_EQ(resultCode, -1);
+    EXPECT_FALSE(hasResult);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("\"" + c.key + "\""), std::string::npos) << errors[0].message;
+    EXPECT_FALSE(fixture.Logged("shown-nowhere"));
+  }
+}
+
 TEST_F(AuthClientTest, ACancelledCallIsARecordWithOneErrorLine) {
   server.Hold("POST", std::string(Routes::Authenticate));
   async::CancellationTokenSource cancel;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "auth/agent/auth_token_storage.h"
@@ -47,8 +49,11 @@ TEST(AuthClientVerboseLog, EveryRouteIsLoggedWithoutATokenOrCredential) {
   for (const auto& line : lines) {
     if (line.level == "VERBOSE" && (line.message.starts_with("--> ") || line.message.starts_with("<-- "))) ++traffic;
     if (line.message.find("Authorization: ***") != std::string::npos) maskedBearer = true;
+  }
+  // Every captured line, whichever package's logger wrote it.
+  for (const auto& entry : fixture.Capture().Entries()) {
     for (const auto& secret : secrets) {
-      EXPECT_EQ(line.message.find(secret), std::string::npos) << "a secret in: " << line.message;
+      EXPECT_EQ(entry.message.find(secret), std::string::npos) << "a secret in: " << entry.message;
     }
   }
   // A request and an answer for each of the eight calls, the bearer shown masked.
@@ -63,16 +68,27 @@ TEST(AuthClientVerboseLog, ABrokenAnswerIsNotQuotedInAnyLine) {
   testsupport::AuthFixture::EnableAuthVerbose();
   const std::string secret = "eyJhbGciOiJub25lIn0.cut-short-token-5e1b";
   const std::string start = R"({"resultCode":0,"result":{"accessToken":")" + secret;
-  for (const std::string& body : {start, start + "\x01\"}}"}) {
-    fixture.Capture().Clear();
-    fixture.Server().Answer("POST", "/api/v1/auth/reissue", 200, body);
-    const auto answer = fixture.Await(AuthClient().ReissueAsync({false, "a", "r", "device-1"}));
-    EXPECT_EQ(answer.resultCode, -1);
-    const auto lines = fixture.AuthLines();
-    EXPECT_EQ(fixture.AuthLines("ERROR").size(), 1u);
-    EXPECT_FALSE(lines.empty());
-    for (const auto& line : lines) {
-      EXPECT_EQ(line.message.find("cut-short-token"), std::string::npos) << line.level << ": " << line.message;
+  AuthClient client;
+  // The reissue answer is read by the client only; the link answer also by the
+  // bearer middleware's invalid-token test, which logs through the HTTP package.
+  const std::vector<std::pair<std::string, std::function<int()>>> routes = {
+      {"/api/v1/auth/reissue",
+       [&] { return fixture.Await(client.ReissueAsync({false, "a", "r", "device-1"})).resultCode; }},
+      {"/api/v2/auth/platforms",
+       [&] { return fixture.Await(client.AddPlatformAsync({"acc", "{}", "SIGN_IN_WITH_APPLE", 1})).resultCode; }},
+  };
+  for (const auto& [path, call] : routes) {
+    for (const std::string& body : {start, start + "\x01\"}}"}) {
+      SCOPED_TRACE(path);
+      fixture.Capture().Clear();
+      fixture.Server().Answer("POST", path, 200, body);
+      EXPECT_EQ(call(), -1);
+      EXPECT_EQ(fixture.AuthLines("ERROR").size(), 1u);
+      const auto entries = fixture.Capture().Entries();
+      EXPECT_FALSE(entries.empty());
+      for (const auto& entry : entries) {
+        EXPECT_EQ(entry.message.find("cut-short-token"), std::string::npos) << entry.message;
+      }
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "auth/agent/client/auth_client.h"
 #include "auth/agent/client/middleware/auth_token_middleware.h"
 #include "auth/agent/client/routes.h"
+#include "platform/async/cancellation_token_source.h"
 #include "platform/core/json.h"
 #include "support/device_id/velmora_uuid.h"
 #include "testsupport/auth_fixture.h"
@@ -86,6 +87,9 @@ TEST(AuthTokenMiddlewareTest, InvalidTokenAnswerReissuesOnceAndResendsWithTheNew
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0].Header("Authorization"), Bearer(player.signedIn.accessToken));
     EXPECT_EQ(links[1].Header("Authorization"), Bearer(reissued.accessToken));
+    // The resend replaces the bearer, never adds a second one.
+    EXPECT_EQ(links[0].HeaderCount("Authorization"), 1u);
+    EXPECT_EQ(links[1].HeaderCount("Authorization"), 1u);
     EXPECT_EQ(links[0].body, links[1].body);
     EXPECT_TRUE(player.fx.Logged(
         "AuthTokenMiddleware::Detected invalid token. Attempting to reissue token and retry the request once."));
@@ -205,6 +209,35 @@ TEST(AuthTokenMiddlewareTest, ConcurrentInvalidTokenAnswersShareOneReissue) {
   for (int i = kRequests; i < 2 * kRequests; ++i) {
     EXPECT_EQ(sent[i].Header("Authorization"), Bearer(player.storage->Get().accessToken));
   }
+}
+
+TEST(AuthTokenMiddlewareTest, ARequestCancelledWhileQueuedForTheReissueEnds) {
+  SignedIn player;
+  auto& server = player.fx.Server();
+  server.FailFirst(kPost, kAddPlatform, 2);
+  server.Hold(kPost, kReissue);
+  auto reissuing = player.StartLink(1);
+  async::CancellationTokenSource cancel;
+  AddPlatformInputDto input;
+  input.accountId = player.signedIn.AccountId();
+  input.newPlatformCredentials = "credentials-2";
+  input.newPlatformType = "SIGN_IN_WITH_GOOGLE_2";
+  auto queued = player.client.AddPlatformAsync(input, cancel.Token());
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil(
+      [&] { return player.Links().size() == 2 && server.HeldCount(kPost, kReissue) == 1; }));
+
+  cancel.Cancel();
+  // Ends while the other request's reissue is still held.
+  EXPECT_EQ(player.fx.Await(queued).resultCode, -1);
+  EXPECT_EQ(server.HeldCount(kPost, kReissue), 1u);
+  const auto errors = player.fx.AuthLines("ERROR");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].member, "AddPlatformAsync");
+
+  server.Release(kPost, kReissue);
+  EXPECT_EQ(player.fx.Await(reissuing).resultCode, 0);
+  EXPECT_EQ(player.Reissues().size(), 1u);
+  EXPECT_EQ(player.Links().size(), 3u);
 }
 
 TEST(AuthTokenMiddlewareTest, TripleReplacedDuringTheReissueWinsOverItsAnswer) {
