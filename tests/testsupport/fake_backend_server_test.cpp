@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -62,8 +63,8 @@ class TestClient {
     thread_ = std::thread([this] { io_.run(); });
     try {
       Bounded(ws_.next_layer().async_connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port),
-                                             asio::use_future));
-      Bounded(ws_.async_handshake("127.0.0.1", target, asio::use_future), handshake_bound);
+                                             OnIo()));
+      Bounded(ws_.async_handshake("127.0.0.1", target, OnIo()), handshake_bound);
     } catch (...) {
       Stop();
       throw;
@@ -72,6 +73,13 @@ class TestClient {
   ~TestClient() { Stop(); }
 
   websocket::stream<tcp::socket>& Stream() { return ws_; }
+  // A future whose completion runs on this client's I/O thread. A bare
+  // use_future completes on Asio's system thread, where the operation could
+  // drop the last hold on the stream after this client and its context are
+  // gone.
+  asio::executor_binder<asio::use_future_t<>, asio::io_context::executor_type> OnIo() {
+    return asio::bind_executor(io_.get_executor(), asio::use_future);
+  }
 
   void Call(const std::string& interface_name, const std::string& method,
             std::optional<std::string> request_json = std::nullopt, FrameKind kind = FrameKind::Text) {
@@ -88,12 +96,12 @@ class TestClient {
   }
   void SendRaw(FrameKind kind, const crypto::Bytes& content) {
     ws_.binary(kind == FrameKind::Binary);
-    Bounded(ws_.async_write(asio::buffer(content), asio::use_future));
+    Bounded(ws_.async_write(asio::buffer(content), OnIo()));
   }
 
   RawMessage ReadRaw() {
     beast::flat_buffer buffer;
-    Bounded(ws_.async_read(buffer, asio::use_future));
+    Bounded(ws_.async_read(buffer, OnIo()));
     const auto data = buffer.cdata();
     const auto* begin = static_cast<const std::uint8_t*>(data.data());
     return {ws_.got_binary() ? FrameKind::Binary : FrameKind::Text, crypto::Bytes(begin, begin + data.size())};
@@ -286,11 +294,11 @@ TEST(FakeBackendServerTest, FragmentsLargeAnswersIntoOneMessage) {
   client.Call("IFooRpc", "Big");
 
   beast::flat_buffer first;
-  Bounded(client.Stream().async_read_some(first, 1 << 20, asio::use_future));
+  Bounded(client.Stream().async_read_some(first, 1 << 20, client.OnIo()));
   EXPECT_LE(first.size(), 4'000u);
   EXPECT_FALSE(client.Stream().is_message_done());
   beast::flat_buffer rest;
-  Bounded(client.Stream().async_read(rest, asio::use_future));
+  Bounded(client.Stream().async_read(rest, client.OnIo()));
   crypto::Bytes whole(static_cast<const std::uint8_t*>(first.cdata().data()),
                       static_cast<const std::uint8_t*>(first.cdata().data()) + first.size());
   const auto* tail = static_cast<const std::uint8_t*>(rest.cdata().data());
@@ -348,7 +356,7 @@ TEST(FakeBackendServerTest, ReportsClosesFromEitherSideAndDrops) {
   {
     FakeBackendServer fake;
     TestClient client(fake.Port());
-    Bounded(client.Stream().async_close(websocket::close_reason(websocket::close_code::normal, ""), asio::use_future));
+    Bounded(client.Stream().async_close(websocket::close_reason(websocket::close_code::normal, ""), client.OnIo()));
     ASSERT_TRUE(fake.WaitUntil([&] { return fake.LastClientClose().has_value(); }));
     EXPECT_EQ(fake.LastClientClose()->code, 1000);
     EXPECT_EQ(fake.LastClientClose()->description, "");
