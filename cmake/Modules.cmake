@@ -71,8 +71,12 @@ endfunction()
 # With SHARDS the program is n tests (<name>_0 ...), each running its share
 # of the cases, so that long cases run side by side.
 function(bc_test name)
-  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Subfolders named in EXCLUDE hold test programs of their own.
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BC_WARNINGS})
   # The test main first: it needs platform_core, which may be one of the LIBS,

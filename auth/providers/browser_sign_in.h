@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "auth/providers/auth_provider.h"
+#include "auth/providers/local_server.h"
+#include "platform/async/cancellation_token.h"
+#include "platform/async/task.h"
+
+namespace bc::auth {
+
+// The sign-in steps both desktop providers share: open the sign-in page in
+// the system browser and wait for the page to post the result, carrying this
+// sign-in's state, to the loopback receiver.
+class BrowserSignIn {
+ public:
+  // Maps a body whose state matched to the provider's record; may throw
+  // (the failure record then carries the error's message).
+  using BodyMapper = std::function<PlatformAuthenticateResult(const std::string& body)>;
+
+  // Picks the receiver's port now (std::logic_error when the range is full)
+  // and takes the allowed origin from the configured sign-in page.
+  explicit BrowserSignIn(std::string platformType);
+  ~BrowserSignIn();
+
+  // One sign-in: fresh state, subscribe, start the receiver, open the page
+  // address, await the first outcome. Errors and cancellation give the
+  // failure record (platform type, message); the task does not fail.
+  async::Task<PlatformAuthenticateResult> AuthenticateAsync(std::string clientId, std::string redirectUri,
+                                                            BodyMapper mapper, async::CancellationToken ct);
+
+  LocalServer& Server() { return *server_; }
+
+ private:
+  std::string platform_type_;
+  std::shared_ptr<LocalServer> server_;
+};
+
+}  // namespace bc::auth
