@@ -1,11 +1,13 @@
 #include "auth/providers/local_server.h"
 
 #include <boost/algorithm/string/predicate.hpp>
+#include <boost/system/system_error.hpp>
 #include <boost/url/parse.hpp>
 
 #include <exception>
 
 #include "auth/providers/body_charset.h"
+#include "platform/core/errors.h"
 #include "platform/net/http_listener.h"
 #include "support/log/package_loggers.h"
 
@@ -108,13 +110,19 @@ void LocalServer::StartServer() {
     support::AuthVLog::Verbose("The server is already started");
     return;
   }
-  // Binds 127.0.0.1 only; a port taken meanwhile raises the listener's error.
-  auto listener = std::make_unique<net::HttpListener>(
-      net::HttpListener::DeferredHandler(
-          [impl = impl_.get()](const net::ListenerRequest& request, const net::HttpListener::Responder& respond) {
-            impl->Handle(request, respond);
-          }),
-      port_);
+  // Binds 127.0.0.1 only. A port taken meanwhile raises the listener's
+  // error, told plainly: the sign-in's failure record shows it.
+  std::unique_ptr<net::HttpListener> listener;
+  try {
+    listener = std::make_unique<net::HttpListener>(
+        net::HttpListener::DeferredHandler(
+            [impl = impl_.get()](const net::ListenerRequest& request, const net::HttpListener::Responder& respond) {
+              impl->Handle(request, respond);
+            }),
+        port_);
+  } catch (const boost::system::system_error& e) {
+    throw core::IOException("Could not listen on 127.0.0.1:" + std::to_string(port_) + ": " + e.code().message());
+  }
   std::lock_guard lock(impl_->mutex);
   impl_->listener = std::move(listener);
 }

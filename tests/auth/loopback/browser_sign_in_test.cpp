@@ -146,7 +146,7 @@ TEST_F(BrowserSignInTest, PortTakenBeforeTheFirstSignInGivesTheListenersError) {
   const auto result = Finish(task);
   EXPECT_FALSE(result.Success);
   EXPECT_EQ(result.PlatformType, kType);
-  EXPECT_NE(result.ErrorMessage.find("in use"), std::string::npos) << result.ErrorMessage;
+  EXPECT_EQ(result.ErrorMessage, "Could not listen on 127.0.0.1:11100: Address already in use");
   EXPECT_EQ(signIn_->Server().ReceivedResponseDataCount(), 0u);
 }
 

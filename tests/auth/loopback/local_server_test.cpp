@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "auth/providers/local_server.h"
+#include "platform/core/errors.h"
 #include "platform/engine/capture_sink.h"
 #include "platform/net/loopback_port.h"
 #include "support/log/package_loggers.h"
@@ -122,7 +123,7 @@ TEST_F(LocalServerTest, StartsOnceLogsAndFreesThePortOnStop) {
 
 TEST_F(LocalServerTest, StartOnATakenPortRaisesAndLeavesItStopped) {
   Hold(kPort);
-  EXPECT_ANY_THROW(server_->StartServer());
+  EXPECT_THROW(server_->StartServer(), core::IOException);
   EXPECT_FALSE(server_->IsRunning());
 }
 
