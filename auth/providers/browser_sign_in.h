@@ -16,8 +16,9 @@ namespace bc::auth {
 // sign-in's state, to the loopback receiver.
 class BrowserSignIn {
  public:
-  // Maps a body whose state matched to the provider's record; may throw
-  // (the failure record then carries the error's message).
+  // Maps a body whose state matched (or that is not JSON, so the mapper's
+  // parser says why) to the provider's record; runs on the receiver's thread
+  // and may throw (the failure record then carries the error's message).
   using BodyMapper = std::function<PlatformAuthenticateResult(const std::string& body)>;
 
   // Picks the receiver's port now (std::logic_error when the range is full)

@@ -68,8 +68,9 @@ struct LocalServer::Impl {
     return response;
   }
 
-  // Runs on the listener's thread. The body is answered before the event is
-  // raised; it is never logged, since it carries platform tokens.
+  // Runs on the listener's thread. The 200 is queued before the event is
+  // raised and written once this returns, so a page that got its answer
+  // knows the body was handled. Bodies are never logged: they carry tokens.
   void Handle(const net::ListenerRequest& request, const net::HttpListener::Responder& respond) const {
     try {
       if (request.method == "OPTIONS") return respond(Answer(200));
