@@ -4,6 +4,6 @@
 
 namespace bc::auth::apple::UtiUtils {
 
-std::uint16_t GetFreePortForLocalHost() { return net::PickFreeLoopbackPort(); }
+std::uint16_t GetFreePortForLocalHost() { return net::GetFreeLoopbackPort(); }
 
 }  // namespace bc::auth::apple::UtiUtils

@@ -3,35 +3,40 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <system_error>
+
 namespace bc::net {
 namespace {
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-// Listens on 127.0.0.1:`port` with backlog 1 and returns the bound port.
-// The acceptor closes when it goes out of scope, on success and on error.
-std::uint16_t ListenOnce(std::uint16_t port) {
+// Binds and listens with backlog 1; the acceptor closes when it goes out of
+// scope, whatever happened.
+boost::system::error_code ProbeListen(std::uint16_t port, std::uint16_t& bound) {
   asio::io_context io;
   tcp::acceptor acceptor(io);
-  const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
-  acceptor.open(endpoint.protocol());
-  acceptor.bind(endpoint);
-  acceptor.listen(1);
-  return acceptor.local_endpoint().port();
+  boost::system::error_code ec;
+  acceptor.open(tcp::v4(), ec);
+  if (!ec) acceptor.bind(tcp::endpoint(asio::ip::address_v4::loopback(), port), ec);
+  if (!ec) acceptor.listen(1, ec);
+  if (!ec) bound = acceptor.local_endpoint(ec).port();
+  boost::system::error_code ignored;
+  acceptor.close(ignored);
+  return ec;
 }
 
 }  // namespace
 
 bool IsLoopbackPortAvailable(std::uint16_t port) {
-  try {
-    ListenOnce(port);
-    return true;
-  } catch (const boost::system::system_error&) {
-    return false;
-  }
+  std::uint16_t bound = 0;
+  return !ProbeListen(port, bound);
 }
 
-std::uint16_t PickFreeLoopbackPort() { return ListenOnce(0); }
+std::uint16_t GetFreeLoopbackPort() {
+  std::uint16_t bound = 0;
+  if (const auto ec = ProbeListen(0, bound)) throw std::system_error(ec, "no free loopback port");
+  return bound;
+}
 
 }  // namespace bc::net

@@ -4,13 +4,14 @@
 
 namespace bc::net {
 
-// Whether a listening TCP socket can be had on 127.0.0.1:`port` right now:
-// binds, listens with backlog 1 and always closes again before answering.
+// Whether a listening socket can be had on 127.0.0.1:`port` right now. The
+// probe socket (backlog 1) is closed before the answer returns, so the port
+// is free again for whoever asked.
 bool IsLoopbackPortAvailable(std::uint16_t port);
 
-// A port the system picks as free on 127.0.0.1 (bind to port 0, listen with
-// backlog 1, read the port, close). Raises boost::system::system_error when no
-// socket can be had at all.
-std::uint16_t PickFreeLoopbackPort();
+// A port of 127.0.0.1 the system reports free now: a socket bound to port 0,
+// listening with backlog 1, read and closed. Raises std::system_error when no
+// socket can be had.
+std::uint16_t GetFreeLoopbackPort();
 
 }  // namespace bc::net

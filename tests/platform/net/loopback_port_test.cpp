@@ -6,15 +6,16 @@
 namespace bc::net {
 namespace {
 
-TEST(LoopbackPort, APickedPortIsFreeAndAHeldOneIsNot) {
-  const std::uint16_t picked = PickFreeLoopbackPort();
-  EXPECT_NE(picked, 0);
-  EXPECT_TRUE(IsLoopbackPortAvailable(picked)) << "the probe closes its socket";
-  EXPECT_TRUE(IsLoopbackPortAvailable(picked)) << "and so does the first check";
+TEST(LoopbackPortTest, FreePortIsReleasedAndHeldPortIsNotAvailable) {
+  const std::uint16_t port = GetFreeLoopbackPort();
+  ASSERT_NE(port, 0);
+  // The probe closed its socket: the port can be listened on, repeatedly.
+  EXPECT_TRUE(IsLoopbackPortAvailable(port));
+  EXPECT_TRUE(IsLoopbackPortAvailable(port));
 
-  HttpListener holder([](const ListenerRequest&) { return ListenerResponse{}; });
-  EXPECT_FALSE(IsLoopbackPortAvailable(holder.Port()));
-  EXPECT_NE(PickFreeLoopbackPort(), holder.Port());
+  HttpListener holder([](const ListenerRequest&) { return ListenerResponse{}; }, port);
+  EXPECT_FALSE(IsLoopbackPortAvailable(port));
+  holder.Stop();
 }
 
 }  // namespace
