@@ -52,6 +52,8 @@ std::string_view RuntimePlatformName(RuntimePlatform platform) {
     case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
     case RuntimePlatform::OSXPlayer: return "OSXPlayer";
     case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
+    case RuntimePlatform::OSXEditor: return "OSXEditor";
   }
   return "LinuxPlayer";
 }
@@ -84,7 +86,11 @@ void Application::SetInfo(ApplicationInfo info) {
 const std::string& Application::Version() { return Info().version; }
 RuntimePlatform Application::Platform() { return Info().platform; }
 const std::filesystem::path& Application::PersistentDataPath() { return Info().persistent_data_path; }
-bool Application::IsEditor() { return Info().is_editor; }
+bool Application::IsEditor() {
+  const auto& info = Info();
+  return info.is_editor || info.platform == RuntimePlatform::WindowsEditor ||
+         info.platform == RuntimePlatform::OSXEditor;
+}
 const std::string& Application::Identifier() { return Info().identifier; }
 
 void Application::Quit() {

@@ -8,7 +8,17 @@
 namespace bc::engine {
 
 // The platform the engine reports it runs on.
-enum class RuntimePlatform { LinuxPlayer, LinuxEditor, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, WebGLPlayer };
+enum class RuntimePlatform {
+  LinuxPlayer,
+  LinuxEditor,
+  Android,
+  IPhonePlayer,
+  WindowsPlayer,
+  OSXPlayer,
+  WebGLPlayer,
+  WindowsEditor,
+  OSXEditor,
+};
 
 std::string_view RuntimePlatformName(RuntimePlatform platform);
 
@@ -27,6 +37,7 @@ class Application {
   static const std::string& Version();
   static RuntimePlatform Platform();
   static const std::filesystem::path& PersistentDataPath();
+  // The editor flag, or an editor platform of Windows or macOS.
   static bool IsEditor();
   static const std::string& Identifier();
 

@@ -1,8 +1,11 @@
 #include "platform/sdk/web_view/fake_web_view_plugin.h"
 
+#include <boost/asio/io_context.hpp>
+
 #include <cctype>
 
 #include "platform/core/statics.h"
+#include "platform/net/http_client.h"
 
 namespace bc::sdk::web_view {
 
@@ -16,6 +19,12 @@ std::shared_ptr<IWebViewPluginBridge>& Slot() {
 }
 
 const core::StaticReset reset_bridge{"sdk.web_view", [] { Slot().reset(); }};
+
+bool IsLoopbackPage(const std::string& url) {
+  static const std::string kHost = "http://127.0.0.1";
+  if (url.compare(0, kHost.size(), kHost) != 0) return false;
+  return url.size() == kHost.size() || url[kHost.size()] == ':' || url[kHost.size()] == '/';
+}
 
 }  // namespace
 
@@ -42,6 +51,27 @@ void FakeWebViewPluginObject::Destroy() {
 void FakeWebViewPluginObject::LoadURL(const std::string& url) {
   loaded_urls.push_back(url);
   Record("LoadURL:" + url);
+  if (IsLoopbackPage(url)) FetchLoopbackPage(url);
+}
+
+void FakeWebViewPluginObject::FetchLoopbackPage(const std::string& url) {
+  // The exchange runs to its end on this thread: the page server answers on
+  // its own, and the bounded time-out keeps a silent peer from hanging a test.
+  boost::asio::io_context io;
+  net::HttpRequest request;
+  request.url = url;
+  request.timeout = fetch_timeout;
+  net::HttpResponse response;
+  const auto call = net::SendHttpRequest(io, request, [&response](net::HttpResponse r) { response = std::move(r); });
+  io.run();
+  fetched_pages.push_back(FetchedPage{url, response.status, response.body});
+  messages_.push_back("CallOnStarted:" + url);
+  if (response.status >= 200 && response.status < 300) {
+    messages_.push_back("CallOnLoaded:" + url);
+  } else {
+    messages_.push_back("CallOnHttpError:" +
+                        (response.status != 0 ? std::to_string(response.status) : response.error));
+  }
 }
 
 void FakeWebViewPluginObject::LoadHTML(const std::string& html, const std::string& base_url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -71,9 +72,22 @@ class FakeWebViewPluginObject : public IWebViewPluginObject {
   std::map<std::string, std::string> custom_headers;
   std::vector<std::string> calls;
 
+  // A loopback page ("http://127.0.0.1...") is fetched at once with a GET, as
+  // a real view would load it; other addresses are only journaled. The view
+  // then queues started and loaded (2xx) or an HTTP error (other statuses,
+  // no answer), as the real view reports them.
+  struct FetchedPage {
+    std::string url;
+    int status = 0;  // 0 when nothing answered
+    std::string body;
+  };
+  std::vector<FetchedPage> fetched_pages;
+  std::chrono::milliseconds fetch_timeout{5000};
+
  private:
   friend class WebViewPluginDriver;
   void Record(std::string call) { calls.push_back(std::move(call)); }
+  void FetchLoopbackPage(const std::string& url);
   std::deque<std::string> messages_;
 };
 
@@ -109,6 +123,8 @@ class WebViewPluginDriver {
   // A page script message; the plug-in sends it URL-escaped.
   void PageMessage(const std::string& message);
   void Hooked(const std::string& url);
+  // The player closes the view from the page ("closeWindow").
+  void CloseWindow() { PageMessage(R"({"type":"closeWindow","value":{}})"); }
   void KeyboardVisible(bool visible) { Post(std::string("SetKeyboardVisible:") + (visible ? "true" : "false")); }
 
   std::size_t QueuedCount() const { return view_.messages_.size(); }
