@@ -5,6 +5,7 @@
 
 #include "app/battle/battle_cli.h"
 
+#include "auth/apple/start_up.h"
 #include "auth/session/session_store_values.h"
 #include "auth/session/start_up.h"
 #include "backend/core/connection/nimbrel_callback.h"
@@ -43,6 +44,7 @@ int Run(int argc, char** argv) {
   // The session store the backend login and the client packages' headers read.
   bc::auth::StartAuthSessionStorage();
   bc::shell::InstallSystemStartUpHooks();
+  bc::auth::apple::InstallAppleSignInStartUp();
   bc::engine::Engine engine;
   bc::match::InstallMatchSession();
   bc::battle::RegisterGameSceneBuilder();

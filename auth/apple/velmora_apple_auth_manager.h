@@ -6,9 +6,15 @@
 #include "platform/async/cancellation_token.h"
 #include "platform/async/task.h"
 #include "platform/engine/scene/component.h"
+#include "platform/engine/scene/object.h"
+
+namespace bc::support::web_view {
+class VelmoraWebView;
+}
 
 namespace bc::auth::apple {
 
+class LoadingIndicator;
 class VelmoraAppleAuth;
 
 // The one live Apple sign-in, on an object kept across scene loads. Made
@@ -19,9 +25,26 @@ class VelmoraAppleAuthManager : public engine::Component {
   // "VelmoraAppleAuthManager.Instance::Access the Instance after finish Awake method.".
   static VelmoraAppleAuthManager& Instance();
 
+  ~VelmoraAppleAuthManager() override;
+
+  // Before Start has run, a failed task (std::logic_error).
   async::Task<AppleAuthResult> AuthenticateAsync(async::CancellationToken ct);
 
-  // (The implementation adds its scene wiring, Awake/Start/Update/OnDestroy.)
+  // The first copy to wake becomes the instance and is kept across scene
+  // loads; a later copy destroys its object and does nothing else.
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Scene wiring, set on the stored object.
+  engine::ObjectRef<support::web_view::VelmoraWebView> _velmoraWebView;
+  engine::ObjectRef<LoadingIndicator> _loadingIndicator;
+
+ private:
+  bool IsInstance() const;
+
+  std::unique_ptr<VelmoraAppleAuth> _velmoraAppleAuth;
 };
 
 }  // namespace bc::auth::apple

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/statics.h"
 #include "platform/engine/application.h"
@@ -42,6 +44,21 @@ TEST(Application, InfoIsTheHeadlessPlayerUntilReplaced) {
   core::ResetAllStatics();
   EXPECT_EQ(Application::Version(), Application::DefaultInfo().version);
   EXPECT_FALSE(Application::IsEditor());
+}
+
+TEST(Application, TheWindowsAndMacEditorPlatformsCountAsTheEditor) {
+  for (const auto& [platform, editor] : std::vector<std::pair<RuntimePlatform, bool>>{
+           {RuntimePlatform::WindowsEditor, true},
+           {RuntimePlatform::OSXEditor, true},
+           {RuntimePlatform::WindowsPlayer, false},
+           {RuntimePlatform::OSXPlayer, false}}) {
+    auto info = Application::DefaultInfo();
+    info.platform = platform;
+    Application::SetInfo(info);
+    EXPECT_EQ(Application::IsEditor(), editor) << RuntimePlatformName(platform);
+  }
+  EXPECT_EQ(RuntimePlatformName(RuntimePlatform::WindowsEditor), "WindowsEditor");
+  EXPECT_EQ(RuntimePlatformName(RuntimePlatform::OSXEditor), "OSXEditor");
 }
 
 TEST(Application, QuitIsRecordedAndHandedToTheRunLoop) {
