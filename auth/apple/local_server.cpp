@@ -12,7 +12,7 @@ using Log = support::AppleSignInVLog;
 
 LocalServer::LocalServer(std::string htmlContent) : htmlContent_(std::move(htmlContent)) {}
 
-LocalServer::~LocalServer() { listener_.reset(); }
+LocalServer::~LocalServer() = default;
 
 void LocalServer::SetHtmlContent(std::string htmlContent) {
   const std::lock_guard lock(mutex_);

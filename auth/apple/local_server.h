@@ -33,7 +33,7 @@ class LocalServer {
 
   mutable std::mutex mutex_;
   std::string htmlContent_;
-  std::unique_ptr<net::HttpListener> listener_;
+  std::unique_ptr<net::HttpListener> listener_;  // last: stops before the page goes
 };
 
 }  // namespace bc::auth::apple

@@ -188,6 +188,10 @@ TEST_F(AppleSigninWebViewTest, LoadsThePageFromTheLoopbackServerAndSignsInWithIt
   EXPECT_EQ(result.Audience, kClientId);
   EXPECT_FALSE(native_->visible) << "every sign-in ends with the view closed";
   EXPECT_FALSE(flow_->IsLoaded());
+  for (const auto& line : capture_.Messages()) {
+    EXPECT_EQ(line.find(TokenFor(kClientId)), std::string::npos) << line;
+    EXPECT_EQ(line.find("auth-code-9"), std::string::npos) << line;
+  }
 
   // The next load draws a new state.
   auto next = SignInUntilShown();
