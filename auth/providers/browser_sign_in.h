@@ -35,6 +35,7 @@ class BrowserSignIn {
 
  private:
   std::string platform_type_;
+  std::string page_uri_;
   std::shared_ptr<LocalServer> server_;
 };
 

@@ -18,6 +18,9 @@ boost::system::error_code ProbeListen(std::uint16_t port, std::uint16_t& bound) 
   tcp::acceptor acceptor(io);
   boost::system::error_code ec;
   acceptor.open(tcp::v4(), ec);
+  // Connections of an earlier listener lingering in TIME_WAIT do not hold
+  // the port (the listeners here reuse addresses too); a live listener does.
+  if (!ec) acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
   if (!ec) acceptor.bind(tcp::endpoint(asio::ip::address_v4::loopback(), port), ec);
   if (!ec) acceptor.listen(1, ec);
   if (!ec) bound = acceptor.local_endpoint(ec).port();
