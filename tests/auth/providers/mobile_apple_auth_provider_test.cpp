@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "auth/apple/auto_instantiator.h"
+#include "auth/apple/start_up.h"
+#include "auth/apple/velmora_apple_auth_manager.h"
+#include "platform/sdk/signin/apple/fake_apple_signin_sdk.h"
+#include "tests/auth/apple/apple_token_fixtures.h"
+#include "tests/support/user_agreement/engine_fixture.h"
+
 namespace bc::auth {
 namespace {
+
+using sdk::apple_signin::AppleSigninDriver;
 
 TEST(MobileAppleAuthProviderTest, WithoutAManagerTheSignInIsAFailureRecord) {
   MobileAppleAuthProvider provider;
@@ -15,6 +27,48 @@ TEST(MobileAppleAuthProviderTest, WithoutAManagerTheSignInIsAFailureRecord) {
   auto signedOut = provider.TryRevokeAuthenticateAsync({});
   ASSERT_TRUE(signedOut.IsCompletedSuccessfully());
   EXPECT_TRUE(signedOut.Result());
+}
+
+class MobileAppleWithManagerTest : public support::testing_support::EngineFixture {
+ protected:
+  MobileAppleWithManagerTest() {
+    apple::InstallAppleSignInStartUp();
+    apple::AutoInstantiator::InstantiatePrefab();
+    RunFrames(1);
+  }
+
+  AppleSigninDriver driver_{true};
+};
+
+TEST_F(MobileAppleWithManagerTest, MapsTheManagersResultWithTheAudienceOfTheToken) {
+  const std::string withAudience = apple::testing_support::TokenWithPayload(R"({"aud":"svc.from.token"})");
+  const std::string withoutAudience = apple::testing_support::TokenWithPayload(R"({"sub":"u1"})");
+  struct Case {
+    const char* name;
+    sdk::apple_signin::LoginOutcome quick;
+    sdk::apple_signin::LoginOutcome appleId;
+    PlatformAuthenticateResult expected;
+  };
+  const std::vector<Case> cases = {
+      {"signed in", AppleSigninDriver::Error(1), AppleSigninDriver::AppleIdCredential("u1", withAudience, "code"),
+       PlatformAuthenticateResult("SIGN_IN_WITH_APPLE", "u1",
+                                  R"({"aud":"svc.from.token","idToken":")" + withAudience + R"("})")},
+      {"a token without an audience", AppleSigninDriver::Error(1),
+       AppleSigninDriver::AppleIdCredential("u1", withoutAudience, "code"),
+       PlatformAuthenticateResult("SIGN_IN_WITH_APPLE", "identifierToken or audience is null or empty.")},
+      {"both logins failed", AppleSigninDriver::Error(1), AppleSigninDriver::Error(1001),
+       PlatformAuthenticateResult("SIGN_IN_WITH_APPLE", "1001")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver_.ScriptQuickLogin(c.quick);
+    driver_.ScriptLoginWithAppleId(c.appleId);
+    MobileAppleAuthProvider provider;
+    auto task = provider.AuthenticateAsync(nullptr, {});
+    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 10));
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(task.Result(), c.expected);
+  }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ void RunOn(P platform) {
 }
 
 std::string KindOf(const std::shared_ptr<IAuthProvider>& provider) {
-  return provider ? typeid(*provider).name() : "none";
+  if (!provider) return "none";
+  const IAuthProvider& held = *provider;
+  return typeid(held).name();
 }
 
 template <typename T>
@@ -64,14 +66,16 @@ TEST(PlatformAuthCreateFactoryTest, FrontsHoldTheChosenProviderAndPassItsFailedT
     RunOn(platform);
     SignInWithGoogleAuthProvider google;
     EXPECT_EQ(google.PlatformType(), "SIGN_IN_WITH_GOOGLE");
-    EXPECT_EQ(typeid(google.Chosen()), typeid(MobileGoogleAuthProvider));
+    const IAuthProvider& chosen = google.Chosen();
+    EXPECT_EQ(typeid(chosen), typeid(MobileGoogleAuthProvider));
     // No web client id is configured in the shipped asset: a configuration fault.
     EXPECT_TRUE(google.AuthenticateAsync(nullptr, {}).IsFaulted());
   }
   RunOn(P::Android);
   SignInWithAppleAuthProvider apple;
   EXPECT_EQ(apple.PlatformType(), "SIGN_IN_WITH_APPLE");
-  EXPECT_EQ(typeid(apple.Chosen()), typeid(MobileAppleAuthProvider));
+  const IAuthProvider& chosen = apple.Chosen();
+  EXPECT_EQ(typeid(chosen), typeid(MobileAppleAuthProvider));
 }
 
 }  // namespace
