@@ -24,8 +24,8 @@ void ReadIf(const core::Json& json, std::string_view key, T& out) {
   }
 }
 
-void RemoveAll(std::string& text, std::string_view piece) {
-  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece)) text.erase(at, piece.size());
+void RemoveAll(std::string& text, std::string_view part) {
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
 }
 
 }  // namespace

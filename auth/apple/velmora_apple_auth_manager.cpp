@@ -64,6 +64,8 @@ void VelmoraAppleAuthManager::Update() {
 void VelmoraAppleAuthManager::OnDestroy() {
   // Only the live manager clears the instance: a duplicate destroying itself leaves it.
   if (IsInstance()) LiveInstance() = nullptr;
+  // The sign-in refers to the web view, which goes with this object.
+  _velmoraAppleAuth.reset();
 }
 
 async::Task<AppleAuthResult> VelmoraAppleAuthManager::AuthenticateAsync(async::CancellationToken ct) {

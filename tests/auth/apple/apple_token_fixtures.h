@@ -7,7 +7,7 @@
 
 namespace bc::auth::apple::testing_support {
 
-// The unpadded Base64url form of `text`, as a JWT carries its pieces.
+// The unpadded Base64url form of `text`, as a JWT carries its segments.
 inline std::string Base64Url(const std::string& text) {
   std::string encoded = crypto::Base64Encode(crypto::AsBytes(text));
   while (!encoded.empty() && encoded.back() == '=') encoded.pop_back();

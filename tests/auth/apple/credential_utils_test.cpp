@@ -48,7 +48,7 @@ TEST(ExtractAudience, ReadsTheUnverifiedAudOrWarnsAndGivesEmpty) {
   const std::vector<Case> cases{
       {"payload of 4n+2 letters", TokenWithPayload(twoOver), "web???~~~", false},
       {"payload of 4n+3 letters", TokenWithPayload(threeOver), "sv???~~", false},
-      {"no signature piece", Base64Url("{}") + "." + Base64Url(threeOver), "sv???~~", false},
+      {"no signature segment", Base64Url("{}") + "." + Base64Url(threeOver), "sv???~~", false},
       {"no aud claim", TokenWithPayload(R"({"sub":"u"})"), "", false},
       {"no dot", Base64Url(twoOver), "", true},
       {"empty token", "", "", true},
