@@ -126,12 +126,13 @@ async::Task<bool> AppleSigninWebView::RunPrepare(async::CancellationToken ct) {
     if (view == nullptr) throw core::InvalidOperationException("AppleSigninWebView: the web view is gone");
     view->LoadURL(UriConst::LocalServerUri());
     const auto finished = completion.GetTask();
-    while (!finished.IsCompleted()) {
+    // Once the view is gone no loaded event can come: the load ends unloaded.
+    while (!finished.IsCompleted() && !IsWebViewGone()) {
       auto frame = async::NextFrame();
       co_await frame;
       ct.ThrowIfCancellationRequested();
     }
-    loaded = finished.Result();
+    loaded = finished.IsCompleted() && finished.Result();
   } catch (const core::OperationCanceledException& e) {
     Log::Verbose(std::string(kPrepareCanceled) + e.what());
     loaded = false;
@@ -152,7 +153,7 @@ async::Task<void> AppleSigninWebView::WaitForLoadingToFinish(async::Cancellation
 
 async::Task<void> AppleSigninWebView::RunWaitForLoading(async::CancellationToken ct) {
   const auto self = shared_from_this();
-  while (isLoading_) {
+  while (isLoading_ && !IsWebViewGone()) {
     auto frame = async::NextFrame();
     co_await frame;
     ct.ThrowIfCancellationRequested();
@@ -179,24 +180,27 @@ async::Task<AppleAuthResult> AppleSigninWebView::RunAuthenticate(async::Cancella
       auto waiting = WaitForLoadingToFinish(ct);
       co_await waiting;
     }
-    if (!isLoaded_) {
+    if (!isLoaded_ && !IsWebViewGone()) {
       ShowLoadingIndicator();
       auto preparing = PrepareAuthenticateAsync(ct);
       co_await preparing;
     }
-    if (!isLoaded_) {
+    if (IsWebViewGone()) {
+      result = AppleAuthResult(kClosedBeforeLoggedIn);
+    } else if (!isLoaded_) {
       result = AppleAuthResult(kCouldNotBeLoaded);
     } else {
       ct.ThrowIfCancellationRequested();
       HideLoadingIndicator();
       if (auto* view = _velmoraWebView.Get()) view->OpenWebView();
       const auto finished = completion.GetTask();
-      while (!finished.IsCompleted()) {
+      // A destroyed view sends no close event: its going ends the sign-in the same way.
+      while (!finished.IsCompleted() && !IsWebViewGone()) {
         auto frame = async::NextFrame();
         co_await frame;
         ct.ThrowIfCancellationRequested();
       }
-      result = finished.Result();
+      result = finished.IsCompleted() ? finished.Result() : AppleAuthResult(kClosedBeforeLoggedIn);
     }
   } catch (const core::OperationCanceledException& e) {
     result = AppleAuthResult(std::string(kAuthenticateCanceled) + e.what());
@@ -212,6 +216,10 @@ async::Task<AppleAuthResult> AppleSigninWebView::RunAuthenticate(async::Cancella
   if (failure) std::rethrow_exception(failure);
   co_return result;
 }
+
+void AppleSigninWebView::Release() { _velmoraWebView.Reset(); }
+
+bool AppleSigninWebView::IsWebViewGone() const { return _velmoraWebView.Get() == nullptr; }
 
 void AppleSigninWebView::ReceiveAuthResult(const CommandParameters& message) {
   const std::string user = EntryOf(message, "user");

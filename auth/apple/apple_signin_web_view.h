@@ -43,6 +43,9 @@ class AppleSigninWebView : public support::web_view::IWebViewEventHandler,
   async::Task<void> WaitForLoadingToFinish(async::CancellationToken ct);
   // A "complete" or "error" message of the page.
   void ReceiveAuthResult(const support::web_view::CommandParameters& message);
+  // The owner lets go of the web view: a load or sign-in in flight ends on
+  // its next frame as if the view were destroyed.
+  void Release();
   void HandlePreloadStrategy(WebViewPreloadStrategy strategy, bool firstPreload);
   void InitializeWebView(float referenceWidth, float referenceHeight, float areaWidth, float areaHeight);
 
@@ -63,6 +66,7 @@ class AppleSigninWebView : public support::web_view::IWebViewEventHandler,
   async::Task<AppleAuthResult> RunAuthenticate(async::CancellationToken ct);
   async::Task<bool> RunPrepare(async::CancellationToken ct);
   async::Task<void> RunWaitForLoading(async::CancellationToken ct);
+  bool IsWebViewGone() const;
   void ShowLoadingIndicator();
   void HideLoadingIndicator();
 

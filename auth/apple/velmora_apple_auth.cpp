@@ -34,6 +34,10 @@ VelmoraAppleAuth::VelmoraAppleAuth(support::web_view::VelmoraWebView& webView,
   _appleSigninWebView = AppleSigninWebView::Create(webView, std::move(setting), loadingIndicator);
 }
 
+VelmoraAppleAuth::~VelmoraAppleAuth() {
+  if (_appleSigninWebView) _appleSigninWebView->Release();
+}
+
 void VelmoraAppleAuth::Update() {
   if (_nativeAppleAuthManager && AppleSigninSdk::Get()->IsCurrentPlatformSupported()) {
     _nativeAppleAuthManager->Update();

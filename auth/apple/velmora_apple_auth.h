@@ -27,6 +27,9 @@ class VelmoraAppleAuth {
  public:
   VelmoraAppleAuth(support::web_view::VelmoraWebView& webView, std::shared_ptr<AppleSigninSetting> setting,
                    LoadingIndicator* loadingIndicator);
+  // A web sign-in or page load still in flight holds the web flow; letting
+  // go of its view ends it rather than leaving its caller waiting.
+  ~VelmoraAppleAuth();
 
   // Failures are error results; the native path does not consult `ct`.
   async::Task<AppleAuthResult> AuthenticateAsync(async::CancellationToken ct);

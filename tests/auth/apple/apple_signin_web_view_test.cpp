@@ -15,6 +15,7 @@
 #include "platform/crypto/base64.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/net/http_client.h"
@@ -278,6 +279,49 @@ TEST_F(AppleSigninWebViewTest, ClosingEndsTheSignInAndOnlyAlwaysPreloadLoadsAgai
     EXPECT_EQ(native_->fetched_pages.size(), c.loads_after_close);
     EXPECT_EQ(flow_->IsLoaded(), c.loads_after_close == 2);
     EXPECT_FALSE(native_->visible);
+  }
+}
+
+TEST_F(AppleSigninWebViewTest, ASignInDuringThePreloadWaitsForItWithoutASecondLoad) {
+  Start(WebViewPreloadStrategy::PreloadOnce);
+  ASSERT_TRUE(flow_->IsLoading());
+  auto task = SignInUntilShown();
+  EXPECT_EQ(native_->fetched_pages.size(), 1u);
+  EXPECT_EQ(indicator_->journal, (std::vector<std::string>{"show:1,hidden", "hide:1,hidden"}))
+      << "the indicator covers the rest of the preload";
+  SendResult("complete", CompleteValue(StateOfLastPage()));
+  const auto result = Finish(task);
+  EXPECT_TRUE(result.Ok()) << result.ErrorMessage;
+}
+
+TEST_F(AppleSigninWebViewTest, LosingTheWebViewEndsTheLoadAndTheSignIn) {
+  struct Case {
+    const char* name;
+    bool released;  // the owner lets go of the view, else the view's object is destroyed
+    bool during_preload;
+  };
+  for (const Case& c : {Case{"view destroyed during the preload", false, true},
+                        Case{"view destroyed while shown", false, false},
+                        Case{"released during the preload", true, true},
+                        Case{"released while shown", true, false}}) {
+    SCOPED_TRACE(c.name);
+    Start(c.during_preload ? WebViewPreloadStrategy::PreloadOnce : WebViewPreloadStrategy::DisablePreload);
+    async::Task<AppleAuthResult> task;
+    if (c.during_preload) {
+      ASSERT_TRUE(flow_->IsLoading());
+      task = flow_->AuthenticateAsync({});
+    } else {
+      task = SignInUntilShown();
+    }
+    ASSERT_FALSE(task.IsCompleted());
+    if (c.released) {
+      flow_->Release();
+    } else {
+      engine::SceneManager::DestroyImmediate(view_->gameObject());
+    }
+    EXPECT_EQ(Finish(task).ErrorMessage, "webview closed before logged-in");
+    EXPECT_TRUE(RunUntil([&] { return !flow_->IsLoading(); }));
+    EXPECT_FALSE(PageServerAnswers()) << "the load's end stops the page server";
   }
 }
 

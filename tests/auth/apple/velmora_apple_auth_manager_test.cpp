@@ -117,5 +117,21 @@ TEST_F(AppleAuthManagerTest, WithoutThePlugInTheStoredObjectWiresTheWebView) {
   EXPECT_NE(indicator->spinner, nullptr);
 }
 
+TEST_F(AppleAuthManagerTest, DestroyingTheManagerEndsAWebSignInInFlight) {
+  driver_.Sdk().supported = false;
+  auto bridge = std::make_shared<sdk::web_view::FakeWebViewPluginBridge>();
+  sdk::web_view::WebViewPlugin::Set(bridge);
+  AutoInstantiator::InstantiatePrefab();
+  RunFrames(1);
+  auto& manager = VelmoraAppleAuthManager::Instance();
+  auto task = manager.AuthenticateAsync({});
+  ASSERT_TRUE(RunUntil([&] { return bridge->Last()->visible || task.IsCompleted(); }));
+  ASSERT_FALSE(task.IsCompleted());
+
+  engine::SceneManager::Destroy(manager.gameObject());
+  ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
+  EXPECT_EQ(task.Result().ErrorMessage, "webview closed before logged-in");
+}
+
 }  // namespace
 }  // namespace bc::auth::apple

@@ -34,7 +34,6 @@ class MobileAppleWithManagerTest : public support::testing_support::EngineFixtur
   MobileAppleWithManagerTest() {
     apple::InstallAppleSignInStartUp();
     apple::AutoInstantiator::InstantiatePrefab();
-    RunFrames(1);
   }
 
   AppleSigninDriver driver_{true};
@@ -59,6 +58,7 @@ TEST_F(MobileAppleWithManagerTest, MapsTheManagersResultWithTheAudienceOfTheToke
       {"both logins failed", AppleSigninDriver::Error(1), AppleSigninDriver::Error(1001),
        PlatformAuthenticateResult("SIGN_IN_WITH_APPLE", "1001")},
   };
+  RunFrames(1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     driver_.ScriptQuickLogin(c.quick);
@@ -69,6 +69,15 @@ TEST_F(MobileAppleWithManagerTest, MapsTheManagersResultWithTheAudienceOfTheToke
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(task.Result(), c.expected);
   }
+}
+
+TEST_F(MobileAppleWithManagerTest, ASignInBeforeTheManagersFirstFrameIsAFailureRecord) {
+  MobileAppleAuthProvider provider;
+  auto task = provider.AuthenticateAsync(nullptr, {});
+  ASSERT_TRUE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(task.Result(),
+            PlatformAuthenticateResult("SIGN_IN_WITH_APPLE",
+                                       "VelmoraAppleAuthManager.AuthenticateAsync::the sign-in starts with the first frame."));
 }
 
 }  // namespace
