@@ -64,7 +64,8 @@ void VelmoraAppleAuthManager::Update() {
 void VelmoraAppleAuthManager::OnDestroy() {
   // Only the live manager clears the instance: a duplicate destroying itself leaves it.
   if (IsInstance()) LiveInstance() = nullptr;
-  // The sign-in refers to the web view, which goes with this object.
+  // The sign-in refers to the web view, which goes with this object;
+  // dropping it ends a web sign-in still in flight instead of leaving its caller waiting.
   _velmoraAppleAuth.reset();
 }
 
