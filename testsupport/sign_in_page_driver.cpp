@@ -1,10 +1,9 @@
 #include "testsupport/sign_in_page_driver.h"
 
-#include <boost/url/parse.hpp>
-
 #include <chrono>
 #include <future>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/engine/url_opener.h"
 #include "platform/net/http_client.h"
@@ -15,19 +14,30 @@ namespace {
 
 constexpr auto kAnswerLimit = std::chrono::seconds(10);
 
+// Split by hand, the way the client joins it: values go in unescaped (a
+// client id may carry spaces), so a URI parser would refuse the address or
+// decode what was never encoded. Pairs part on '&', key and value on the
+// first '='.
 SignInPageDriver::SignInAddress Split(const std::string& address) {
+  const auto query = address.find('?');
+  if (query == std::string::npos) {
+    throw std::logic_error("The opened sign-in address has no query: " + address);
+  }
   SignInPageDriver::SignInAddress parts;
   parts.address = address;
-  auto parsed = boost::urls::parse_uri(address);
-  if (!parsed) return parts;
-  parts.page = std::string(parsed->scheme()) + "://" + std::string(parsed->encoded_authority()) +
-               std::string(parsed->encoded_path());
-  for (const auto& param : parsed->params()) {
-    const std::string value = param.has_value ? std::string(param.value) : std::string();
-    if (param.key == "platformType") parts.platformType = value;
-    if (param.key == "clientId") parts.clientId = value;
-    if (param.key == "redirectUri") parts.redirectUri = value;
-    if (param.key == "state") parts.state = value;
+  parts.page = address.substr(0, query);
+  std::string_view rest = std::string_view(address).substr(query + 1);
+  while (!rest.empty()) {
+    const auto end = rest.find('&');
+    const std::string_view pair = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const auto equals = pair.find('=');
+    const std::string_view key = pair.substr(0, equals);
+    const std::string value(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    if (key == "platformType") parts.platformType = value;
+    if (key == "clientId") parts.clientId = value;
+    if (key == "redirectUri") parts.redirectUri = value;
+    if (key == "state") parts.state = value;
   }
   return parts;
 }

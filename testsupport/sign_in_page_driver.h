@@ -19,10 +19,12 @@ namespace bc::testsupport {
 // thread.
 class SignInPageDriver {
  public:
-  // One opened sign-in address, split into its parts (values decoded).
+  // One opened sign-in address, split into its parts. Values stay as written:
+  // the client puts them in unescaped. An address without a query raises
+  // std::logic_error from engine::OpenURL, failing the sign-in loudly.
   struct SignInAddress {
     std::string address;  // as opened
-    std::string page;     // scheme, host, port and path
+    std::string page;     // everything before the query
     std::string platformType;
     std::string clientId;
     std::string redirectUri;

@@ -1,5 +1,6 @@
 #include "auth/providers/browser_sign_in.h"
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/url/parse.hpp>
 
 #include <exception>
@@ -11,6 +12,7 @@
 #include "platform/async/task_completion_source.h"
 #include "platform/core/json.h"
 #include "platform/engine/url_opener.h"
+#include "support/log/package_loggers.h"
 
 namespace bc::auth {
 namespace {
@@ -23,14 +25,16 @@ std::string SignInPage() {
 }
 
 // What a browser sends as Origin for pages of `pageUri`: scheme, host and a
-// port only when it is not the scheme's default. Empty for an address that
-// does not parse, which refuses every request that names an origin.
+// port only when it is not the scheme's default. Browsers send scheme and
+// host lower-cased, whatever the settings asset wrote. Empty for an address
+// that does not parse, which refuses every request that names an origin.
 std::string OriginOf(const std::string& pageUri) {
   auto parsed = boost::urls::parse_absolute_uri(pageUri);
   if (!parsed || !parsed->has_authority()) return {};
-  std::string origin = std::string(parsed->scheme()) + "://" + std::string(parsed->encoded_host());
-  const bool default_port = !parsed->has_port() || (parsed->scheme() == "http" && parsed->port() == "80") ||
-                            (parsed->scheme() == "https" && parsed->port() == "443");
+  const std::string scheme = boost::algorithm::to_lower_copy(std::string(parsed->scheme()));
+  std::string origin = scheme + "://" + boost::algorithm::to_lower_copy(std::string(parsed->encoded_host()));
+  const bool default_port = !parsed->has_port() || (scheme == "http" && parsed->port() == "80") ||
+                            (scheme == "https" && parsed->port() == "443");
   if (!default_port) origin += ":" + std::string(parsed->port());
   return origin;
 }
@@ -56,7 +60,13 @@ BrowserSignIn::BrowserSignIn(std::string platformType)
       page_uri_(SignInPage()),
       server_(std::make_shared<LocalServer>(UtiUtils::GenerateLocalServerUri(), OriginOf(page_uri_))) {}
 
-BrowserSignIn::~BrowserSignIn() = default;
+BrowserSignIn::~BrowserSignIn() {
+  try {
+    lifetime_.Cancel();
+  } catch (const std::exception& e) {
+    support::AuthVLog::Debug(std::string("Ending the pending sign-ins failed. ") + e.what());
+  }
+}
 
 async::Task<PlatformAuthenticateResult> BrowserSignIn::AuthenticateAsync(std::string clientId, std::string redirectUri,
                                                                          BodyMapper mapper,
@@ -65,26 +75,31 @@ async::Task<PlatformAuthenticateResult> BrowserSignIn::AuthenticateAsync(std::st
   const std::string platformType = platform_type_;
   async::TaskCompletionSource<PlatformAuthenticateResult> completion;
   auto cancellation = ct.Register([completion] { completion.TrySetCanceled(); });
+  // The owner's end cancels as well: the frame would keep the receiver alive.
+  auto ending = lifetime_.Token().Register([completion] { completion.TrySetCanceled(); });
   const std::string state = GenerateSignInState();
   const core::HandlerKey key{this, state};
 
-  // Runs on the receiver's thread and only completes the completion; the
-  // first outcome wins. Messages carry no body text: bodies hold tokens.
-  server->AddReceivedResponseData(key, [completion, state, mapper, platformType](const std::string& body) {
-    if (completion.GetTask().IsCompleted() || !ForThisSignIn(body, state)) return;
-    try {
-      completion.TrySetResult(mapper(body));
-    } catch (const std::exception& e) {
-      completion.TrySetResult(PlatformAuthenticateResult(platformType, core::WithoutQuotedInput(e.what())));
-    }
-  });
+  // Cancelled already: no receiver and no page whose result nobody awaits.
+  if (!completion.GetTask().IsCompleted()) {
+    // Runs on the receiver's thread and only completes the completion; the
+    // first outcome wins. Messages carry no body text: bodies hold tokens.
+    server->AddReceivedResponseData(key, [completion, state, mapper, platformType](const std::string& body) {
+      if (completion.GetTask().IsCompleted() || !ForThisSignIn(body, state)) return;
+      try {
+        completion.TrySetResult(mapper(body));
+      } catch (const std::exception& e) {
+        completion.TrySetResult(PlatformAuthenticateResult(platformType, core::WithoutQuotedInput(e.what())));
+      }
+    });
 
-  try {
-    server->StartServer();
-    engine::OpenURL(UtiUtils::GenerateVelmoraAuthStandaloneUri(page_uri_, platformType, clientId, redirectUri) +
-                    "&state=" + state);
-  } catch (const std::exception& e) {
-    completion.TrySetResult(PlatformAuthenticateResult(platformType, e.what()));
+    try {
+      server->StartServer();
+      engine::OpenURL(UtiUtils::GenerateVelmoraAuthStandaloneUri(page_uri_, platformType, clientId, redirectUri) +
+                      "&state=" + state);
+    } catch (const std::exception& e) {
+      completion.TrySetResult(PlatformAuthenticateResult(platformType, e.what()));
+    }
   }
 
   PlatformAuthenticateResult result;

@@ -7,6 +7,7 @@
 #include "auth/providers/auth_provider.h"
 #include "auth/providers/local_server.h"
 #include "platform/async/cancellation_token.h"
+#include "platform/async/cancellation_token_source.h"
 #include "platform/async/task.h"
 
 namespace bc::auth {
@@ -24,11 +25,14 @@ class BrowserSignIn {
   // Picks the receiver's port now (std::logic_error when the range is full)
   // and takes the allowed origin from the configured sign-in page.
   explicit BrowserSignIn(std::string platformType);
+  // Ends the sign-ins still pending with the cancellation's failure record,
+  // so that the receiver stops with its last user instead of outliving it.
   ~BrowserSignIn();
 
   // One sign-in: fresh state, subscribe, start the receiver, open the page
   // address, await the first outcome. Errors and cancellation give the
-  // failure record (platform type, message); the task does not fail.
+  // failure record (platform type, message); the task does not fail. A token
+  // cancelled already ends it at once, without a receiver or a page.
   async::Task<PlatformAuthenticateResult> AuthenticateAsync(std::string clientId, std::string redirectUri,
                                                             BodyMapper mapper, async::CancellationToken ct);
 
@@ -38,6 +42,7 @@ class BrowserSignIn {
   std::string platform_type_;
   std::string page_uri_;
   std::shared_ptr<LocalServer> server_;
+  async::CancellationTokenSource lifetime_;
 };
 
 }  // namespace bc::auth

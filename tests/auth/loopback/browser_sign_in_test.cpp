@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "auth/agent/client/velmora_auth_config.h"
 #include "auth/providers/browser_sign_in.h"
@@ -11,6 +12,8 @@
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/main_thread_context.h"
 #include "platform/core/json.h"
+#include "platform/engine/resources.h"
+#include "platform/net/loopback_port.h"
 #include "testsupport/main_thread_pump.h"
 #include "testsupport/sign_in_page_driver.h"
 #include "tests/auth/loopback/loopback_ports_fixture.h"
@@ -156,6 +159,45 @@ TEST_F(BrowserSignInTest, AlreadyCancelledTokenEndsAtOnceWithTheCancellation) {
   auto task = Start(cts.Token());
   EXPECT_EQ(Finish(task), PlatformAuthenticateResult(std::string(kType), "The operation was canceled."));
   EXPECT_EQ(signIn_->Server().ReceivedResponseDataCount(), 0u);
+  EXPECT_TRUE(page_.Addresses().empty());
+  EXPECT_FALSE(signIn_->Server().IsRunning());
+}
+
+TEST_F(BrowserSignInTest, DestroyingItEndsThePendingSignInsAndFreesThePort) {
+  // Tokens that are never cancelled: only the owner's end can stop these.
+  auto first = Start();
+  auto second = Start();
+  const auto port = signIn_->Server().Port();
+  ASSERT_TRUE(signIn_->Server().IsRunning());
+  signIn_.reset();
+  const PlatformAuthenticateResult cancelled(std::string(kType), "The operation was canceled.");
+  EXPECT_EQ(Finish(first), cancelled);
+  EXPECT_EQ(Finish(second), cancelled);
+  EXPECT_TRUE(net::IsLoopbackPortAvailable(port));
+}
+
+TEST_F(BrowserSignInTest, AllowedOriginIsWhatABrowserSendsForTheConfiguredPage) {
+  struct Case {
+    std::string page;
+    std::string origin;
+  };
+  const std::vector<Case> cases = {
+      {"https://SignIn.Example.invalid/Desktop?Mode=A", "https://signin.example.invalid"},
+      {"HTTPS://Host.Example.invalid:443/x", "https://host.example.invalid"},
+      {"Http://Host.invalid:80/", "http://host.invalid"},
+      {"http://Host.invalid:8080/", "http://host.invalid:8080"},
+      {"not an address", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    engine::Resources::Register("VelmoraAuthConfig", [page = c.page] {
+      auto config = std::make_shared<VelmoraAuthConfig>();
+      config->_signInPageUrlForEditorMode = page;
+      return config;
+    });
+    VelmoraAuthConfig::ClearCache();
+    EXPECT_EQ(BrowserSignIn(std::string(kType)).Server().AllowedOrigin(), c.origin);
+  }
 }
 
 }  // namespace

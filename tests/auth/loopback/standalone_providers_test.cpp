@@ -63,9 +63,7 @@ class StandaloneProvidersTest : public testing_support::LoopbackPortsTest {
     const auto opened = page_.Addresses().size();
     task = provider.AuthenticateAsync(nullptr, {});
     EXPECT_TRUE(testsupport::PumpMainThreadUntil([&] { return page_.Addresses().size() > opened; }));
-    const std::string address = page_.Last().address;
-    const auto at = address.rfind("&state=");
-    return at == std::string::npos ? std::string() : address.substr(at + 7);
+    return page_.Last().state;
   }
 
   PlatformAuthenticateResult Finish(async::Task<PlatformAuthenticateResult>& task) {
@@ -145,6 +143,7 @@ TEST_F(StandaloneProvidersTest, DesktopAppleUsesTheClientIdAsStoredAndNeedsAComp
                                       "?platformType=SIGN_IN_WITH_APPLE&clientId= svc.id "
                                       "&redirectUri=https://apple-redirect.velmora.invalid/cb &state=" +
                                       state);
+  EXPECT_EQ(page_.Last().clientId, " svc.id ");
   Post(core::Json{{"type", "close"}, {"state", state}});
   EXPECT_EQ(Finish(task), PlatformAuthenticateResult("SIGN_IN_WITH_APPLE", "Failed to authenticate"));
 
