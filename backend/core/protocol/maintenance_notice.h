@@ -17,7 +17,8 @@ struct MaintenanceNotice {
   core::DateTime UpdateAt = core::DateTime::UnixEpoch();
   // The language whose message serves when the asked one has none.
   std::optional<std::string> DefaultLanguage;
-  std::map<std::string, std::string> Messages;
+  // None when the document held null: such a notice has no message at all.
+  std::optional<std::map<std::string, std::string>> Messages = std::map<std::string, std::string>{};
 
   std::string ToString() const;
   friend bool operator==(const MaintenanceNotice&, const MaintenanceNotice&) = default;

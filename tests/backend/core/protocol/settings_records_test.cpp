@@ -104,11 +104,11 @@ TEST(AppVersionState, ReadsTheEntryLenientlyWithDefaults) {
   ASSERT_TRUE(state.MaintenanceNotice);
   EXPECT_EQ(state.MaintenanceNotice->StartDate.ToUnixMilliseconds(), 60'003);
   EXPECT_EQ(state.MaintenanceNotice->EndDate, core::DateTime::UnixEpoch());
-  EXPECT_EQ(state.MaintenanceNotice->Messages.at("en"), "Back soon");
+  EXPECT_EQ(state.MaintenanceNotice->Messages->at("en"), "Back soon");
 
   auto copy = state;
   EXPECT_EQ(copy, state);
-  copy.MaintenanceNotice->Messages["en"] = "Later";
+  (*copy.MaintenanceNotice->Messages)["en"] = "Later";
   EXPECT_NE(copy, state);
 }
 
