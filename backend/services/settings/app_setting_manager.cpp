@@ -108,7 +108,8 @@ std::vector<NewVersion> AppSettingManager::GetNewVersions(support::PlatformType 
     if (!AppSettingExtensions::IsPublicOpenType(AppSettingExtensions::GetServerOpenType(entry, platform))) continue;
     found.emplace_back(*version, std::shared_ptr<const AppVersionState>(cache, &entry));
   }
-  std::stable_sort(found.begin(), found.end(), [](const NewVersion& a, const NewVersion& b) { return a.first < b.first; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const NewVersion& a, const NewVersion& b) { return a.first < b.first; });
   return found;
 }
 
