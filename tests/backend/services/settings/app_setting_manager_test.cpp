@@ -187,6 +187,15 @@ TEST_F(AppSettingManagerTest, TheAssetNamesTheFunctionAndRegion) {
   UseAsset(asset);
   EXPECT_THAT(Refresh(), HasSubstr("404"));
   EXPECT_EQ(fake_.CallCount(), 0);
+
+  // The shipped content file names the default function.
+  engine::Resources::Unregister("NimbrelConfigAsset");
+  NimbrelConfigAsset::ClearCache();
+  auto shipped = NimbrelConfigAsset::LoadOrThrow();
+  EXPECT_EQ(shipped->FunctionName, "nimbrel_app_settings_v2");
+  EXPECT_EQ(shipped->FunctionRegion, "us-central1");
+  EXPECT_EQ(Refresh(), "");
+  EXPECT_EQ(fake_.CallCount(), 1);
 }
 
 TEST(AppSettingManagerConstruction, RequiresAVersionAndNamesItsLogger) {
