@@ -2,6 +2,7 @@
 
 #include "backend/core/log/nim_log.h"
 #include "backend/services/settings/notice_language.h"
+#include "platform/core/errors.h"
 
 namespace bc::backend {
 
@@ -16,6 +17,11 @@ bool TryTake(const std::map<std::string, std::string>& messages, const std::stri
 }
 
 }  // namespace
+
+bool MaintenanceNoticeExtensions::IsInForce(const MaintenanceNotice& notice, const core::DateTime& dateTime) {
+  if (!dateTime.IsUtc()) throw core::ArgumentException("Kind must be Utc (Parameter 'dateTime')");
+  return notice.StartDate <= dateTime && dateTime < notice.EndDate;
+}
 
 bool MaintenanceNoticeExtensions::TryGetMessage(const MaintenanceNotice* notice, const std::string& language,
                                                 std::optional<std::string>& message) {

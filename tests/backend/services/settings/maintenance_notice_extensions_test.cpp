@@ -8,6 +8,7 @@
 #include "backend/core/log/logger_scope.h"
 #include "backend/services/settings/maintenance_notice_extensions.h"
 #include "backend/services/settings/notice_language.h"
+#include "platform/core/errors.h"
 #include "testsupport/recording_log_writer.h"
 
 namespace bc::backend {
@@ -85,6 +86,52 @@ TEST_F(MaintenanceNoticeMessage, WithoutALanguageAsksTheInstalledSource) {
   EXPECT_TRUE(MaintenanceNoticeExtensions::TryGetMessage(&notice, message));
   SetNoticeLanguageSource(nullptr);
   EXPECT_EQ(message, "korean");
+}
+
+}  // namespace
+}  // namespace bc::backend
+
+namespace bc::backend {
+namespace {
+
+core::DateTime At(int minute, int second = 0) {
+  return core::DateTime::Create(2026, 12, 29, 6, minute, second, 0, core::DateTimeKind::Utc);
+}
+
+TEST(MaintenanceNoticeWindow, StartIsInForceEndIsNot) {
+  struct Row {
+    core::DateTime start, end, at;
+    bool in_force;
+  };
+  const Row rows[] = {
+      {At(0), At(30), At(0), true},
+      {At(0), At(30), At(29, 59), true},
+      {At(0), At(30), At(30), false},
+      {At(0), At(30), At(0) - core::TimeSpan::FromMilliseconds(1), false},
+      {At(30), At(30), At(30), false},
+      {At(30), At(0), At(15), false},
+      {core::DateTime::UnixEpoch(), core::DateTime::UnixEpoch(), core::DateTime::UnixEpoch(), false},
+  };
+  for (const auto& row : rows) {
+    MaintenanceNotice notice;
+    notice.StartDate = row.start;
+    notice.EndDate = row.end;
+    EXPECT_EQ(MaintenanceNoticeExtensions::IsInForce(notice, row.at), row.in_force) << notice.ToString() << " at "
+                                                                                   << row.at;
+  }
+}
+
+TEST(MaintenanceNoticeWindow, RefusesATimeNotMarkedUtc) {
+  MaintenanceNotice notice;
+  notice.EndDate = At(30);
+  for (const auto kind : {core::DateTimeKind::Unspecified, core::DateTimeKind::Local}) {
+    try {
+      MaintenanceNoticeExtensions::IsInForce(notice, At(0).WithKind(kind));
+      ADD_FAILURE() << "accepted kind " << static_cast<int>(kind);
+    } catch (const core::ArgumentException& e) {
+      EXPECT_STREQ(e.what(), "Kind must be Utc (Parameter 'dateTime')");
+    }
+  }
 }
 
 }  // namespace
