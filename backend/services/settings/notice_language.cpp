@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/statics.h"
+
 namespace bc::backend {
 
 namespace {
@@ -17,6 +19,8 @@ NoticeLanguageSource& Source() {
   static NoticeLanguageSource source;
   return source;
 }
+
+core::StaticReset reset_source{"NoticeLanguageSource", [] { SetNoticeLanguageSource({}); }};
 
 }  // namespace
 
