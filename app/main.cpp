@@ -10,8 +10,10 @@
 #include "auth/session/start_up.h"
 #include "backend/core/connection/nimbrel_callback.h"
 #include "backend/services/io/client_log_defaults.h"
+#include "backend/services/settings/notice_language.h"
 #include "battle/scene/game_scene_builder.h"
 #include "data/localisation/locale_country_code_source.h"
+#include "data/localisation/locale_provider.h"
 #include "match/match_session_registration.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log_console.h"
@@ -27,10 +29,11 @@ namespace {
 
 using bc::support::VelmoraConfig;
 
-// The client packages sit below the game's locale and the session store, so
-// they read both through sources installed here.
+// The client packages and the backend services sit below the game's locale
+// and the session store, so they read both through sources installed here.
 void InstallClientPackageSources() {
   bc::support::http::CountryCodeSource::Set(std::make_shared<bc::data::LocaleCountryCodeSource>());
+  bc::backend::SetNoticeLanguageSource([] { return bc::data::LocaleProvider::SharedInstance()->GetLanguageCode(); });
   bc::support::http::SessionValues::Set(std::make_shared<bc::auth::SessionStoreValues>());
 }
 
