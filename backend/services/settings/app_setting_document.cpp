@@ -143,7 +143,7 @@ class ObjectReader {
     for (const auto& m : core::MembersOf<ServerOpenType>()) {
       if (EqualsIgnoringCase(m.name, text)) return m.value;
     }
-    Fail(PathOf(member), "'" + text + "' is no ServerOpenType member");
+    Fail(PathOf(member), "is no ServerOpenType member");
   }
 
   const core::Json& json_;

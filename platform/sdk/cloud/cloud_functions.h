@@ -12,15 +12,11 @@
 namespace bc::sdk::cloud {
 
 // Whether the SDK's platform services can be used; only Available lets calls through.
-#define BC_DEPENDENCY_STATUS(X)     \
-  X(Available, 0)                   \
-  X(UnavailableDisabled, 1)         \
-  X(UnavailableInvalid, 2)          \
-  X(UnavailableMissing, 3)          \
-  X(UnavailablePermission, 4)       \
-  X(UnavailableUpdateRequired, 5)   \
-  X(UnavailableUpdating, 6)         \
-  X(UnavailableOther, 7)
+#define BC_DEPENDENCY_STATUS(X) \
+  X(Available, 0)               \
+  X(ServicesMissing, 1)         \
+  X(ServicesOutdated, 2)        \
+  X(ServicesUnusable, 3)
 BC_NAMED_ENUM(DependencyStatus, std::int32_t, BC_DEPENDENCY_STATUS)
 #undef BC_DEPENDENCY_STATUS
 

@@ -47,6 +47,8 @@ async::Task<net::HttpResponse> Exchange(net::HttpRequest request) {
 std::string CallableUrl(const CloudSettings& settings, std::string_view region, std::string_view name) {
   auto parsed = boost::urls::parse_uri(settings.BaseUrl);
   if (!parsed) throw CloudException(0, "invalid functions base address");
+  // An empty project would still make an address, one that names no function.
+  if (settings.ProjectId.empty()) throw CloudException(0, "functions project id is not set");
   boost::urls::url url(*parsed);
   auto segments = url.segments();
   // A trailing "/" in the base would leave an empty segment before ours.
@@ -69,19 +71,20 @@ async::Task<CallableResult> HttpCloudSdk::CallAsync(std::string region, std::str
   request.method = "POST";
   request.url = CallableUrl(CloudSdk::Settings(), region, name);
   request.content_type = "application/json";
-  request.body = R"({"data":null})";
+  request.body = "{}";
   request.timeout = kCallTimeout;
   auto exchange = Exchange(std::move(request));
   auto response = co_await exchange;
   if (response.outcome == net::HttpOutcome::Success) co_return CallableResult(std::move(response.body));
   // The body of an error answer stays out of the message: it is the server's text, not ours.
   std::string message = "callable function '" + name + "' failed: ";
-  if (response.status != 0) {
-    message += "status " + std::to_string(response.status);
-  } else {
-    message += response.error.empty() ? std::string("no answer") : response.error;
+  // Only an error status is the function's own refusal; an answer that could
+  // not be read (too large, malformed) says why, whatever its status line.
+  if (response.outcome == net::HttpOutcome::ProtocolError) {
+    throw CloudException(response.status, message + "status " + std::to_string(response.status));
   }
-  throw CloudException(response.status, message);
+  message += response.error.empty() ? std::string("no answer") : response.error;
+  throw CloudException(0, message);
 }
 
 std::shared_ptr<ICloudSdk> CloudSdk::Get() {

@@ -41,7 +41,7 @@ TEST_F(CloudFunctionsTest, PostsNoArgumentToTheProjectRegionAndNameAndReturnsThe
   ASSERT_TRUE(task.IsCompletedSuccessfully());
   EXPECT_EQ(task.Result().ToString(), R"({"AppVersions":{}})");
   EXPECT_EQ(fake_.CallCount(), 1);
-  EXPECT_EQ(fake_.LastBody(), R"({"data":null})");
+  EXPECT_EQ(fake_.LastBody(), "{}");
   EXPECT_EQ(CloudApp::DefaultInstance().ProjectId(), "proj-1");
 }
 
@@ -65,15 +65,22 @@ TEST_F(CloudFunctionsTest, NoServerFailsWithCodeZero) {
   EXPECT_EQ(ErrorCodeOf(task), 0);
 }
 
+TEST_F(CloudFunctionsTest, AMissingProjectIdFailsBeforeAnyCall) {
+  CloudSdk::SetSettings({fake_.BaseAddress(), ""});
+  auto task = Call("us-central1", "settings_fn");
+  EXPECT_EQ(ErrorCodeOf(task), 0);
+  EXPECT_EQ(fake_.CallCount(), 0);
+}
+
 TEST_F(CloudFunctionsTest, NamesAreEncodedAsSingleSegmentsAndTheDriverSetsTheDependencyStatus) {
   EXPECT_EQ(CallableUrl({"http://127.0.0.1:9/base/", "p"}, "r/x", "a b"), "http://127.0.0.1:9/base/p/r%2Fx/a%20b");
   auto sdk = std::make_shared<HttpCloudSdk>();
   CloudSdk::Set(sdk);
-  CloudSdkDriver(*sdk).SetDependencyStatus(DependencyStatus::UnavailableInvalid);
+  CloudSdkDriver(*sdk).SetDependencyStatus(DependencyStatus::ServicesOutdated);
   auto check = CloudApp::DefaultInstance().CheckAndFixDependenciesAsync();
   ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(check));
-  EXPECT_EQ(check.Result(), DependencyStatus::UnavailableInvalid);
-  EXPECT_EQ(core::EnumToString(check.Result()), "UnavailableInvalid");
+  EXPECT_EQ(check.Result(), DependencyStatus::ServicesOutdated);
+  EXPECT_EQ(core::EnumToString(check.Result()), "ServicesOutdated");
 }
 
 }  // namespace

@@ -159,8 +159,8 @@ TEST_F(AppSettingManagerTest, ANullDocumentEmptiesTheCacheUntilTheNextSuccess) {
 TEST_F(AppSettingManagerTest, FailuresBeforeTheCallSendNothing) {
   auto sdk = std::make_shared<sdk::cloud::HttpCloudSdk>();
   sdk::cloud::CloudSdk::Set(sdk);
-  sdk::cloud::CloudSdkDriver(*sdk).SetDependencyStatus(sdk::cloud::DependencyStatus::UnavailableInvalid);
-  EXPECT_EQ(Refresh(), "UnavailableInvalid");
+  sdk::cloud::CloudSdkDriver(*sdk).SetDependencyStatus(sdk::cloud::DependencyStatus::ServicesOutdated);
+  EXPECT_EQ(Refresh(), "ServicesOutdated");
   try {
     auto task = manager_.RefreshAsync();
     ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(task));
