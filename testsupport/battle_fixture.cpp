@@ -156,6 +156,12 @@ void BattleFixture::EnterMultiplayerRoom() {
   ASSERT_TRUE(StepUntilDone(joined));
   ASSERT_TRUE(joined.IsCompletedSuccessfully() && joined.Result().IsSuccess) << "the code room was not entered";
   tutorial_ = false;
+  // The room draws its seed at random; a pinned one gives every run the
+  // same battle, so a test that plays it to its end has a known length.
+  relay::PropertyTable seed;
+  seed.Set(PropertyId::Seed, kBattleSeed);
+  ASSERT_TRUE(RelayStatics::Client->CurrentRoom()->SetCustomProperties(seed));
+  Step();
 
   partnerClient_ = std::make_unique<relay::RelayClient>();
   partnerClient_->SetAuthValues(relay::AuthValues{kPartnerAccount, {}});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ class BattleFixture : public ::testing::Test {
   static constexpr const char* kPartnerAccount = "player-b";
   // The multiplayer battle's code room (easy mode, code "0427").
   static constexpr const char* kCodeRoomName = "10427";
+  // The seed the multiplayer room is given in place of its random one.
+  static constexpr std::int32_t kBattleSeed = 27;
 
   BattleFixture();
   ~BattleFixture() override;
