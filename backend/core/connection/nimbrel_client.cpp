@@ -9,13 +9,18 @@ NimbrelClient::NimbrelClient(std::unique_ptr<IBackendConnection> connection) : c
   if (!connection_) throw std::invalid_argument("NimbrelClient needs a connection");
 }
 
-NimbrelClient::DisablePingPongScopeInstance::DisablePingPongScopeInstance(
-    std::shared_ptr<IBackendConnection> connection)
+DisablePingPongScopeInstance::DisablePingPongScopeInstance(std::shared_ptr<IBackendConnection> connection)
     : connection_(std::move(connection)) {
   connection_->CheckPingPong(false);
 }
 
-NimbrelClient::DisablePingPongScopeInstance::~DisablePingPongScopeInstance() { connection_->CheckPingPong(true); }
+DisablePingPongScopeInstance::~DisablePingPongScopeInstance() { connection_->CheckPingPong(true); }
+
+std::shared_ptr<IRpcMarker> NimbrelClient::Resolve(std::type_index contract, const SenderFactory& create) {
+  auto found = senders_.find(contract);
+  if (found == senders_.end()) found = senders_.emplace(contract, SharingTheConnection(create(*connection_))).first;
+  return found->second;
+}
 
 std::shared_ptr<IRpcMarker> NimbrelClient::SharingTheConnection(std::shared_ptr<IRpcMarker> sender) const {
   if (!sender) return nullptr;

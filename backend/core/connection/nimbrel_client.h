@@ -5,8 +5,9 @@
 #include <typeindex>
 
 #include "backend/core/connection/backend_connection.h"
-#include "backend/core/protocol/rpc_instance_resolver.h"
-#include "backend/core/protocol/rpc_sender_finder.h"
+#include "backend/core/connection/base_client.h"
+#include "backend/core/connection/optional_setting.h"
+#include "backend/core/connection/rpc_getter.h"
 
 namespace bc::backend {
 
@@ -14,43 +15,23 @@ namespace bc::backend {
 // built over it. Everything but Get forwards to the connection. Used from the
 // main thread. The senders and ping-pong scopes it hands out share the
 // connection, so they stay usable when they outlive the client.
-class NimbrelClient {
+class NimbrelClient final : public IBaseClient, public IRpcGetter, public IOptionalSetting {
  public:
   explicit NimbrelClient(std::unique_ptr<IBackendConnection> connection);
 
-  // Keeps the liveness check off for its lifetime; scopes nest.
-  class DisablePingPongScopeInstance {
-   public:
-    explicit DisablePingPongScopeInstance(std::shared_ptr<IBackendConnection> connection);
-    ~DisablePingPongScopeInstance();
-    DisablePingPongScopeInstance(const DisablePingPongScopeInstance&) = delete;
-    DisablePingPongScopeInstance& operator=(const DisablePingPongScopeInstance&) = delete;
+  using DisablePingPongScopeInstance = backend::DisablePingPongScopeInstance;
 
-   private:
-    std::shared_ptr<IBackendConnection> connection_;
-  };
+  async::Task<NimbrelErrorCode> InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option) override;
+  async::Task<void> CloseAsync() override;
+  async::Task<AccountResult> LoginAsync(AccountContext context) override;
 
-  async::Task<NimbrelErrorCode> InitializeAsync(std::shared_ptr<ILogger> base_logger, LoginOption option);
-  async::Task<void> CloseAsync();
-  async::Task<AccountResult> LoginAsync(AccountContext context);
+  std::unique_ptr<DisablePingPongScopeInstance> DisablePingPongScope() override;
+  void SetDelay_Test(ConnectionLoopDelays delays) override;
+  bool IsConnected() const override;
+  void ReleaseConnection(bool enable) override;
 
-  // The sender of contract I, built once per client over its connection;
-  // none when I has no usable sender, also on every later call.
-  template <RpcContract I>
-  std::shared_ptr<I> Get() {
-    const std::type_index key(typeid(I));
-    auto found = senders_.find(key);
-    if (found == senders_.end()) {
-      found = senders_.emplace(key, SharingTheConnection(RpcInstanceResolver<I, RpcSenderFinder>::Create(*connection_)))
-                  .first;
-    }
-    return std::dynamic_pointer_cast<I>(found->second);
-  }
-
-  std::unique_ptr<DisablePingPongScopeInstance> DisablePingPongScope();
-  void SetDelay_Test(ConnectionLoopDelays delays);
-  bool IsConnected() const;
-  void ReleaseConnection(bool enable);
+ protected:
+  std::shared_ptr<IRpcMarker> Resolve(std::type_index contract, const SenderFactory& create) override;
 
  private:
   // `sender`, owning a share of the connection it was built over; none stays none.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "auth/agent/auth_agent.h"
+#include "auth/providers/auth_provider.h"
+#include "auth/providers/auth_provider_registry.h"
+#include "backend/services/account/account_manager.h"
+
+namespace bc::backend {
+
+class BuilderStepForAuthProviderRegistration;
+
+// Builds account managers over the process's one auth agent:
+// UseVelmoraAuthServerHandler, the sign-in providers,
+// CompleteAuthProviderRegistration, then Build.
+class AccountManagerBuilder {
+ public:
+  // The game id from the configuration.
+  AccountManagerBuilder();
+
+  std::int32_t GameId() const { return gameId_; }
+
+  BuilderStepForAuthProviderRegistration UseVelmoraAuthServerHandler();
+  // A new client and manager per call, all over the one agent.
+  std::shared_ptr<AccountManager> Build();
+
+ private:
+  std::int32_t gameId_;
+};
+
+class BuilderStepForAuthProviderRegistration {
+ public:
+  // Starts with the guest provider.
+  explicit BuilderStepForAuthProviderRegistration(AccountManagerBuilder& builder);
+
+  BuilderStepForAuthProviderRegistration& UseSignInWithGoogle();
+  BuilderStepForAuthProviderRegistration& UseSignInWithApple();
+  BuilderStepForAuthProviderRegistration& SetTokenStorageKeySuffix(std::string suffix);
+  // Makes the process's agent on the first completed registration; later
+  // registrations leave it as it is.
+  AccountManagerBuilder& CompleteAuthProviderRegistration();
+
+  // The holder of the process's one auth agent.
+  class DefaultAuthAgent {
+   public:
+    static void InitIfNeed(std::shared_ptr<auth::AuthProviderRegistry> registry, std::int32_t gameId,
+                           std::string keySuffix);
+    // Passes only when the held agent is the auth package's process default.
+    static void ThrowIfInvalidState();
+    static std::shared_ptr<auth::AuthAgent> Instance();
+
+   private:
+    static std::mutex lock_;
+    static std::shared_ptr<auth::AuthAgent> instance_;
+  };
+
+ private:
+  void Add(std::shared_ptr<auth::IAuthProvider> provider);
+
+  std::map<std::string, std::shared_ptr<auth::IAuthProvider>> authProviderDict_;
+  AccountManagerBuilder* accountManagerBuilder_;
+  std::optional<std::string> tokenStorageKeySuffix_;
+};
+
+}  // namespace bc::backend
