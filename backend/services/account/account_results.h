@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "backend/core/connection/platform_type.h"
 #include "backend/core/protocol/nimbrel_error_code.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/errors.h"
 
 namespace bc::backend {
 
@@ -22,7 +22,7 @@ struct BaseResultForAccount {
   // A default T carrying `code`; a failure cannot be Success.
   static T CreateFailedResult(NimbrelErrorCode code) {
     if (code == NimbrelErrorCode::Success) {
-      throw std::invalid_argument("Failed result code must not be " + core::EnumToString(code));
+      throw core::ArgumentException("Failed result code must not be " + core::EnumToString(code));
     }
     T result;
     result.ResultCode = code;
