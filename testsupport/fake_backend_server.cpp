@@ -286,6 +286,11 @@ void FakeBackendServer::AcceptToken(std::string token) {
   accepted_tokens_.insert(std::move(token));
 }
 
+void FakeBackendServer::AcceptTokensWhere(TokenRule rule) {
+  const std::lock_guard lock(mutex_);
+  token_rule_ = std::move(rule);
+}
+
 void FakeBackendServer::SetLoginErrorCode(std::int32_t code) {
   const std::lock_guard lock(mutex_);
   login_error_code_ = code;
@@ -433,7 +438,8 @@ std::string FakeBackendServer::LoginAnswer(const std::optional<std::string>& req
     if (refuse_logins_ > 0) {
       --refuse_logins_;
       result.response.errorCode = rejected_token_code_;
-    } else if (accepted_tokens_.contains(login.context.credentials)) {
+    } else if (accepted_tokens_.contains(login.context.credentials) ||
+               (token_rule_ && token_rule_(login.context.credentials))) {
       result.response.errorCode = login_error_code_;
     } else {
       result.response.errorCode = rejected_token_code_;

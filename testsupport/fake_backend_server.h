@@ -72,6 +72,11 @@ class FakeBackendServer {
 
   // --- script: logins
   void AcceptToken(std::string token);
+  // Tokens `rule` holds for are accepted too, as a server that checks each
+  // token's expiry would. It runs on the fake's thread under its lock, so it
+  // must not call the fake.
+  using TokenRule = std::function<bool(const std::string& token)>;
+  void AcceptTokensWhere(TokenRule rule);
   // The errorCode of an accepted login (0 by default).
   void SetLoginErrorCode(std::int32_t code);
   // The errorCode of a login whose token is not accepted (8 by default).
@@ -147,6 +152,7 @@ class FakeBackendServer {
 
   mutable std::mutex mutex_;
   std::set<std::string> accepted_tokens_;
+  TokenRule token_rule_;
   std::int32_t login_error_code_ = 0;
   std::int32_t rejected_token_code_ = 8;
   int refuse_logins_ = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "auth/agent/auth_agent.h"
 #include "auth/providers/auth_provider.h"
@@ -46,24 +46,24 @@ class BuilderStepForAuthProviderRegistration {
   // registrations leave it as it is.
   AccountManagerBuilder& CompleteAuthProviderRegistration();
 
-  // The holder of the process's one auth agent.
+  // The holder of the process's one auth agent (each client's own under a
+  // client scope; reset between tests).
   class DefaultAuthAgent {
    public:
+    // Makes the agent under the holder's lock when none is held yet.
     static void InitIfNeed(std::shared_ptr<auth::AuthProviderRegistry> registry, std::int32_t gameId,
                            std::string keySuffix);
     // Passes only when the held agent is the auth package's process default.
     static void ThrowIfInvalidState();
+    // None until a registration has completed.
     static std::shared_ptr<auth::AuthAgent> Instance();
-
-   private:
-    static std::mutex lock_;
-    static std::shared_ptr<auth::AuthAgent> instance_;
   };
 
  private:
   void Add(std::shared_ptr<auth::IAuthProvider> provider);
 
-  std::map<std::string, std::shared_ptr<auth::IAuthProvider>> authProviderDict_;
+  // Platform type text → provider, in the order added (the guest first).
+  std::vector<std::pair<std::string, std::shared_ptr<auth::IAuthProvider>>> authProviderDict_;
   AccountManagerBuilder* accountManagerBuilder_;
   std::optional<std::string> tokenStorageKeySuffix_;
 };
