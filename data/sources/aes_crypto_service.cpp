@@ -5,7 +5,7 @@
 #include "platform/crypto/aes.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/crypto_error.h"
-#include "platform/crypto/hash.h"
+#include "platform/crypto/key_text_aes.h"
 
 namespace bc::data {
 namespace {
@@ -33,6 +33,14 @@ std::pair<std::size_t, std::size_t> Sequence(unsigned char lead) {
   if ((lead & 0xF0) == 0xE0) return {1, 3};
   if ((lead & 0xF8) == 0xF0) return {2, 4};
   return {1, 1};
+}
+
+// Key texts are measured here as for V1 keys, before the shared routine sees them.
+void CheckV2KeyLength(std::string_view key) {
+  if (Utf16Length(key) < crypto::KeyTextAes::MinKeyTextLength) {
+    throw core::ArgumentException(
+        WithParameter("키 값의 크기가 너무 작습니다. 최소 크기는 8 이상이여야 합니다.", "length"));
+  }
 }
 
 }  // namespace
@@ -73,27 +81,16 @@ crypto::Bytes AesCryptoService::KeyBytes(std::string_view key, Version version) 
     }
     return crypto::Bytes(key.begin(), key.end());
   }
-  if (length < 8) {
-    throw core::ArgumentException(
-        WithParameter("키 값의 크기가 너무 작습니다. 최소 크기는 8 이상이여야 합니다.", "length"));
-  }
-  const crypto::Bytes salt = crypto::Sha256(crypto::AsBytes(key));
-  return crypto::Pbkdf2(crypto::HashAlgorithm::Sha1, crypto::AsBytes(key), salt, V2Constants::IterationCount,
-                        V2Constants::Bit256);
+  CheckV2KeyLength(key);
+  return crypto::KeyTextAes::DeriveKey(key);
 }
 
 crypto::Bytes AesCryptoService::Decrypt(crypto::ByteView bytes, crypto::ByteView key) {
-  if (bytes.size() < crypto::kAesBlockSize) {
-    throw crypto::CryptographicException("The input data is shorter than the initialization vector.");
-  }
-  return crypto::AesCbcDecrypt(key, bytes.first(crypto::kAesBlockSize), bytes.subspan(crypto::kAesBlockSize));
+  return crypto::AesCbcDecryptIvFirst(key, bytes);
 }
 
 crypto::Bytes AesCryptoService::Encrypt(crypto::ByteView plain, crypto::ByteView key, crypto::ByteView iv) {
-  crypto::Bytes out(iv.begin(), iv.end());
-  const crypto::Bytes cipher = crypto::AesCbcEncrypt(key, iv, plain);
-  out.insert(out.end(), cipher.begin(), cipher.end());
-  return out;
+  return crypto::AesCbcEncryptIvFirst(key, iv, plain);
 }
 
 std::optional<std::string> AesCryptoService::DecryptBase64String(std::string_view text, std::string_view key,
@@ -114,7 +111,15 @@ std::optional<std::string> AesCryptoService::DecryptBase64String(std::string_vie
 
 crypto::Bytes AesCryptoService::NonAllocDecryptBytes(crypto::ByteView bytes, std::string_view key,
                                                      std::uint8_t version) {
-  return Decrypt(bytes, KeyBytes(key, version == 1 ? Version::V2 : Version::V1));
+  if (version > 1) throw core::NotImplementedException("The method or operation is not implemented.");
+  if (bytes.empty()) {
+    throw core::ArgumentNullException(WithParameter("복호화할 내용물이 존재하지 않거나 비어있습니다.", "source"));
+  }
+  if (version == 1) {
+    CheckV2KeyLength(key);
+    return crypto::KeyTextAes::Decrypt(bytes, key);
+  }
+  return Decrypt(bytes, KeyBytes(key, Version::V1));
 }
 
 }  // namespace bc::data

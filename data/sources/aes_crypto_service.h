@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/crypto/bytes.h"
+#include "platform/crypto/key_text_aes.h"
 
 namespace bc::data {
 
@@ -18,8 +19,8 @@ class AesCryptoService {
   enum class Version : std::uint8_t { V1 = 0, V2 = 1 };
 
   struct V2Constants {
-    static constexpr int Bit256 = 32;
-    static constexpr int IterationCount = 4096;
+    static constexpr int Bit256 = crypto::KeyTextAes::KeyBytes;
+    static constexpr int IterationCount = crypto::KeyTextAes::IterationCount;
   };
 
   // ASCII white space between the Base64 characters is ignored; none when
@@ -27,7 +28,8 @@ class AesCryptoService {
   // NotImplementedException.
   static std::optional<std::string> DecryptBase64String(std::string_view text, std::string_view key,
                                                         std::uint8_t version);
-  // Version 1 is V2; any other V1.
+  // Version 0 is V1, 1 is V2 (the shared crypto::KeyTextAes routine); any
+  // other raises NotImplementedException, empty bytes ArgumentNullException.
   static crypto::Bytes NonAllocDecryptBytes(crypto::ByteView bytes, std::string_view key, std::uint8_t version);
   // The AES step both versions share: IV first, then the ciphertext.
   static crypto::Bytes Decrypt(crypto::ByteView bytes, crypto::ByteView key);

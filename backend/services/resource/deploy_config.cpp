@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/errors.h"
+#include "platform/core/record_text.h"
 
 namespace bc::backend {
 namespace {
@@ -54,7 +55,38 @@ std::string Generic(const std::filesystem::path& path) {
   return text;
 }
 
+// A list's items in brackets, as records show maps.
+std::string ListText(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += items[i];
+  }
+  return out + "]";
+}
+
 }  // namespace
+
+std::string DeployConfig::ResourceCategoryConfig::ToString() const {
+  return core::RecordText("ResourceCategoryConfig")
+      .Member("SourceDirectory", SourceDirectory)
+      .Member("Include", Include)
+      .Member("Exclude", ListText(Exclude))
+      .Member("SkipServer", SkipServer)
+      .Finish();
+}
+
+std::string DeployConfig::GenerateCategoryDefineConfig::ToString() const {
+  return core::RecordText("GenerateCategoryDefineConfig").Member("Namespace", Namespace).Member("FilePath", FilePath).Finish();
+}
+
+std::string DeployConfig::ToString() const {
+  return core::RecordText("DeployConfig")
+      .Member("Category", Category)
+      .Member("GenerateCategoryDefine", GenerateCategoryDefine)
+      .Member("DefaultExclude", ListText(DefaultExclude))
+      .Finish();
+}
 
 std::optional<DeployConfig> DeployConfig::Parse(std::string_view text) {
   const core::Json json = core::ParseJson(text);

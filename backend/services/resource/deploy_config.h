@@ -22,11 +22,16 @@ struct DeployConfig {
     std::optional<std::string> Include = "*";
     std::vector<std::string> Exclude;
     bool SkipServer = false;
+
+    // "ResourceCategoryConfig { SourceDirectory = ..., ... }"; lists as "[a, b]".
+    std::string ToString() const;
   };
 
   struct GenerateCategoryDefineConfig {
     std::string Namespace{DefaultNamespace};
     std::string FilePath = "Assets/Nimbrel/Shared/UserCustom/ResourceCategory.cs";
+
+    std::string ToString() const;
   };
 
   // A category entry given as JSON null is kept as none.
@@ -38,6 +43,10 @@ struct DeployConfig {
   // unknown members are ignored. None for the JSON literal null. A wrong
   // shape raises FormatException.
   static std::optional<DeployConfig> Parse(std::string_view text);
+
+  // "DeployConfig { Category = [name = ..., ...], ... }"; a category given
+  // as null shows as nothing after its " = ".
+  std::string ToString() const;
 };
 
 // One source file of a category.
