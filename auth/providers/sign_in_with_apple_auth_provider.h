@@ -1,28 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "auth/providers/auth_provider.h"
+#include "auth/providers/platform_sign_in_front.h"
 
 namespace bc::auth {
 
 // The Apple provider for the running platform, chosen once at construction;
 // every call goes to it unchanged.
-class SignInWithAppleAuthProvider : public IAuthProvider {
+class SignInWithAppleAuthProvider : public PlatformSignInFront {
  public:
   // A provider that cannot be built (no free receiver port) fails this too.
   SignInWithAppleAuthProvider();
-
-  std::string PlatformType() const override;
-  async::Task<PlatformAuthenticateResult> AuthenticateAsync(std::shared_ptr<IAuthExtraData> extraData,
-                                                            async::CancellationToken ct) override;
-  async::Task<bool> TryRevokeAuthenticateAsync(async::CancellationToken ct) override;
-
-  const IAuthProvider& Chosen() const { return *_platformAuthProvider; }
-
- private:
-  std::shared_ptr<IAuthProvider> _platformAuthProvider;
 };
 
 }  // namespace bc::auth

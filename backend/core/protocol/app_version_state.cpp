@@ -1,6 +1,6 @@
 #include "backend/core/protocol/app_version_state.h"
 
-#include "backend/core/protocol/record_json.h"
+#include "backend/core/protocol/settings_record_reader.h"
 #include "platform/core/record_text.h"
 
 namespace bc::backend {
@@ -18,19 +18,16 @@ std::string AppVersionState::ToString() const {
       .Finish();
 }
 
-namespace {
-
-// DisabledTime is left out: nothing in the client reads it.
-constexpr auto entry_fields = std::tuple{JsonField("Address", &AppVersionState::Address),
-                                     JsonField("Resources", &AppVersionState::Resources),
-                                     JsonField("IsReview", &AppVersionState::IsReview),
-                                     JsonField("AosServerStatus", &AppVersionState::AosServerStatus),
-                                     JsonField("IosServerStatus", &AppVersionState::IosServerStatus),
-                                     JsonField("MaintenanceNotice", &AppVersionState::MaintenanceNotice),
-                                     JsonField("AdditionalPayload", &AppVersionState::AdditionalPayload)};
-
-}  // namespace
-
-void from_json(const core::Json& json, AppVersionState& state) { ReadFields(json, state, entry_fields); }
+// DisabledTime is not read: nothing in the client uses it.
+void from_json(const core::Json& json, AppVersionState& state) {
+  const SettingsRecordReader reader(json);
+  reader.Read("Address", state.Address);
+  reader.ReadRecordMap("Resources", state.Resources);
+  reader.Read("IsReview", state.IsReview);
+  reader.Read("AosServerStatus", state.AosServerStatus);
+  reader.Read("IosServerStatus", state.IosServerStatus);
+  reader.ReadRecord("MaintenanceNotice", state.MaintenanceNotice);
+  reader.Read("AdditionalPayload", state.AdditionalPayload);
+}
 
 }  // namespace bc::backend

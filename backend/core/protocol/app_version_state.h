@@ -31,7 +31,8 @@ struct AppVersionState {
   friend bool operator==(const AppVersionState&, const AppVersionState&) = default;
 };
 
-// Reads the entry by its member names; DisabledTime is never read.
+// Reads the entry by the settings record rules (SettingsRecordReader);
+// DisabledTime is never read.
 void from_json(const core::Json& json, AppVersionState& state);
 
 }  // namespace bc::backend

@@ -24,8 +24,8 @@ struct MaintenanceNotice {
   friend bool operator==(const MaintenanceNotice&, const MaintenanceNotice&) = default;
 };
 
-// Reads the notice from the settings document; date-times are objects of
-// "_seconds" and "_nanoseconds" since the Unix epoch, in UTC.
+// Reads the notice by the settings record rules (SettingsRecordReader);
+// date-times are DocumentDateTime objects, so a null one fails the read.
 void from_json(const core::Json& json, MaintenanceNotice& notice);
 
 }  // namespace bc::backend

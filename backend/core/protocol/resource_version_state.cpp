@@ -2,6 +2,7 @@
 
 #include "backend/core/protocol/culture_text_order.h"
 #include "backend/core/protocol/record_json.h"
+#include "backend/core/protocol/settings_record_reader.h"
 #include "platform/core/record_text.h"
 
 namespace bc::backend {
@@ -41,6 +42,11 @@ constexpr auto state_fields =
 }  // namespace
 
 void to_json(core::Json& json, const ResourceVersionState& state) { WriteFields(json, state, state_fields); }
-void from_json(const core::Json& json, ResourceVersionState& state) { ReadFields(json, state, state_fields); }
+void from_json(const core::Json& json, ResourceVersionState& state) {
+  const SettingsRecordReader reader(json);
+  reader.Read("Version", state.Version);
+  reader.Read("Size", state.Size);
+  reader.Read("Hash", state.Hash);
+}
 
 }  // namespace bc::backend

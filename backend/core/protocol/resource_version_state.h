@@ -35,6 +35,8 @@ struct ResourceVersionState {
 };
 
 void to_json(core::Json& json, const ResourceVersionState& state);
+// Reads by the settings record rules (SettingsRecordReader); what to_json
+// writes reads back unchanged.
 void from_json(const core::Json& json, ResourceVersionState& state);
 
 }  // namespace bc::backend

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/core/protocol/app_version_state.h"
+#include "platform/core/json.h"
 
 namespace bc::backend {
 
@@ -15,5 +16,9 @@ struct AppSetting {
   std::string ToString() const;
   friend bool operator==(const AppSetting&, const AppSetting&) = default;
 };
+
+// Reads by the settings record rules (SettingsRecordReader); a null
+// AppVersions gives no entries and a null entry is skipped.
+void from_json(const core::Json& json, AppSetting& setting);
 
 }  // namespace bc::backend

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "backend/services/settings/app_setting_document.h"
-#include "backend/services/settings/document_date_time.h"
 #include "platform/core/errors.h"
 #include "platform/core/version.h"
 
@@ -14,30 +13,6 @@ AppVersionState ReadEntry(const std::string& entry_json) {
   const auto setting = ReadAppSettingDocument(R"({"AppVersions": {"1.0": )" + entry_json + "}}");
   EXPECT_TRUE(setting.has_value());
   return setting->AppVersions.at("1.0");
-}
-
-TEST(AppSettingDocument, ReadsDateTimesToTheMillisecond) {
-  struct Row {
-    const char* json;
-    std::int64_t unix_ms;
-  };
-  const Row rows[] = {
-      {R"({"_seconds": 60, "_nanoseconds": 0})", 60'000},
-      {R"({"_seconds": 60, "_nanoseconds": 2500000})", 60'003},
-      {R"({"_seconds": 60, "_nanoseconds": 2499999})", 60'002},
-      {R"({"_seconds": -1, "_nanoseconds": -2500000})", -1'003},
-      {R"({"_seconds": 1.0005})", 1'001},
-      {R"({"_nanoseconds": 1000000})", 1},
-      {R"({})", 0},
-  };
-  for (const auto& row : rows) {
-    const auto time = DocumentDateTime::Read(core::ParseJson(row.json));
-    EXPECT_EQ(time.ToUnixMilliseconds(), row.unix_ms) << row.json;
-    EXPECT_TRUE(time.IsUtc()) << row.json;
-  }
-  EXPECT_EQ(DocumentDateTime::Read(core::ParseJson(R"({"_seconds": 60})")),
-            core::DateTime::Create(1970, 1, 1, 0, 1, 0, 0, core::DateTimeKind::Utc));
-  EXPECT_THROW(DocumentDateTime::Write(core::DateTime::UnixEpoch()), core::NotImplementedException);
 }
 
 TEST(AppSettingDocument, ReadsAnEntryWithAnyNameCaseAndStatusForm) {

@@ -1,4 +1,4 @@
-#include "backend/services/settings/document_date_time.h"
+#include "backend/core/protocol/document_date_time.h"
 
 #include <cmath>
 #include <cstdint>
