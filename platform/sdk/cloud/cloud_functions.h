@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/async/cancellation_token.h"
 #include "platform/async/task.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/errors.h"
@@ -43,7 +45,13 @@ class CallableResult {
   std::string data_;
 };
 
-// The SDK: the project's default app and its callable functions.
+// Bytes of a file download received so far and the object's size (-1 when
+// the server did not tell). Called on the network thread.
+using StorageProgress = std::function<void(std::int64_t bytes_transferred, std::int64_t total_byte_count)>;
+
+class CloudStorage;
+
+// The SDK: the project's default app, its callable functions and its file storage.
 class ICloudSdk {
  public:
   virtual ~ICloudSdk() = default;
@@ -51,13 +59,19 @@ class ICloudSdk {
   virtual std::string ProjectId() const = 0;
   // Calls the function `name` in `region` with no argument.
   virtual async::Task<CallableResult> CallAsync(std::string region, std::string name) = 0;
+  // Downloads the object `path` of `bucket` into the local file named by the
+  // "file://" address `file_uri`.
+  virtual async::Task<void> GetFileAsync(std::string bucket, std::string path, std::string file_uri,
+                                         StorageProgress progress, async::CancellationToken token) = 0;
 };
 
-// Where the functions live: "{BaseUrl}/{ProjectId}/{region}/{name}".
+// Where the functions live: "{BaseUrl}/{ProjectId}/{region}/{name}"; where
+// stored objects live: "{StorageBaseUrl}/{bucket}/{object path}".
 struct CloudSettings {
-  // A reserved host, so an unconfigured build reaches nothing; deployments and tests set it.
+  // Reserved hosts, so an unconfigured build reaches nothing; deployments and tests set them.
   std::string BaseUrl = "https://functions.cloud.invalid";
   std::string ProjectId;
+  std::string StorageBaseUrl = "https://storage.cloud.invalid";
 };
 
 class CallableReference {
@@ -92,6 +106,8 @@ class CloudApp {
   async::Task<DependencyStatus> CheckAndFixDependenciesAsync() const { return sdk_->CheckAndFixDependenciesAsync(); }
   std::string ProjectId() const { return sdk_->ProjectId(); }
   CloudFunctions Functions(std::string region) const { return CloudFunctions(sdk_, std::move(region)); }
+  // The storage of the bucket "gs://{name}" (see cloud_storage.h).
+  CloudStorage Storage(std::string_view bucket_url) const;
 
  private:
   std::shared_ptr<ICloudSdk> sdk_;

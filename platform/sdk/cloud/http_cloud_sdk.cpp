@@ -9,6 +9,7 @@
 #include "platform/async/task_completion_source.h"
 #include "platform/core/statics.h"
 #include "platform/net/http_client.h"
+#include "platform/net/http_download.h"
 #include "platform/net/io_thread.h"
 
 namespace bc::sdk::cloud {
@@ -40,6 +41,19 @@ async::Task<net::HttpResponse> Exchange(net::HttpRequest request) {
   auto answered = done.GetTask();
   auto response = co_await answered;
   co_return response;
+}
+
+async::Task<net::HttpDownloadResult> Fetch(net::HttpDownloadRequest request, StorageProgress progress,
+                            async::CancellationToken token) {
+  async::TaskCompletionSource<net::HttpDownloadResult> done;
+  auto on_done = [done](net::HttpDownloadResult result) { done.TrySetResult(std::move(result)); };
+  auto call = net::DownloadHttpFile(net::IoThread::Shared().Context(), std::move(request), std::move(progress),
+                                    std::move(on_done));
+  // Held until the download has ended, so a cancel reaches it while it runs.
+  auto registration = token.Register([call] { call->Cancel(); });
+  auto finished = done.GetTask();
+  auto result = co_await finished;
+  co_return result;
 }
 
 }  // namespace
@@ -84,6 +98,27 @@ async::Task<CallableResult> HttpCloudSdk::CallAsync(std::string region, std::str
     throw CloudException(response.status, message + "status " + std::to_string(response.status));
   }
   message += response.error.empty() ? std::string("no answer") : response.error;
+  throw CloudException(0, message);
+}
+
+async::Task<void> HttpCloudSdk::GetFileAsync(std::string bucket, std::string path, std::string file_uri,
+                                              StorageProgress progress, async::CancellationToken token) {
+  net::HttpDownloadRequest request;
+  request.url = StorageObjectUrl(CloudSdk::Settings(), bucket, path);
+  request.file = LocalPathOfFileUri(file_uri);
+  request.timeout = kDownloadStallTimeout;
+  token.ThrowIfCancellationRequested();
+  auto fetch = Fetch(std::move(request), std::move(progress), token);
+  auto result = co_await fetch;
+  if (result.outcome == net::HttpOutcome::Success) co_return;
+  if (result.outcome == net::HttpOutcome::Cancelled) token.ThrowIfCancellationRequested();
+  std::string message = "download of '" + bucket + "/" + path + "' failed: ";
+  if (result.file_error) throw core::IOException(message + result.error);
+  // The body of an error answer is the server's text, not ours: only the status goes in.
+  if (result.outcome == net::HttpOutcome::ProtocolError) {
+    throw CloudException(result.status, message + "status " + std::to_string(result.status));
+  }
+  message += result.error.empty() ? std::string("no answer") : result.error;
   throw CloudException(0, message);
 }
 
