@@ -242,6 +242,8 @@ TEST_F(ConfirmationTest, ACustomActionThatEndsLetsTheDownloadsStartWithoutTheAns
   answer_.TrySetResult(false);
   Settle();
   EXPECT_TRUE(step.IsCompletedSuccessfully());
+  // The kept contexts reach the run, which holds this action: let go of them.
+  action->calls.clear();
 }
 
 TEST_F(ConfirmationTest, CancelingTheRunWhileConfirmingEndsTheStepAndItsWarnings) {
