@@ -56,8 +56,8 @@ std::shared_ptr<AccountManager> AccountManagerBuilder::Build() {
   return std::make_shared<AccountManager>(std::move(client), std::move(agent));
 }
 
-BuilderStepForAuthProviderRegistration::BuilderStepForAuthProviderRegistration(AccountManagerBuilder& builder)
-    : accountManagerBuilder_(&builder) {
+BuilderStepForAuthProviderRegistration::BuilderStepForAuthProviderRegistration(AccountManagerBuilder builder)
+    : accountManagerBuilder_(builder) {
   Add(std::make_shared<auth::SignInWithGuestAuthProvider>());
 }
 
@@ -77,12 +77,12 @@ BuilderStepForAuthProviderRegistration& BuilderStepForAuthProviderRegistration::
   return *this;
 }
 
-AccountManagerBuilder& BuilderStepForAuthProviderRegistration::CompleteAuthProviderRegistration() {
+AccountManagerBuilder BuilderStepForAuthProviderRegistration::CompleteAuthProviderRegistration() const {
   std::vector<std::shared_ptr<auth::IAuthProvider>> providers;
   for (const auto& [type, provider] : authProviderDict_) providers.push_back(provider);
   DefaultAuthAgent::InitIfNeed(std::make_shared<auth::AuthProviderRegistry>(std::move(providers)),
-                               accountManagerBuilder_->GameId(), tokenStorageKeySuffix_.value_or(""));
-  return *accountManagerBuilder_;
+                               accountManagerBuilder_.GameId(), tokenStorageKeySuffix_.value_or(""));
+  return accountManagerBuilder_;
 }
 
 void BuilderStepForAuthProviderRegistration::Add(std::shared_ptr<auth::IAuthProvider> provider) {

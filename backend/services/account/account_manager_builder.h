@@ -37,14 +37,16 @@ class AccountManagerBuilder {
 class BuilderStepForAuthProviderRegistration {
  public:
   // Starts with the guest provider.
-  explicit BuilderStepForAuthProviderRegistration(AccountManagerBuilder& builder);
+  explicit BuilderStepForAuthProviderRegistration(AccountManagerBuilder builder);
 
   BuilderStepForAuthProviderRegistration& UseSignInWithGoogle();
   BuilderStepForAuthProviderRegistration& UseSignInWithApple();
   BuilderStepForAuthProviderRegistration& SetTokenStorageKeySuffix(std::string suffix);
   // Makes the process's agent on the first completed registration; later
-  // registrations leave it as it is.
-  AccountManagerBuilder& CompleteAuthProviderRegistration();
+  // registrations leave it as it is. Answers a copy of the builder the step
+  // came from (it holds only the game id), so the chain may start from a
+  // temporary builder and the answer never outlives what it refers to.
+  AccountManagerBuilder CompleteAuthProviderRegistration() const;
 
   // The holder of the process's one auth agent (each client's own under a
   // client scope; reset between tests).
@@ -64,7 +66,8 @@ class BuilderStepForAuthProviderRegistration {
 
   // Platform type text → provider, in the order added (the guest first).
   std::vector<std::pair<std::string, std::shared_ptr<auth::IAuthProvider>>> authProviderDict_;
-  AccountManagerBuilder* accountManagerBuilder_;
+  // Its own copy: the builder may be gone by the time the step completes.
+  AccountManagerBuilder accountManagerBuilder_;
   std::optional<std::string> tokenStorageKeySuffix_;
 };
 

@@ -9,6 +9,7 @@
 #include "backend/core/protocol/enum_member_value.h"
 #include "backend/services/account/account_manager.h"
 #include "backend/services/account/login_log_payloads.h"
+#include "platform/core/errors.h"
 #include "support/config/velmora_config.h"
 #include "support/device_id/velmora_uuid.h"
 
@@ -86,44 +87,84 @@ void SendSignUpEvent() {
   const LoggerOptions options = support::VelmoraConfig::Env::IsProduction()
                                     ? LoggerOptions::Attribution
                                     : LoggerOptions::Attribution | LoggerOptions::Console;
-  analytics::EventLoggerManager::SendGameEvent("af_sign_up", std::nullopt, options);
-}
-
-}  // namespace
-
-async::Task<LoginResult> AccountManager::LoginAsync(LoginOption option, async::CancellationToken ct) {
-  auto signingIn = authAgent_->AuthenticatePlatformAsync(GetEnumMemberValue(option.targetPlatform), nullptr, ct);
-  const auth::PlatformAuthenticateResult signedIn = co_await signingIn;
-  // A failed or cancelled sign-in goes on with empty credentials; the auth
-  // server's refusal ends the login.
-  auto loggingIn = LoginAsync(std::move(option), ToAuthenticatePlatformResult(signedIn), ct);
-  co_return co_await loggingIn;
-}
-
-async::Task<LoginResult> AccountManager::LoginAsync(LoginOption option, AuthenticatePlatformResult platformResult,
-                                                    async::CancellationToken ct) {
-  if (logger_->IsEnabled(LogLevel::Debug)) {
-    logger_->InternalDebug("LoginAsync", LoginAsyncLogPayload{option, LoggedPlatformResult(platformResult)}.ToJson());
+  try {
+    analytics::EventLoggerManager::SendGameEvent("af_sign_up", std::nullopt, options);
+  } catch (const core::InvalidOperationException&) {
+    // A shutdown between the check and the send leaves no client, which is
+    // the same as none at all; it must not fail a login that has succeeded
+    // with its connection open.
   }
-  if (app_ != nullptr) app_->ConfigureLoginOption(option);
-  auto authenticating = authAgent_->AuthenticateAsync(
+}
+
+// The first two steps of the login with a platform result: the Debug line,
+// then the application's version in the option.
+void PrepareLogin(ILogger& logger, IAccountManagerHost* app, LoginOption& option,
+                  const AuthenticatePlatformResult& platformResult) {
+  if (logger.IsEnabled(LogLevel::Debug)) {
+    logger.InternalDebug("LoginAsync", LoginAsyncLogPayload{option, LoggedPlatformResult(platformResult)}.ToJson());
+  }
+  if (app != nullptr) app->ConfigureLoginOption(option);
+}
+
+// The login with a platform result once the option is prepared: the auth
+// server, the session, then the backend.
+async::Task<LoginResult> AuthenticateAndLogInAsync(LoginRoad road, std::shared_ptr<auth::AuthAgent> agent,
+                                                   LoginOption option, AuthenticatePlatformResult platformResult,
+                                                   async::CancellationToken ct) {
+  auto authenticating = agent->AuthenticateAsync(
       auth::PlatformAuthenticateResult(platformResult.PlatformType, platformResult.PlatformUserId,
                                        platformResult.Credentials),
       ct);
   const auth::AuthenticateResult authenticated = co_await authenticating;
   if (!authenticated.Success()) {
-    logger_->InternalError(fmt::format("Failed to {0} with platform: {1}, resultCode: {2}", "LoginAsync",
-                                       platformResult.PlatformType, authenticated.ResultCode));
+    road.logger->InternalError(fmt::format("Failed to {0} with platform: {1}, resultCode: {2}", "LoginAsync",
+                                           platformResult.PlatformType, authenticated.ResultCode));
     co_return LoginResult::CreateFailedResult(NimbrelErrorCode::FailedAuthenticateUserLogin);
   }
   // The auth request reported the next session as the new tokens' own.
-  authSessionStorage_->StartSession();
-  auto loggingIn = OpenAndLogInAsync(LoginRoad{client_, authSessionStorage_, logger_}, std::move(option),
-                                     authenticated.AccountId, authenticated.IdToken);
+  road.sessions->StartSession();
+  auto loggingIn = OpenAndLogInAsync(road, std::move(option), authenticated.AccountId, authenticated.IdToken);
   const NimbrelErrorCode code = co_await loggingIn;
   if (code != NimbrelErrorCode::Success) co_return LoginResult::CreateFailedResult(code);
   if (authenticated.IsNewAccount) SendSignUpEvent();
   co_return LoginResult(authenticated.AccountId, authenticated.IsNewAccount, std::move(platformResult));
+}
+
+// The full login: the platform sign-in, then the login with its result. The
+// application outlives the manager, so `app` stays valid across the awaits.
+async::Task<LoginResult> SignInAndLogInAsync(LoginRoad road, std::shared_ptr<auth::AuthAgent> agent,
+                                             IAccountManagerHost* app, LoginOption option,
+                                             async::CancellationToken ct) {
+  auto signingIn = agent->AuthenticatePlatformAsync(GetEnumMemberValue(option.targetPlatform), nullptr, ct);
+  const auth::PlatformAuthenticateResult signedIn = co_await signingIn;
+  // A failed or cancelled sign-in goes on with empty credentials; the auth
+  // server's refusal ends the login.
+  AuthenticatePlatformResult platformResult = ToAuthenticatePlatformResult(signedIn);
+  PrepareLogin(*road.logger, app, option, platformResult);
+  auto loggingIn = AuthenticateAndLogInAsync(std::move(road), std::move(agent), std::move(option),
+                                             std::move(platformResult), ct);
+  co_return co_await loggingIn;
+}
+
+}  // namespace
+
+// Neither login is a coroutine of the manager: what runs after an await
+// holds its own copies, so the application may drop the manager meanwhile.
+async::Task<LoginResult> AccountManager::LoginAsync(LoginOption option, async::CancellationToken ct) {
+  return SignInAndLogInAsync(LoginRoad{client_, authSessionStorage_, logger_}, authAgent_, app_, std::move(option),
+                             std::move(ct));
+}
+
+async::Task<LoginResult> AccountManager::LoginAsync(LoginOption option, AuthenticatePlatformResult platformResult,
+                                                    async::CancellationToken ct) {
+  // A failure before the login starts still reaches the caller through the task.
+  try {
+    PrepareLogin(*logger_, app_, option, platformResult);
+  } catch (...) {
+    return async::Task<LoginResult>::FromException(std::current_exception());
+  }
+  return AuthenticateAndLogInAsync(LoginRoad{client_, authSessionStorage_, logger_}, authAgent_, std::move(option),
+                                   std::move(platformResult), std::move(ct));
 }
 
 async::Task<LoginResult> AccountManager::LoginSilentlyAsync(LoginOption option, async::CancellationToken ct) {

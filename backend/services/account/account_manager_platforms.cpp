@@ -140,30 +140,45 @@ async::Task<bool> AccountManager::UnlinkPlatformAsync(PlatformType platform, asy
   co_return unlinked.Success;
 }
 
+// The three below are not coroutines, since their refusals return before
+// anything is awaited; a failure still reaches the caller through the task.
+
 async::Task<bool> AccountManager::LogoutPlatformAsync(PlatformType platform, async::CancellationToken ct) {
-  if (platform == PlatformType::Guest) {
-    // A guest account is the device itself: there is no sign-in to end.
-    logger_->InternalInfo("게스트에서는 로그아웃이 되지 않습니다. ");
-    return async::Task<bool>::FromResult(false);
+  try {
+    if (platform == PlatformType::Guest) {
+      // A guest account is the device itself: there is no sign-in to end.
+      logger_->InternalInfo("게스트에서는 로그아웃이 되지 않습니다. ");
+      return async::Task<bool>::FromResult(false);
+    }
+    return LogoutPlatformWithAgentAsync(authAgent_, logger_, GetEnumMemberValue(platform), std::move(ct));
+  } catch (...) {
+    return async::Task<bool>::FromException(std::current_exception());
   }
-  return LogoutPlatformWithAgentAsync(authAgent_, logger_, GetEnumMemberValue(platform), std::move(ct));
 }
 
 async::Task<bool> AccountManager::LogoutAsync(async::CancellationToken ct) {
-  if (!HasLoginHistory()) {
-    LoggerScope::Current()->InternalError("로그인 이후에 사용가능합니다. Account Context가 Clear 되지 않았습니다.");
-    return async::Task<bool>::FromResult(false);
+  try {
+    if (!HasLoginHistory()) {
+      LoggerScope::Current()->InternalError("로그인 이후에 사용가능합니다. Account Context가 Clear 되지 않았습니다.");
+      return async::Task<bool>::FromResult(false);
+    }
+    return LogoutEverywhereAsync(authAgent_, client_, std::move(ct));
+  } catch (...) {
+    return async::Task<bool>::FromException(std::current_exception());
   }
-  return LogoutEverywhereAsync(authAgent_, client_, std::move(ct));
 }
 
 async::Task<GetOrFetchLinkedPlatformListResult> AccountManager::GetOrFetchLinkedPlatformListAsync(
     async::CancellationToken ct) {
-  if (!HasLoginHistory()) {
-    return async::Task<GetOrFetchLinkedPlatformListResult>::FromResult(
-        GetOrFetchLinkedPlatformListResult::CreateFailedResult(NimbrelErrorCode::NeedAuthentication));
+  using Result = GetOrFetchLinkedPlatformListResult;
+  try {
+    if (!HasLoginHistory()) {
+      return async::Task<Result>::FromResult(Result::CreateFailedResult(NimbrelErrorCode::NeedAuthentication));
+    }
+    return FetchLinkedPlatformsAsync(authAgent_, AccountId(), std::move(ct));
+  } catch (...) {
+    return async::Task<Result>::FromException(std::current_exception());
   }
-  return FetchLinkedPlatformsAsync(authAgent_, AccountId(), std::move(ct));
 }
 
 async::Task<auth::FetchDeviceAccountsResult> AccountManager::FetchDeviceAccountsAsync(async::CancellationToken ct) {

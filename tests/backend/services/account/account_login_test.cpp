@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "analytics/event_logger_manager.h"
+#include "auth/agent/auth_token_storage.h"
 #include "auth/agent/client/routes.h"
 #include "auth/session/auth_session_storage.h"
 #include "platform/core/errors.h"
@@ -14,6 +16,7 @@
 #include "support/device_id/velmora_uuid.h"
 #include "support/time/velmora_time.h"
 #include "tests/backend/services/account/account_login_fixture.h"
+#include "testsupport/main_thread_pump.h"
 #include "testsupport/recording_base_client.h"
 
 namespace bc::backend::account_test {
@@ -152,13 +155,15 @@ TEST_F(AccountLoginTest, ASignUpEventGoesOutForANewAccountOnlyRoutedByTheBuildAn
     const char* proof;
     bool development;
     bool loggingOn;
+    bool newAccount;
     std::optional<LoggerOptions> sent;
   };
   const Case cases[] = {
-      {"new account, production build", "proof-1", false, true, LoggerOptions::Attribution},
-      {"new account, development build", "proof-2", true, true, LoggerOptions::Attribution | LoggerOptions::Console},
-      {"known account", "proof-2", true, true, std::nullopt},
-      {"new account, no event-logging client", "proof-3", true, false, std::nullopt},
+      {"new account, production build", "proof-1", false, true, true, LoggerOptions::Attribution},
+      {"new account, development build", "proof-2", true, true, true,
+       LoggerOptions::Attribution | LoggerOptions::Console},
+      {"known account", "proof-2", true, true, false, std::nullopt},
+      {"new account, no event-logging client", "proof-3", true, false, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,6 +177,7 @@ TEST_F(AccountLoginTest, ASignUpEventGoesOutForANewAccountOnlyRoutedByTheBuildAn
     Await(manager->CloseAsync());
 
     ASSERT_EQ(result.ResultCode, NimbrelErrorCode::Success);
+    EXPECT_EQ(result.IsNewAccount, c.newAccount);
     // The platform result comes back whole, proof included.
     EXPECT_EQ(result.AuthenticatePlatformResult, platform);
     const auto sent = events->Events();
@@ -299,6 +305,81 @@ TEST_F(AccountLoginTest, ASilentLoginWithoutHistorySendsNothingAtAll) {
   EXPECT_EQ(Sessions().SessionId(), session);
 }
 
+TEST_F(AccountLoginTest, ATripleWithOneTokenEmptyOrMissingIsNoLoginHistory) {
+  const std::shared_ptr<auth::AuthTokenStorage> storage = auth::AuthTokenStorage::InstanceDict().at("");
+  const std::optional<std::string> empty = std::string();
+  struct Case {
+    const char* name;
+    auth::AuthToken token;
+  };
+  const Case cases[] = {
+      {"access token empty", {empty, "refresh", "id"}},
+      {"access token missing", {std::nullopt, "refresh", "id"}},
+      {"refresh token empty", {"access", empty, "id"}},
+      {"refresh token missing", {"access", std::nullopt, "id"}},
+      {"id token empty", {"access", "refresh", empty}},
+      {"id token missing", {"access", "refresh", std::nullopt}},
+  };
+  // The stored triple is what the manager reads.
+  Await(storage->SaveAsync(auth::AuthToken{"access", "refresh", "id"}));
+  ASSERT_TRUE(manager->HasLoginHistory());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Await(storage->SaveAsync(c.token));
+    ASSERT_EQ(agent->GetAuthToken(), c.token);
+
+    EXPECT_FALSE(manager->HasLoginHistory());
+    const LoginResult result = Await(manager->LoginSilentlyAsync(Option()));
+    EXPECT_EQ(result.ResultCode, NimbrelErrorCode::NeedAuthentication);
+  }
+  EXPECT_TRUE(auth.Server().Requests().empty());
+  EXPECT_EQ(backend.Connections(), 0);
+}
+
+// The application may drop the manager while a login is under way; the login
+// goes on with what it holds and never reads the manager again.
+TEST_F(AccountLoginTest, ALoginOutlivesTheManagerDroppedWhileTheAuthServerHoldsItsRequest) {
+  AcceptEveryToken();
+  struct Case {
+    const char* name;
+    std::function<async::Task<LoginResult>(AccountManager&)> start;
+  };
+  const std::vector<Case> cases{
+      {"with a platform sign-in", [this](AccountManager& m) { return m.LoginAsync(Option()); }},
+      {"with a platform result",
+       [this](AccountManager& m) {
+         return m.LoginAsync(Option(), AuthenticatePlatformResult{kGoogle, "player-1", "proof-1", ""});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string nextSession = Sessions().NextSessionId();
+    const std::size_t logins = BackendLogins().size();
+    const auto messages = host.writer->Messages();
+    const auto debugLines = std::count(messages.begin(), messages.end(), "LoginAsync");
+    auth.Server().Hold(kPost, kAuthenticate);
+    const auto login = c.start(*manager);
+    ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] { return auth.Server().HeldCount(kPost, kAuthenticate) == 1; }));
+
+    manager.reset();
+    auth.Server().Release(kPost, kAuthenticate);
+    const LoginResult result = Await(login);
+
+    EXPECT_EQ(result.ResultCode, NimbrelErrorCode::Success);
+    EXPECT_EQ(Sessions().SessionId(), nextSession);
+    EXPECT_EQ(BackendLogins().size(), logins + 1);
+    EXPECT_TRUE(client->IsConnected());
+    const auto after = host.writer->Messages();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "LoginAsync"), debugLines + 1);
+    EXPECT_EQ(host.configured, 1);
+
+    Await(client->CloseAsync());
+    host.configured = 0;
+    manager = std::make_unique<AccountManager>(client, agent);
+    manager->OnInitializedFromApp(host);
+  }
+}
+
 TEST_F(AccountLoginTest, ARefusedReissueEndsTheSilentLoginBeforeAnySessionOrConnection) {
   AcceptEveryToken();
   LogInAsGuest();
@@ -371,6 +452,18 @@ TEST(AccountLoginClose, AFailedConnectionOrBackendLoginClosesTheClientBeforeTheR
 
     client->ReleaseClose();
     EXPECT_EQ(auth.Await(login).ResultCode, c.code);
+  }
+}
+
+TEST(AccountManagerClient, OnlyANimbrelClientOffersTheOptionalSetting) {
+  testsupport::AuthFixture auth;
+  auto agent = auth::AuthAgent::Create(std::make_shared<auth::AuthProviderRegistry>(), 7, "");
+  const AccountManager manager(std::make_shared<testsupport::RecordingBaseClient>(), agent);
+  try {
+    manager.OptionalSetting();
+    ADD_FAILURE() << "a client that is no NimbrelClient offered the optional setting";
+  } catch (const core::NotSupportedException& e) {
+    EXPECT_STREQ(e.what(), "Optional setting only available with NimbrelClient.");
   }
 }
 

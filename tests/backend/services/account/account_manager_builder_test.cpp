@@ -71,13 +71,13 @@ class AccountManagerBuilderTest : public ::testing::Test {
 
 TEST_F(AccountManagerBuilderTest, TheFirstRegistrationMakesTheAgentWithItsProvidersGameIdAndStorage) {
   EXPECT_EQ(builder.GameId(), kGameId);
-  AccountManagerBuilder& same = builder.UseVelmoraAuthServerHandler()
-                                    .UseSignInWithApple()
-                                    .UseSignInWithGoogle()
-                                    .SetTokenStorageKeySuffix("-x")
-                                    .SetTokenStorageKeySuffix("-a")
-                                    .CompleteAuthProviderRegistration();
-  EXPECT_EQ(&same, &builder);
+  const AccountManagerBuilder next = builder.UseVelmoraAuthServerHandler()
+                                         .UseSignInWithApple()
+                                         .UseSignInWithGoogle()
+                                         .SetTokenStorageKeySuffix("-x")
+                                         .SetTokenStorageKeySuffix("-a")
+                                         .CompleteAuthProviderRegistration();
+  EXPECT_EQ(next.GameId(), builder.GameId());
   const auto agent = DefaultAuthAgent::Instance();
   ASSERT_NE(agent, nullptr);
   EXPECT_EQ(agent, auth::AuthAgent::DefaultInstance());
@@ -131,6 +131,30 @@ TEST_F(AccountManagerBuilderTest, EveryBuildIsANewManagerAndClientOverTheOneAgen
     EXPECT_TRUE(manager->HasLoginHistory());
     EXPECT_EQ(manager->AccountId(), signedIn.AccountId);
   }
+}
+
+TEST_F(AccountManagerBuilderTest, AStepKeptPastItsTemporaryBuilderStillRegistersForTheConfiguredGame) {
+  BuilderStepForAuthProviderRegistration step = AccountManagerBuilder().UseVelmoraAuthServerHandler();
+  // The builder the step came from is gone by now.
+  AccountManagerBuilder completed = step.UseSignInWithGoogle().CompleteAuthProviderRegistration();
+  EXPECT_EQ(completed.GameId(), kGameId);
+  const auto agent = DefaultAuthAgent::Instance();
+  ASSERT_NE(agent, nullptr);
+  SignInAsGuest(*agent);
+  const auto requests = fixture.Server().RequestsTo("POST", auth::Routes::Authenticate);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(core::Json::parse(requests[0].body)["gameId"], kGameId);
+
+  // The game's chain in one expression, from a temporary builder.
+  const auto manager = AccountManagerBuilder()
+                           .UseVelmoraAuthServerHandler()
+                           .UseSignInWithApple()
+                           .UseSignInWithGoogle()
+                           .CompleteAuthProviderRegistration()
+                           .Build();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->HasLoginHistory()) << "built over the agent the kept step made";
+  EXPECT_NE(completed.Build(), manager);
 }
 
 TEST_F(AccountManagerBuilderTest, BuildingBeforeAnyRegistrationIsAMissingStepAndMakesNoAgent) {

@@ -10,6 +10,7 @@
 
 #include "auth/agent/client/routes.h"
 #include "auth/session/auth_session_storage_interface.h"
+#include "platform/core/errors.h"
 #include "tests/backend/services/account/account_platforms_fixture.h"
 
 namespace bc::backend::account_test {
@@ -177,6 +178,15 @@ TEST_F(AccountPlatformsTest, SigningOutOfOnePlatform) {
   EXPECT_EQ(apple->RevokeCalls(), 0);
   EXPECT_EQ(fixture.Server().Requests().size(), requestsBefore);
   EXPECT_EQ(AmbientLines(), Lines{});
+}
+
+TEST_F(AccountPlatformsTest, SigningOutOfAPlatformWithoutATextFailsThroughTheTask) {
+  async::Task<bool> loggingOut;
+  ASSERT_NO_THROW(loggingOut = manager->LogoutPlatformAsync(static_cast<PlatformType>(99)));
+  ASSERT_TRUE(loggingOut.IsCompleted());
+  EXPECT_TRUE(loggingOut.IsFaulted());
+  EXPECT_THROW(loggingOut.Result(), core::Exception);
+  EXPECT_EQ(google->RevokeCalls() + apple->RevokeCalls(), 0);
 }
 
 TEST_F(AccountPlatformsTest, LogoutWithoutStoredTokensIsFalseAndLeavesTheConnection) {
