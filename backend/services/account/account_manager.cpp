@@ -23,6 +23,10 @@ void AccountManager::OnInitializedFromApp(IAccountManagerHost& app) {
   logger_ = app.Logger()->CreateChild("AccountManager", std::nullopt);
 }
 
+void AccountManager::OnReleasedFromApp(const IAccountManagerHost& app) {
+  if (app_ == &app) app_ = nullptr;
+}
+
 std::string AccountManager::AccountId() const { return authAgent_->GetAuthToken().AccountId(); }
 
 bool AccountManager::HasLoginHistory() const {

@@ -31,6 +31,9 @@ class AccountManager {
   // Binds to the owning application (which outlives the manager) and logs
   // under its logger from then on.
   void OnInitializedFromApp(IAccountManagerHost& app);
+  // Forgets `app` when it is the bound one: a manager that outlives its
+  // application (a failed build) never reaches it again.
+  void OnReleasedFromApp(const IAccountManagerHost& app);
 
   // The stored token's account; empty when none is stored or readable.
   std::string AccountId() const;

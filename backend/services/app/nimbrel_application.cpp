@@ -54,6 +54,10 @@ NimbrelApplication::NimbrelApplication(Builder& builder) {
   account_manager_->OnInitializedFromApp(*this);
 }
 
+NimbrelApplication::~NimbrelApplication() {
+  if (account_manager_ != nullptr) account_manager_->OnReleasedFromApp(*this);
+}
+
 void NimbrelApplication::ConfigureLoginOption(LoginOption& option) {
   option.AppVersion = app_setting_manager_->AppVersion();
   const auto state = app_setting_manager_->GetCurrentAppVersionState();

@@ -27,6 +27,8 @@ class NimbrelApplication final : public IAccountManagerHost {
   // Registers everything on the builder's collection, then binds the account
   // manager to this application.
   explicit NimbrelApplication(Builder& builder);
+  // Unbinds the account manager, which may outlive the application.
+  ~NimbrelApplication() override;
   NimbrelApplication(const NimbrelApplication&) = delete;
   NimbrelApplication& operator=(const NimbrelApplication&) = delete;
 

@@ -193,6 +193,9 @@ TEST_F(NimbrelApplicationTest, ASettingsFailureFailsTheBuild) {
   EXPECT_EQ(Build(), nullptr);
   EXPECT_THAT(BuildErrorText(), HasSubstr("500"));
   EXPECT_EQ(settings.CallCount(), 1);
+  // The application the failed build made is gone; its manager forgot it.
+  ASSERT_NE(builder.AccountManager(), nullptr);
+  EXPECT_EQ(builder.AccountManager()->App(), nullptr);
 }
 
 TEST_F(NimbrelApplicationTest, TheLoginOptionGetsTheVersionAndItsEntryIfAny) {
