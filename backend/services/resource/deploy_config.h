@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -59,6 +60,21 @@ struct ResourceFileReference {
 };
 
 struct ResourceCommon {
+  // Names in the project's cloud storage.
+  struct Storage {
+    static constexpr std::string_view BucketNameFormat = "nimbrel-{0}";
+    static constexpr std::string_view Root = "Resources";
+    static constexpr std::string_view Encrypt = "encrypt";
+  };
+
+  static std::string GetBucketName(std::string_view project_id);
+  // "gs://" followed by the bucket name.
+  static std::string GetBucketUrl(std::string_view project_id);
+  // The archive object of a version: "{0}.zip".
+  static std::string GetFileName(std::int64_t version);
+  // Root, Encrypt, the category and the file name joined with "/".
+  static std::string GetRemotePath(std::string_view category, std::int64_t version);
+
   // Files (not directories) at any depth below `directory` whose name
   // matches the wildcard pattern ("*" any run, "?" one character).
   static std::vector<std::filesystem::path> IterateSourceEntry(const std::filesystem::path& directory,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/async/async_generator.h"
+#include "platform/async/task.h"
 
 namespace bc::backend {
 
@@ -18,12 +20,25 @@ class ResourceLoader {
     std::vector<std::uint8_t> Bytes;
   };
 
+  // Length and hash text (Hashing::ComputeHashString) of a file.
+  struct CachedFileInfo {
+    std::int64_t Size = 0;
+    std::string Hash;
+    bool operator==(const CachedFileInfo&) const = default;
+  };
+
   class AutoSearch;
+  class FromNimbrelResourceFile;
+  class FromSpecifiedDirectory;
 
   virtual ~ResourceLoader() = default;
   // The category's files, one at a time as the caller advances; each
   // enumeration reads the source anew.
   virtual async::AsyncGenerator<LoadedFile> LoadAsync() const = 0;
+
+  // (0, "") when no file is at `path`; read errors propagate. Read on the
+  // worker pool.
+  static async::Task<CachedFileInfo> GetCachedFileInfoAsync(std::string path);
 };
 
 // A category's source files read straight from a project working copy,
@@ -39,6 +54,51 @@ class ResourceLoader::AutoSearch final : public ResourceLoader {
 
  private:
   std::string category_;
+};
+
+// One downloaded category archive, its entries deciphered with the key of
+// the project and version. Entries are read one at a time in the archive's
+// order and deciphered on up to DecryptTicketCount() pool threads at once;
+// files come out as their deciphering ends, in no promised order. Empty
+// entries (directories, empty files) are handed on as they are. A failed
+// entry fails the sequence with an AggregateException of the errors seen so
+// far, at the consumer's next step. Archives and entries beyond
+// ResourceArchiveLimits are refused before they are read. Stopping early
+// stops the reader and waits for the deciphering under way before the
+// archive is closed.
+class ResourceLoader::FromNimbrelResourceFile final : public ResourceLoader {
+ public:
+  // The version is the file name without its extension ("3.bin" is 3);
+  // another name raises FormatException. The entries are enciphered.
+  FromNimbrelResourceFile(std::string project_id, std::string file_path);
+  FromNimbrelResourceFile(std::string project_id, std::string file_path, std::int64_t version, bool encrypted);
+
+  const std::string& ProjectId() const { return project_id_; }
+  const std::string& FilePath() const { return file_path_; }
+  std::int64_t Version() const { return version_; }
+  bool Encrypted() const { return encrypted_; }
+
+  async::AsyncGenerator<LoadedFile> LoadAsync() const override;
+
+  // Half the processors, at least one.
+  static std::size_t DecryptTicketCount();
+
+ private:
+  std::string project_id_;
+  std::string file_path_;
+  std::int64_t version_ = 0;
+  bool encrypted_ = true;
+};
+
+// Every file below a directory (an archive already unpacked), as it is.
+class ResourceLoader::FromSpecifiedDirectory final : public ResourceLoader {
+ public:
+  explicit FromSpecifiedDirectory(std::string directory) : directory_(std::move(directory)) {}
+  const std::string& Directory() const { return directory_; }
+  async::AsyncGenerator<LoadedFile> LoadAsync() const override;
+
+ private:
+  std::string directory_;
 };
 
 }  // namespace bc::backend
