@@ -26,12 +26,6 @@ struct LoginRoad {
   std::shared_ptr<ILogger> logger;
 };
 
-// The auth agent's sign-in answer as the manager hands it on.
-AuthenticatePlatformResult ToAuthenticatePlatformResult(const auth::PlatformAuthenticateResult& result) {
-  return AuthenticatePlatformResult{result.PlatformType, result.PlatformUserId, result.Credentials,
-                                    result.ErrorMessage};
-}
-
 AccountContext MakeAccountContext(auth::IAuthSessionStorage& sessions, std::string accountId, std::string idToken) {
   const std::int64_t startedAt = sessions.SessionStartTimeInfo().UtcDateTimeOffset.ToUnixTimeMilliseconds();
   return AccountContext(std::move(accountId), std::move(idToken), support::VelmoraUUID::GetUniqueId(),
@@ -111,10 +105,7 @@ void PrepareLogin(ILogger& logger, IAccountManagerHost* app, LoginOption& option
 async::Task<LoginResult> AuthenticateAndLogInAsync(LoginRoad road, std::shared_ptr<auth::AuthAgent> agent,
                                                    LoginOption option, AuthenticatePlatformResult platformResult,
                                                    async::CancellationToken ct) {
-  auto authenticating = agent->AuthenticateAsync(
-      auth::PlatformAuthenticateResult(platformResult.PlatformType, platformResult.PlatformUserId,
-                                       platformResult.Credentials),
-      ct);
+  auto authenticating = agent->AuthenticateAsync(ToSignedIn(platformResult), ct);
   const auth::AuthenticateResult authenticated = co_await authenticating;
   if (!authenticated.Success()) {
     road.logger->InternalError(fmt::format("Failed to {0} with platform: {1}, resultCode: {2}", "LoginAsync",

@@ -22,11 +22,6 @@ std::string UpperCased(std::string text) {
   return text;
 }
 
-AuthenticatePlatformResult ForCaller(const auth::PlatformAuthenticateResult& result) {
-  return AuthenticatePlatformResult{result.PlatformType, result.PlatformUserId, result.Credentials,
-                                    result.ErrorMessage};
-}
-
 // The server's list in its order. A text that names no member fails the
 // whole mapping (the caller reports it), so no partial list is handed out.
 GetOrFetchLinkedPlatformListResult Mapped(const auth::FetchLinkedPlatformListResult& fetched) {
@@ -104,10 +99,10 @@ async::Task<LinkPlatformResult> AccountManager::LinkPlatformAsync(PlatformType p
       // The caller may take the platform over with this platform result.
       result = LinkPlatformResult::CreateFailedResult(NimbrelErrorCode::DuplicatePlatform);
       result.DuplicatedAccountInfo = linked.DuplicatedAccountInfo;
-      result.AuthenticatePlatformResult = ForCaller(platformResult);
+      result.AuthenticatePlatformResult = ToAuthenticatePlatformResult(platformResult);
     } else if (linked.Success) {
       result = LinkPlatformResult{};
-      result.AuthenticatePlatformResult = ForCaller(platformResult);
+      result.AuthenticatePlatformResult = ToAuthenticatePlatformResult(platformResult);
     } else {
       result = LinkPlatformResult::CreateFailedResult(NimbrelErrorCode::FailedLinkPlatform);
     }
@@ -119,9 +114,7 @@ async::Task<TransferPlatformResult> AccountManager::TransferPlatformAsync(Authen
                                                                           async::CancellationToken ct) {
   const auto agent = authAgent_;
   const std::string accountId = AccountId();
-  auth::PlatformAuthenticateResult signedIn(platformResult.PlatformType, platformResult.PlatformUserId,
-                                            platformResult.Credentials);
-  auto transferring = agent->TransferPlatformAsync(accountId, std::move(signedIn), ct);
+  auto transferring = agent->TransferPlatformAsync(accountId, ToSignedIn(platformResult), ct);
   const auth::PlatformTransferResult transferred = co_await transferring;
   auto result = TransferPlatformResult{};
   if (!transferred.Success) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "auth/agent/auth_agent_records.h"
+#include "auth/providers/auth_provider.h"
 #include "backend/core/connection/platform_type.h"
 #include "backend/core/protocol/nimbrel_error_code.h"
 #include "platform/core/enum_names.h"
@@ -40,6 +41,12 @@ struct AuthenticatePlatformResult {
 
   friend bool operator==(const AuthenticatePlatformResult&, const AuthenticatePlatformResult&) = default;
 };
+
+// The auth agent's sign-in answer as the manager hands it on.
+AuthenticatePlatformResult ToAuthenticatePlatformResult(const auth::PlatformAuthenticateResult& result);
+// A platform result handed back in (after a link or for a login), as the
+// auth agent's successful sign-in.
+auth::PlatformAuthenticateResult ToSignedIn(const AuthenticatePlatformResult& result);
 
 struct LoginResult : BaseResultForAccount<LoginResult> {
   std::string AccountId;
