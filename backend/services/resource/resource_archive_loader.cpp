@@ -211,13 +211,13 @@ namespace {
 
 // The arguments are copied into the sequence, which may outlive its loader.
 async::AsyncGenerator<LoadedFile> LoadArchive(std::string project_id, std::string file_path, std::int64_t version,
-                                              bool encrypted) {
+                                              bool encrypted, std::size_t tickets) {
   const auto limits = ResourceArchiveLimits::Current();
   Encryption::FileDecrypter decrypter;
   if (encrypted) decrypter = Encryption::GetFileDecrypter(project_id, version, file_path);
   // Declared in release order, last first: the workers, the archive and its
   // file, then the state with the signals.
-  const auto run = std::make_shared<RunState>(std::move(decrypter), ResourceLoader::FromNimbrelResourceFile::DecryptTicketCount());
+  const auto run = std::make_shared<RunState>(std::move(decrypter), tickets);
   const compress::ZipReader archive = compress::ZipReader::FromFile(file_path);
   CheckTotal(archive, limits.MaxTotalBytes, file_path);
   std::size_t remain = archive.Entries().size();
@@ -241,7 +241,7 @@ async::AsyncGenerator<LoadedFile> LoadArchive(std::string project_id, std::strin
 }  // namespace
 
 async::AsyncGenerator<LoadedFile> ResourceLoader::FromNimbrelResourceFile::LoadAsync() const {
-  return LoadArchive(project_id_, file_path_, version_, encrypted_);
+  return LoadArchive(project_id_, file_path_, version_, encrypted_, decrypt_tickets_);
 }
 
 }  // namespace bc::backend

@@ -58,7 +58,7 @@ class ResourceLoader::AutoSearch final : public ResourceLoader {
 
 // One downloaded category archive, its entries deciphered with the key of
 // the project and version. Entries are read one at a time in the archive's
-// order and deciphered on up to DecryptTicketCount() pool threads at once;
+// order and deciphered on up to DecryptTickets() pool threads at once;
 // files come out as their deciphering ends, in no promised order. Empty
 // entries (directories, empty files) are handed on as they are. A failed
 // entry fails the sequence with an AggregateException of the errors seen so
@@ -82,12 +82,17 @@ class ResourceLoader::FromNimbrelResourceFile final : public ResourceLoader {
 
   // Half the processors, at least one.
   static std::size_t DecryptTicketCount();
+  // How many entries later enumerations decipher at once (DecryptTicketCount()
+  // unless set); at least one.
+  std::size_t DecryptTickets() const { return decrypt_tickets_; }
+  void SetDecryptTicketCount(std::size_t tickets) { decrypt_tickets_ = tickets == 0 ? 1 : tickets; }
 
  private:
   std::string project_id_;
   std::string file_path_;
   std::int64_t version_ = 0;
   bool encrypted_ = true;
+  std::size_t decrypt_tickets_ = DecryptTicketCount();
 };
 
 // Every file below a directory (an archive already unpacked), as it is.

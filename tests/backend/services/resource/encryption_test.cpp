@@ -105,5 +105,23 @@ TEST_F(ResourceKeys, EveryEntryOfAnArchiveAndItsFailures) {
   for (const auto& c : damaged) EXPECT_THROW(decrypt(c.entry), crypto::CryptographicException) << c.label;
 }
 
+TEST_F(ResourceKeys, AKeyTextTooShortFailsEveryEntryAndAnEmptyEntryFailsFirstAsEmpty) {
+  // "p.1." is shorter than a key text may be; the decrypter is still made,
+  // and its entries fail one by one, every time.
+  ResourceKeySettings::SetConstant("");
+  const auto decrypt = Encryption::GetFileDecrypter("p", 1, "1.zip");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      decrypt(Bytes(32, 1));
+      ADD_FAILURE() << "a short key text deciphered an entry";
+    } catch (const core::ArgumentNullException&) {
+      ADD_FAILURE() << "a full entry was called empty";
+    } catch (const core::ArgumentException& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr("(Parameter 'length')")) << attempt;
+    }
+  }
+  EXPECT_THROW(decrypt(Bytes{}), core::ArgumentNullException);
+}
+
 }  // namespace
 }  // namespace bc::backend

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -175,12 +176,31 @@ TEST_F(ArchiveLoader, OneDamagedEntryOfFortyFailsAfterTheEarlierItems) {
   ASSERT_EQ(aggregate->InnerExceptions().size(), 1u);
   EXPECT_NE(Inner<crypto::CryptographicException>(aggregate->InnerExceptions()[0]), nullptr);
   EXPECT_THAT(aggregate->what(), testing::StartsWith("One or more errors occurred. ("));
-  // The damaged entry is the last one read, so files come out before its error.
-  EXPECT_GE(drained.files.size(), 1u);
+  // The error is raised at the consumer's next step, ahead of files not yet
+  // taken, so how many come out before it depends on how fast the entries
+  // are deciphered; those that do are whole, and the damaged one never is.
   EXPECT_LT(drained.files.size(), 40u);
   for (const auto& [name, bytes] : drained.files) {
     EXPECT_NE(name, "Data/Table39.csv");
     EXPECT_EQ(bytes, Plain(std::stoi(name.substr(10)))) << name;
+  }
+}
+
+TEST_F(ArchiveLoader, AnyTicketCountGivesTheSameFiles) {
+  const auto path = FortyEntries();
+  std::map<std::string, std::string> expected;
+  for (int i = 0; i < 40; ++i) expected.emplace("Data/Table" + std::to_string(i) + ".csv", Plain(i));
+  ResourceLoader::FromNimbrelResourceFile loader(std::string(kProject), path.string());
+  EXPECT_EQ(loader.DecryptTickets(), ResourceLoader::FromNimbrelResourceFile::DecryptTicketCount());
+  // Zero would leave every entry waiting for a ticket; it means one.
+  for (const std::size_t tickets : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+    SCOPED_TRACE(tickets);
+    loader.SetDecryptTicketCount(tickets);
+    EXPECT_EQ(loader.DecryptTickets(), std::max<std::size_t>(tickets, 1));
+    auto sequence = loader.LoadAsync();
+    const Drained drained = DrainAll(sequence);
+    EXPECT_FALSE(drained.error);
+    EXPECT_EQ(drained.files, expected);
   }
 }
 
