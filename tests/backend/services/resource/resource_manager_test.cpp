@@ -217,7 +217,7 @@ TEST_F(ResourceRunTest, CancellingWhileTheConfirmationWaitsFetchesNothing) {
       manager_->ReadyDownload().ForCategory("Tables").UseDownloadConfirm(handler).WithCancellationToken(cancel.Token()).StartAsync();
   ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] { return asked == 1; }));
   cancel.Cancel();
-  Finish(run);
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(run));
   EXPECT_TRUE(run.IsCanceled()) << MessageOf(run.Error());
   EXPECT_EQ(Gets("Tables", 7), 0);
   EXPECT_THAT(Names(CacheFolder("Tables")), testing::IsEmpty());
@@ -261,10 +261,10 @@ TEST_F(ResourceRunTest, AnOpenEnumerationHoldsOffADownloadOfItsCategoryUntilItSt
   EXPECT_FALSE(second.IsCompleted());
 
   reading.reset();  // stopped early
-  Finish(second);
+  ASSERT_TRUE(testsupport::PumpMainThreadUntilComplete(second));
   ASSERT_TRUE(second.IsCompletedSuccessfully()) << MessageOf(second.Error());
   EXPECT_EQ(Gets("Tables", 8), 1);
-  EXPECT_EQ(Drain(*loader), kTables) << "a loader reads the cache as it is now";
+  EXPECT_EQ(Drain(*second.Result().at("Tables")), kTables);
 }
 
 // The caller of ReadyDownload, by the name the context takes from it.
