@@ -92,6 +92,9 @@ TEST_F(ExtractorTest, AHistoryThatDoesNotReadIsLoggedUnlessItIsNull) {
     if (event.level != LogLevel::Error) continue;
     EXPECT_NE(event.exception, nullptr);
     EXPECT_EQ(event.category, "DownloadContext");
+    ASSERT_TRUE(event.parameters.has_value());
+    EXPECT_EQ(event.parameters->at("Targets").at(0).at("Category"), "Tables");
+    EXPECT_TRUE(event.parameters->contains("Name") && event.parameters->contains("StartedAt"));
   }
 }
 
