@@ -221,6 +221,11 @@ TEST_F(ResourceRunTest, CancellingWhileTheConfirmationWaitsFetchesNothing) {
   EXPECT_TRUE(run.IsCanceled()) << MessageOf(run.Error());
   EXPECT_EQ(Gets("Tables", 7), 0);
   EXPECT_THAT(Names(CacheFolder("Tables")), testing::IsEmpty());
+
+  // A late answer changes nothing; it lets the asking end.
+  never.TrySetResult(true);
+  testsupport::PumpMainThreadUntil([] { return true; });
+  EXPECT_EQ(Gets("Tables", 7), 0);
 }
 
 TEST_F(ResourceRunTest, ProgressReachesTheDelegateOnTheMainThread) {
