@@ -14,10 +14,25 @@ namespace {
 
 std::string ProjectIdOfDefaultApp() { return sdk::cloud::CloudApp::DefaultInstance().ProjectId(); }
 
+// The part before the bracket that closes `text` (which ends with `close`)
+// is opened by its match, nested pairs skipped.
+std::string_view BeforeTrailingPair(std::string_view text, char open, char close) {
+  int depth = 0;
+  for (std::size_t i = text.size(); i-- > 0;) {
+    if (text[i] == close) ++depth;
+    if (text[i] == open && --depth == 0) return text.substr(0, i);
+  }
+  return text;
+}
+
 // The member name alone: compilers give the whole signature
-// ("void ns::Gate::Check(int)") or already the bare name.
+// ("void ns::(anonymous namespace)::Gate::Check(int) const") or the bare name.
 std::string_view BareMemberName(std::string_view function) {
-  if (const auto open = function.find('('); open != std::string_view::npos) function = function.substr(0, open);
+  if (const auto with = function.find(" [with "); with != std::string_view::npos) function = function.substr(0, with);
+  if (const auto close = function.rfind(')'); close != std::string_view::npos) {
+    function = BeforeTrailingPair(function.substr(0, close + 1), '(', ')');
+  }
+  if (function.ends_with('>')) function = BeforeTrailingPair(function, '<', '>');
   if (const auto scope = function.rfind("::"); scope != std::string_view::npos) function = function.substr(scope + 2);
   if (const auto space = function.rfind(' '); space != std::string_view::npos) function = function.substr(space + 1);
   return function;

@@ -289,6 +289,10 @@ TEST(ResourceManagerNames, AContextIsNamedAfterItsCallersMemberFileAndLine) {
   EXPECT_EQ(ResourceManager::MakeContextName("Check", "Gate.src", 12), "Check(Gate.src:12)");
   EXPECT_EQ(ResourceManager::MakeContextName("bc::Task<void> Gate::Check() const", "/a/Gate.src", 3),
             "Check(Gate.src:3)");
+  EXPECT_EQ(ResourceManager::MakeContextName("std::pair<A, int> ns::(anonymous namespace)::Check(Manager &)", "G.src", 4),
+            "Check(G.src:4)");
+  EXPECT_EQ(ResourceManager::MakeContextName("void Gate::Check(F) [with F = void (*)(int)]", "G.src", 5),
+            "Check(G.src:5)");
 }
 
 }  // namespace
