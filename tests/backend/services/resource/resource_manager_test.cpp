@@ -105,14 +105,19 @@ TEST_F(ResourceRunTest, OneFailedCategoryOfTwoIsRaisedAfterTheOtherIsReplacedAnd
   Publish("Tables", 7, kTables);
   Publish("Audio", 3, kAudio);
   storage_.Remove(Bucket(), ResourceCommon::GetRemotePath("Audio", 3));
-  const auto failed = Finish(manager_->ReadyDownload().ForCategory("Tables").ForCategory("Audio").StartAsync());
+  auto builder = manager_->ReadyDownload();
+  builder.ForCategory("Tables").ForCategory("Audio");
+  const auto failed = Finish(builder.StartAsync());
   const auto* failure = ErrorAs<DownloadFailException>(failed.Error());
   ASSERT_NE(failure, nullptr) << MessageOf(failed.Error());
   EXPECT_EQ(failure->Target().Category, "Audio");
   EXPECT_THAT(Names(CacheFolder("Tables")), ElementsAre("7.bin"));
+  ASSERT_EQ(builder.Targets().size(), 2u);
+  EXPECT_EQ(builder.Targets()[0].Category, "Audio") << "ascending by category";
 
+  // The same builder again: a new run over the same request.
   Publish("Audio", 3, kAudio);
-  const auto rerun = Finish(manager_->ReadyDownload().ForCategory("Tables").ForCategory("Audio").StartAsync());
+  const auto rerun = Finish(builder.StartAsync());
   ASSERT_TRUE(rerun.IsCompletedSuccessfully()) << MessageOf(rerun.Error());
   EXPECT_EQ(Gets("Tables", 7), 1);
   EXPECT_EQ(Gets("Audio", 3), 2);
