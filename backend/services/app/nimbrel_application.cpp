@@ -42,6 +42,9 @@ NimbrelApplication::NimbrelApplication(Builder& builder) {
   account_manager_ = builder.AccountManager();
   services.AddSingleton<backend::AccountManager>(account_manager_);
 
+  resource_manager_ = std::make_shared<backend::ResourceManager>(logger_, app_setting_manager_);
+  services.AddSingleton<backend::ResourceManager>(resource_manager_);
+
   maintenance_notice_manager_ = std::make_shared<backend::MaintenanceNoticeManager>(app_setting_manager_);
   services.AddSingleton<backend::MaintenanceNoticeManager>(maintenance_notice_manager_);
 

@@ -7,6 +7,7 @@
 #include "backend/core/log/logger.h"
 #include "backend/services/account/account_manager.h"
 #include "backend/services/account/account_manager_host.h"
+#include "backend/services/resource/resource_manager.h"
 #include "backend/services/settings/app_setting_manager.h"
 #include "backend/services/settings/maintenance_notice_manager.h"
 #include "platform/async/task.h"
@@ -15,8 +16,8 @@
 
 namespace bc::backend {
 
-// The root of the backend client: its logger, settings, account and notice
-// managers, and the service provider holding all of them. Made only by
+// The root of the backend client: its logger, settings, account, resource and
+// notice managers, and the service provider holding all of them. Made only by
 // Builder::BuildAsync, which also fetches the settings once; nothing in it
 // changes after construction. The caller keeps it alive until DisposeAsync
 // has ended.
@@ -35,6 +36,7 @@ class NimbrelApplication final : public IAccountManagerHost {
   std::shared_ptr<ILogger> Logger() const override { return logger_; }
   const std::shared_ptr<backend::AppSettingManager>& AppSettingManager() const { return app_setting_manager_; }
   const std::shared_ptr<backend::AccountManager>& AccountManager() const { return account_manager_; }
+  const std::shared_ptr<backend::ResourceManager>& ResourceManager() const { return resource_manager_; }
   const std::shared_ptr<backend::MaintenanceNoticeManager>& MaintenanceNoticeManager() const {
     return maintenance_notice_manager_;
   }
@@ -57,6 +59,7 @@ class NimbrelApplication final : public IAccountManagerHost {
   std::shared_ptr<ILogger> logger_;
   std::shared_ptr<backend::AppSettingManager> app_setting_manager_;
   std::shared_ptr<backend::AccountManager> account_manager_;
+  std::shared_ptr<backend::ResourceManager> resource_manager_;
   std::shared_ptr<backend::MaintenanceNoticeManager> maintenance_notice_manager_;
   std::shared_ptr<core::ServiceProvider> services_;
 };

@@ -143,6 +143,11 @@ TEST_F(NimbrelApplicationTest, TheBuiltProviderHoldsTheApplicationsParts) {
   EXPECT_EQ(services.GetService<AppSettingManager>(), app->AppSettingManager());
   EXPECT_EQ(services.GetService<AccountManager>(), manager);
   EXPECT_EQ(app->AccountManager(), manager);
+  ASSERT_NE(app->ResourceManager(), nullptr);
+  EXPECT_EQ(services.GetService<ResourceManager>(), app->ResourceManager());
+  EXPECT_EQ(app->ResourceManager()->AppSettingManager(), app->AppSettingManager());
+  EXPECT_EQ(app->ResourceManager()->ProjectId(), "proj-1");
+  EXPECT_EQ(app->ResourceManager()->FileStorage().Bucket(), "nimbrel-proj-1");
   EXPECT_EQ(services.GetService<MaintenanceNoticeManager>(), app->MaintenanceNoticeManager());
   ASSERT_NE(app->MaintenanceNoticeManager(), nullptr);
 
@@ -153,8 +158,10 @@ TEST_F(NimbrelApplicationTest, TheBuiltProviderHoldsTheApplicationsParts) {
   EXPECT_EQ(first.get(), &app->RpcGetter());
   EXPECT_EQ(first.get(), static_cast<IRpcGetter*>(client.get()));
 
-  // Both managers log under the application's logger.
+  // The managers log under the application's logger.
   EXPECT_EQ(app->AppSettingManager()->Logger()->Parent(), logger);
+  EXPECT_EQ(app->ResourceManager()->Logger()->Parent(), logger);
+  EXPECT_EQ(app->ResourceManager()->Logger()->Name(), "ResourceManager");
   EXPECT_EQ(manager->Logger()->Parent(), logger);
   EXPECT_EQ(manager->App(), app.get());
 }
