@@ -65,18 +65,21 @@ void EventLoggerManager::Shutdown() {
 
 bool EventLoggerManager::IsInitialized() { return CurrentClient() != nullptr; }
 
-void EventLoggerManager::SendGameEvent(std::string eventName, std::optional<EventParameters> parameters,
+void EventLoggerManager::SendGameEvent(std::string eventName, std::optional<EventValueMap> parameters,
                                        LoggerOptions options) {
   const std::shared_ptr<const Client> client = CurrentClient();
   if (client == nullptr) throw core::InvalidOperationException(kNotInitialized);
   const LoggerOptions routed = options == LoggerOptions::Default ? client->defaultLoggerOptions : options;
-  const GameEventLogData event{std::move(eventName), std::move(parameters).value_or(EventParameters{}), routed};
+  GameEventLogData event;
+  event.EventName = std::move(eventName);
+  for (const auto& [key, value] : parameters.value_or(EventValueMap{})) event.ParamList.push_back({key, value});
+  event.LoggerOptions = routed;
   for (const auto& sink : client->sinks) {
     if (!Overlaps(sink->LoggerOption(), routed)) continue;
     // Analytics never breaks the caller's flow: one sink's failure is
     // logged and the rest still get the event.
     try {
-      sink->SendGameEvent(event);
+      sink->SendGameEvent(event.EventName, event.ParamList, event.ItemTraceList, event.Config, event.UserProperty);
     } catch (const std::exception& e) {
       Log::Error(e.what());
     }

@@ -26,7 +26,7 @@ class EventLoggerManager {
   // Hands the event to every sink whose option shares a bit with `options`.
   // A failing sink is logged and the others are still served. Before
   // Initialize it raises an invalid-operation error.
-  static void SendGameEvent(std::string eventName, std::optional<EventParameters> parameters = std::nullopt,
+  static void SendGameEvent(std::string eventName, std::optional<EventValueMap> parameters = std::nullopt,
                             LoggerOptions options = LoggerOptions::Default);
 };
 
