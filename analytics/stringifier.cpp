@@ -12,7 +12,7 @@ namespace bc::analytics {
 namespace {
 
 // Shortest round-trip digits in the invariant form: plain decimals for
-// exponents in [-5, precision), otherwise "d.dddE+XX" with at least two
+// exponents in (-5, precision), otherwise "d.dddE+XX" with at least two
 // exponent digits. to_chars never looks at the locale.
 template <typename Floating>
 std::string InvariantText(Floating value) {
@@ -32,7 +32,7 @@ std::string InvariantText(Floating value) {
   constexpr int kPrecision = std::is_same_v<Floating, float> ? 7 : 15;
   std::string out = negative ? "-" : "";
   if (digits == "0") return out + "0";
-  if (exponent >= -5 && exponent < kPrecision) {
+  if (exponent > -5 && exponent < kPrecision) {
     if (exponent < 0) {
       out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
