@@ -14,6 +14,8 @@
 #include "platform/sdk/attribution/attribution_sdk.h"
 #include "platform/sdk/attribution/fake_attribution_sdk.h"
 #include "analytics/event_log_settings.h"
+#include "analytics/sinks/attribution_event_logger.h"
+#include "shell/Manager/event_log_manager_component.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scene_manager.h"
 #include "support/config/velmora_config.h"
@@ -70,6 +72,43 @@ TEST_F(EventClientTest, TheGameEventsGoWhereTheBuildRoutesThem) {
   EXPECT_EQ(record["params"][0], (core::Json{{"name", "type"}, {"value", "0"}}));
   EXPECT_EQ(record["params"][1], (core::Json{{"name", "id"}, {"value", "1270"}}));
   EXPECT_EQ(record["params"][2]["name"], "network_status");
+}
+
+TEST_F(EventClientTest, AParameterNamedLikeAnAttributionKeyFailsOnlyTheAttributionSink) {
+  auto sdk = std::make_shared<FakeAttributionSdk>();
+  sdk->initialized = true;
+  sdk::attribution::AttributionSdk::Set(sdk);
+  EventLoggerManager::Initialize({std::make_shared<JournalSink>(LoggerOptions::Console, journal),
+                                  std::make_shared<AttributionEventLogger>(),
+                                  std::make_shared<JournalSink>(LoggerOptions::RemoteLog, journal)},
+                                 Config(LoggerOptions::All), Collaborators());
+
+  EventLoggerManager::SendGameEvent("clash", EventValueMap{{"message", "x"}});
+  EventLoggerManager::SendGameEvent("fine", EventValueMap{{"placement", "Shop_Popup"}});
+
+  EXPECT_EQ(Reached(*journal, "clash"), (std::vector<LoggerOptions>{LoggerOptions::Console, LoggerOptions::RemoteLog}));
+  const auto entries = capture.Entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const engine::LogEntry& e) { return e.severity == engine::LogSeverity::Error; }),
+            1);
+  ASSERT_EQ(sdk->events.size(), 1u);
+  EXPECT_EQ(sdk->events[0].name, "fine");
+  EXPECT_EQ(sdk->events[0].values.Get("placement"), "Shop_Popup");
+  EXPECT_EQ(sdk->events[0].values.Get("event_sequence"), "2") << "the failed event still took number 1";
+}
+
+TEST_F(EventClientTest, TheRootsAnalyticsManagerSendsFunnelStepsAndNamedEventsTheGamesWay) {
+  Install(LoggerOptions::Console);
+  shell::EventLogManagerComponent component;
+
+  component.SendEventFunnel(0, 7);
+  component.SendGameEvent("match_reconnect", core::Json{{"game_mode", 2}, {"wave", 5}}, shell::EventRouting::Default);
+
+  EXPECT_EQ(Reached(*journal, "funnel_insight"), std::vector<LoggerOptions>{LoggerOptions::RemoteLog});
+  ASSERT_EQ(Reached(*journal, "match_reconnect"), std::vector<LoggerOptions>{LoggerOptions::Console});
+  const GameEventLogData& reconnect = journal->back().event;
+  EXPECT_EQ(ParamNames(reconnect), (std::vector<std::string>{"game_mode", "wave", "network_status", "event_sequence"}));
+  EXPECT_EQ(Stringifier::FromObject(reconnect.ParamList[1].value), "5");
 }
 
 TEST(EventLogManager, BeforeTheClientIsInstalledItRaisesTheClientsError) {
