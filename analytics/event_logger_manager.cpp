@@ -1,9 +1,12 @@
 #include "analytics/event_logger_manager.h"
 
-#include <exception>
 #include <mutex>
 #include <utility>
 
+#include "analytics/default_event_store.h"
+#include "analytics/internet_connectivity.h"
+#include "analytics/time_provider.h"
+#include "auth/session/auth_session_storage.h"
 #include "platform/core/errors.h"
 #include "platform/core/statics.h"
 #include "support/log/package_loggers.h"
@@ -16,71 +19,101 @@ using Log = support::EventLoggingVLog;
 constexpr const char* kNotInitialized =
     "EventLoggerManager is not initialized. Please call EventLoggerManager.Initialize at first.";
 
-struct Client {
-  std::vector<std::shared_ptr<IEventLogger>> sinks;
-  LoggerOptions defaultLoggerOptions = LoggerOptions::Default;
-};
-
 struct ClientSlot {
   std::mutex mutex;
-  std::shared_ptr<const Client> client;
+  std::shared_ptr<EventLoggerManagerImpl> client;
 };
 
-// Each client of the process has its own event-logging client.
 ClientSlot& Slot() {
   static ClientSlot slot;
   static const core::StaticReset reset{"analytics.EventLoggerManager",
                                        [] {
-                                         const std::lock_guard lock(Slot().mutex);
-                                         Slot().client.reset();
+                                         std::shared_ptr<EventLoggerManagerImpl> old;
+                                         {
+                                           const std::lock_guard lock(Slot().mutex);
+                                           old = std::move(Slot().client);
+                                         }
+                                         if (old) old->Dispose();
                                        },
                                        core::MovesMembers(Slot, &ClientSlot::client)};
   return slot;
 }
 
-std::shared_ptr<const Client> CurrentClient() {
+std::shared_ptr<EventLoggerManagerImpl> RequireClient() {
+  auto client = EventLoggerManager::Current();
+  if (client == nullptr) throw Log::Fatal(core::InvalidOperationException(kNotInitialized));
+  return client;
+}
+
+void FillDefaults(EventLoggerCollaborators& c) {
+  if (!c.connectivity) c.connectivity = std::make_shared<InternetConnectivity>();
+  if (!c.timeProvider) c.timeProvider = std::make_shared<ServerTimeProvider>();
+  if (!c.storage) c.storage = DefaultEventStore(c.timeProvider);
+  if (!c.sequence) c.sequence = SequenceStorage::Create(c.timeProvider);
+  if (!c.sessionStorage) c.sessionStorage = auth::AuthSessionStorage::DefaultInstancePtr();
+  if (!c.autoTrackOptions) c.autoTrackOptions = EventLoggingAutoTrackOptions::GetOrLoad();
+}
+
+}  // namespace
+
+bool EventLoggerManager::IsInitialized() { return Current() != nullptr; }
+
+std::shared_ptr<EventLoggerManagerImpl> EventLoggerManager::Current() {
   ClientSlot& slot = Slot();
   const std::lock_guard lock(slot.mutex);
   return slot.client;
 }
 
-}  // namespace
+void EventLoggerManager::Initialize(std::vector<std::shared_ptr<IEventLogger>> sinks,
+                                    const EventLogClientConfig& config) {
+  Initialize(std::move(sinks), config, {});
+}
 
 void EventLoggerManager::Initialize(std::vector<std::shared_ptr<IEventLogger>> sinks,
-                                    LoggerOptions defaultLoggerOptions) {
+                                    const EventLogClientConfig& config, EventLoggerCollaborators collaborators) {
   for (const auto& sink : sinks) {
     if (sink == nullptr) throw core::ArgumentNullException::ForParameter("sinks");
   }
-  auto client = std::make_shared<Client>(Client{std::move(sinks), defaultLoggerOptions});
+  FillDefaults(collaborators);
+  Shutdown();
+  auto client = EventLoggerManagerImpl::Create(std::move(sinks), config, std::move(collaborators));
   ClientSlot& slot = Slot();
   const std::lock_guard lock(slot.mutex);
   slot.client = std::move(client);
 }
 
 void EventLoggerManager::Shutdown() {
-  ClientSlot& slot = Slot();
-  const std::lock_guard lock(slot.mutex);
-  slot.client.reset();
+  std::shared_ptr<EventLoggerManagerImpl> old;
+  {
+    ClientSlot& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    old = std::move(slot.client);
+  }
+  // A running stored-event loop of the old client stops at its next check.
+  if (old) old->Dispose();
 }
 
-bool EventLoggerManager::IsInitialized() { return CurrentClient() != nullptr; }
+void EventLoggerManager::SetUserId(const std::string& userId) { RequireClient()->SetUserId(userId); }
 
-void EventLoggerManager::SendGameEvent(std::string eventName, std::optional<EventParameters> parameters,
+void EventLoggerManager::SendGameEvent(const std::string& eventName, LoggerOptions options) {
+  RequireClient()->SendGameEvent(eventName, options);
+}
+
+void EventLoggerManager::SendGameEvent(const std::string& eventName, const std::optional<EventValueMap>& parameters,
                                        LoggerOptions options) {
-  const std::shared_ptr<const Client> client = CurrentClient();
-  if (client == nullptr) throw core::InvalidOperationException(kNotInitialized);
-  const LoggerOptions routed = options == LoggerOptions::Default ? client->defaultLoggerOptions : options;
-  const GameEventLogData event{std::move(eventName), std::move(parameters).value_or(EventParameters{}), routed};
-  for (const auto& sink : client->sinks) {
-    if (!Overlaps(sink->LoggerOption(), routed)) continue;
-    // Analytics never breaks the caller's flow: one sink's failure is
-    // logged and the rest still get the event.
-    try {
-      sink->SendGameEvent(event);
-    } catch (const std::exception& e) {
-      Log::Error(e.what());
-    }
+  const auto client = RequireClient();
+  if (parameters) {
+    client->SendGameEvent(eventName, *parameters, options);
+  } else {
+    client->SendGameEvent(eventName, options);
   }
+}
+
+void EventLoggerManager::SendItemTraceEvent(const std::optional<EventValueMap>& parameters,
+                                            const std::optional<EventLogItemTraceList>& itemTraces,
+                                            LoggerOptions options) {
+  RequireClient()->SendItemTraceEvent(parameters.value_or(EventValueMap{}),
+                                      itemTraces.value_or(EventLogItemTraceList{}), options);
 }
 
 }  // namespace bc::analytics

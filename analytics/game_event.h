@@ -1,33 +1,60 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "analytics/event_log_config.h"
+#include "analytics/event_value.h"
 #include "analytics/logger_options.h"
 #include "platform/core/json.h"
 
 namespace bc::analytics {
 
-// One parameter of a game event: a name and any JSON value.
+// One parameter of a game event: a name and any value.
 struct EventLogParam {
   std::string name;
-  core::Json value;
+  EventValue value;
 
   friend bool operator==(const EventLogParam&, const EventLogParam&) = default;
 };
 
-// A game event's parameters in the order the caller gave them; a name may
-// appear more than once.
-using EventParameters = std::vector<EventLogParam>;
+// A game event's parameters in order; a name may appear more than once.
+using EventLogParamList = std::vector<EventLogParam>;
 
-// A game event as the sinks receive it, with the options it was routed by
-// (the default already resolved).
+// One item's identity and its amount before and after a change.
+struct EventLogItemTrace {
+  std::string label;
+  std::int32_t id = 0;
+  std::int32_t type = 0;
+  std::int64_t before = 0;
+  std::int64_t after = 0;
+
+  friend bool operator==(const EventLogItemTrace&, const EventLogItemTrace&) = default;
+};
+
+using EventLogItemTraceList = std::vector<EventLogItemTrace>;
+
+// A stamped event: what the sinks receive and the cache stores, with the
+// options it is routed by (never Default once stamped).
 struct GameEventLogData {
   std::string EventName;
-  EventParameters ParamList;
+  EventLogParamList ParamList;
+  EventLogItemTraceList ItemTraceList;
+  EventLogConfig Config;
+  EventLogUserProperty UserProperty;
   analytics::LoggerOptions LoggerOptions = analytics::LoggerOptions::Default;
 
   friend bool operator==(const GameEventLogData&, const GameEventLogData&) = default;
 };
+
+// The cache's JSON form of a stamped event: keys "EventName", "ParamList",
+// "ItemTraceList", "Config", "UserProperty", "LoggerOptions" in this order,
+// parameter values in their own JSON types.
+core::Json ToJson(const GameEventLogData& event);
+// Reads that form back; missing keys keep their defaults and parameter values
+// come back as plain values (whole numbers as 64-bit integers). Raises
+// FormatException when the text is not an object of that shape.
+GameEventLogData GameEventLogDataFromJson(const core::Json& json);
 
 }  // namespace bc::analytics

@@ -7,8 +7,11 @@
 #include <random>
 #include <system_error>
 
+#include <sys/utsname.h>
+
 #include "platform/core/statics.h"
 #include "platform/engine/application.h"
+#include "platform/engine/device/device_locale.h"
 #include "platform/engine/log_console.h"
 
 namespace bc::engine {
@@ -20,6 +23,8 @@ struct State {
   std::mutex mutex;
   std::function<std::string()> source;
   std::string stored;  // empty until read or made
+  std::optional<std::string> model;
+  std::optional<std::string> region;
 };
 
 State& GetState() {
@@ -28,8 +33,11 @@ State& GetState() {
                                    std::lock_guard lock(GetState().mutex);
                                    GetState().source = nullptr;
                                    GetState().stored.clear();
+                                   GetState().model.reset();
+                                   GetState().region.reset();
                                  },
-                                 core::MovesMembers(GetState, &State::source, &State::stored)};
+                                 core::MovesMembers(GetState, &State::source, &State::stored, &State::model,
+                                                    &State::region)};
   return state;
 }
 
@@ -71,6 +79,12 @@ std::string LoadOrMake() {
   return id;
 }
 
+std::string PlatformModel() {
+  utsname names{};
+  if (uname(&names) != 0) return "Linux";
+  return std::string(names.sysname) + " " + names.machine;
+}
+
 }  // namespace
 
 std::string Device::UniqueIdentifier() {
@@ -85,6 +99,33 @@ void Device::SetUniqueIdentifierSource(std::function<std::string()> source) {
   auto& state = GetState();
   std::lock_guard lock(state.mutex);
   state.source = std::move(source);
+}
+
+std::string Device::Model() {
+  auto& state = GetState();
+  std::lock_guard lock(state.mutex);
+  return state.model ? *state.model : PlatformModel();
+}
+
+void Device::SetModel(std::optional<std::string> model) {
+  auto& state = GetState();
+  std::lock_guard lock(state.mutex);
+  state.model = std::move(model);
+}
+
+std::string Device::CurrentRegionCode() {
+  auto& state = GetState();
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.region) return *state.region;
+  }
+  return DeviceLocale::CurrentUICulture().RegionName;
+}
+
+void Device::SetCurrentRegionCode(std::optional<std::string> region) {
+  auto& state = GetState();
+  std::lock_guard lock(state.mutex);
+  state.region = std::move(region);
 }
 
 }  // namespace bc::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,18 @@ class Device {
   // Tests answer the identifier themselves; an empty function restores the
   // stored identifier.
   static void SetUniqueIdentifierSource(std::function<std::string()> source);
+
+  // The device's model name; on the headless player the operating system and
+  // machine ("Linux x86_64").
+  static std::string Model();
+  // Tests name the model; none restores the platform's.
+  static void SetModel(std::optional<std::string> model);
+
+  // The two-letter ISO code of the device's current region, from its culture
+  // (DeviceLocale); empty when the culture names no region.
+  static std::string CurrentRegionCode();
+  // Tests fix the region; none reads the culture again.
+  static void SetCurrentRegionCode(std::optional<std::string> region);
 };
 
 }  // namespace bc::engine

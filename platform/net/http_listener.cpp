@@ -101,6 +101,7 @@ struct HttpListener::Impl : std::enable_shared_from_this<HttpListener::Impl> {
     }
 
     void Respond(ListenerResponse answer, bool keep_alive) {
+      if (answer.drop) return Drop();
       if (answer.raw) {
         raw_ = std::move(*answer.raw);
         asio::async_write(stream_, asio::buffer(raw_),

@@ -31,6 +31,9 @@ struct ListenerResponse {
   // When set, these bytes go out as they are instead of the answer above and
   // the connection closes after them: for answers no formatter would write.
   std::optional<std::string> raw;
+  // When set, nothing is sent: the connection closes, as a server that goes
+  // away mid-exchange would leave it.
+  bool drop = false;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 with its own thread. Port 0 picks a free

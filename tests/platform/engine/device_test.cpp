@@ -4,6 +4,7 @@
 
 #include "platform/core/statics.h"
 #include "platform/engine/device.h"
+#include "platform/engine/device/device_locale.h"
 #include "temp_folder.h"
 
 namespace bc::engine {
@@ -41,6 +42,26 @@ TEST(Device, TestsCanAnswerTheIdentifier) {
   });
   EXPECT_EQ(Device::UniqueIdentifier(), "injected");
   EXPECT_EQ(asked, 1);
+}
+
+struct FixedLocale : ILocaleSource {
+  std::string CultureName() const override { return "de_AT.UTF-8"; }
+};
+
+TEST(Device, RegionComesFromTheCultureUnlessFixedAndModelIsSettable) {
+  DeviceLocale::SetSource(std::make_shared<FixedLocale>());
+  EXPECT_EQ(Device::CurrentRegionCode(), "AT");
+  Device::SetCurrentRegionCode("KR");
+  EXPECT_EQ(Device::CurrentRegionCode(), "KR");
+  Device::SetCurrentRegionCode(std::nullopt);
+  EXPECT_EQ(Device::CurrentRegionCode(), "AT");
+
+  const auto platform_model = Device::Model();
+  EXPECT_FALSE(platform_model.empty());
+  Device::SetModel("Test Phone 7");
+  EXPECT_EQ(Device::Model(), "Test Phone 7");
+  core::ResetAllStatics();
+  EXPECT_EQ(Device::Model(), platform_model);
 }
 
 }  // namespace

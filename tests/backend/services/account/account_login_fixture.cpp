@@ -1,8 +1,12 @@
 #include "tests/backend/services/account/account_login_fixture.h"
 
+#include <map>
 #include <utility>
 
+#include "analytics/auto_track_options.h"
 #include "analytics/event_logger_manager.h"
+#include "platform/engine/application.h"
+#include "testsupport/event_logging_fakes.h"
 #include "auth/session/auth_session_storage.h"
 #include "backend/core/connection/connector.h"
 #include "backend/core/connection/nimbrel_callback.h"
@@ -40,7 +44,21 @@ AccountLoginTest::AccountLoginTest() {
   // Every line the auth package can write is checked for tokens too.
   testsupport::AuthFixture::EnableAuthVerbose();
   NimbrelCallback::Init();
-  analytics::EventLoggerManager::Initialize({events}, analytics::LoggerOptions::Console);
+  // Sends stay in the test: no connectivity checks, no cache files, no
+  // session events; the sequence counter writes into the test's folder.
+  auto app = engine::Application::DefaultInfo();
+  app.persistent_data_path = auth.CredentialFolder();
+  engine::Application::SetInfo(app);
+  auto noSessionEvents = std::make_shared<analytics::EventLoggingAutoTrackOptions>();
+  noSessionEvents->trackSessionStart = noSessionEvents->trackSessionPause = false;
+  noSessionEvents->trackSessionResume = noSessionEvents->trackSessionEnd = false;
+  analytics::EventLoggerCollaborators collaborators;
+  collaborators.connectivity = std::make_shared<testsupport::FakeConnectivity>();
+  collaborators.storage = std::make_shared<testsupport::RecordingEventStore>();
+  collaborators.autoTrackOptions = noSessionEvents;
+  analytics::EventLoggerManager::Initialize({consoleEvents, attributionEvents},
+                                            analytics::EventLogClientConfig(analytics::LoggerOptions::Console),
+                                            collaborators);
   MakeAgentAndManager();
 }
 
@@ -79,6 +97,24 @@ void AccountLoginTest::Restart() {
   auth::AuthSessionStorage::SetDefaultInstance(std::make_shared<auth::AuthSessionStorage>(
       std::make_shared<testsupport::AuthTestTimeProvider>(auth.Clock(), testsupport::AuthFixture::StartTime())));
   MakeAgentAndManager();
+}
+
+std::vector<SentEvent> AccountLoginTest::SentEvents() const {
+  // One entry per event sequence number, in sending order, with the bits of
+  // every sink that got it.
+  std::map<std::int32_t, SentEvent> sent;
+  for (const auto& sink : {consoleEvents, attributionEvents}) {
+    for (const auto& event : sink->Events()) {
+      const auto* number = event.ParamList.back().value.As<std::int32_t>();
+      SentEvent& entry = sent[number ? *number : -1];
+      entry.EventName = event.EventName;
+      entry.ParamList.assign(event.ParamList.begin(), event.ParamList.end() - 2);
+      entry.LoggerOptions = entry.LoggerOptions | event.LoggerOptions;
+    }
+  }
+  std::vector<SentEvent> ordered;
+  for (auto& [number, event] : sent) ordered.push_back(std::move(event));
+  return ordered;
 }
 
 LoginOption AccountLoginTest::Option() const {

@@ -28,13 +28,21 @@ inline void PrintTo(const AccountContext& context, std::ostream* out) {
   *out << context.ToString() << " with credentials \"" << context.credentials << '"';
 }
 }  // namespace bc::backend
-namespace bc::analytics {
-inline void PrintTo(const GameEventLogData& event, std::ostream* out) {
+namespace bc::backend::account_test {
+// An event the client sent: its name, its parameters but the two the client
+// adds, and the sink kinds it reached.
+struct SentEvent {
+  std::string EventName;
+  analytics::EventLogParamList ParamList;
+  analytics::LoggerOptions LoggerOptions = analytics::LoggerOptions::Default;
+  friend bool operator==(const SentEvent&, const SentEvent&) = default;
+};
+inline void PrintTo(const SentEvent& event, std::ostream* out) {
   core::Json parameters = core::Json::array();
   for (const auto& parameter : event.ParamList) parameters.push_back({parameter.name, parameter.value});
   *out << event.EventName << " " << parameters.dump() << " options " << static_cast<int>(event.LoggerOptions);
 }
-}  // namespace bc::analytics
+}  // namespace bc::backend::account_test
 
 namespace bc::backend::account_test {
 
@@ -79,7 +87,8 @@ class RecordingHost final : public IAccountManagerHost {
 
 // An account manager as the game builds it, over the real auth agent with the
 // guest provider and a real backend client, against the loopback auth and
-// backend fakes; the event-logging client records into `events`.
+// backend fakes; the event-logging client's console and attribution sinks
+// record what it sends (SentEvents).
 class AccountLoginTest : public ::testing::Test {
  protected:
   AccountLoginTest();
@@ -111,7 +120,13 @@ class AccountLoginTest : public ::testing::Test {
   testsupport::FakeBackendServer backend;
   async::ManualClock connectionClock;
   RecordingHost host;
-  std::shared_ptr<testsupport::RecordingEventLogger> events = std::make_shared<testsupport::RecordingEventLogger>();
+  // Every event the client sent, in order.
+  std::vector<SentEvent> SentEvents() const;
+
+  std::shared_ptr<testsupport::RecordingEventLogger> consoleEvents =
+      std::make_shared<testsupport::RecordingEventLogger>(analytics::LoggerOptions::Console);
+  std::shared_ptr<testsupport::RecordingEventLogger> attributionEvents =
+      std::make_shared<testsupport::RecordingEventLogger>(analytics::LoggerOptions::Attribution);
   std::shared_ptr<CountingGuestProvider> guest;
   // A second sign-in platform whose answer a test sets.
   std::shared_ptr<testsupport::RecordingAuthProvider> google;

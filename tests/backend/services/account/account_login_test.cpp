@@ -22,7 +22,6 @@
 namespace bc::backend::account_test {
 namespace {
 
-using analytics::GameEventLogData;
 using analytics::LoggerOptions;
 
 const std::string kPost = "POST";
@@ -74,8 +73,8 @@ TEST_F(AccountLoginTest, AGuestLogsInWithTheAuthServersTokenInTheSessionTheAuthR
   EXPECT_EQ(logins[0], expected);
   EXPECT_TRUE(client->IsConnected());
 
-  const std::vector<GameEventLogData> signUp{{"af_sign_up", {}, LoggerOptions::Attribution | LoggerOptions::Console}};
-  EXPECT_EQ(events->Events(), signUp);
+  const std::vector<SentEvent> signUp{{"af_sign_up", {}, LoggerOptions::Attribution | LoggerOptions::Console}};
+  EXPECT_EQ(SentEvents(), signUp);
 
   // The same player again: the same account, no second sign-up.
   Await(manager->CloseAsync());
@@ -83,7 +82,7 @@ TEST_F(AccountLoginTest, AGuestLogsInWithTheAuthServersTokenInTheSessionTheAuthR
   EXPECT_FALSE(again.IsNewAccount);
   EXPECT_EQ(again.AccountId, result.AccountId);
   EXPECT_EQ(BackendLogins().size(), 2u);
-  EXPECT_EQ(events->Events(), signUp);
+  EXPECT_EQ(SentEvents(), signUp);
 
   const auth::AuthToken last = agent->GetAuthToken();
   ExpectNoTokenLogged({*stored.accessToken, *stored.refreshToken, *stored.idToken, *last.idToken});
@@ -93,7 +92,7 @@ TEST_F(AccountLoginTest, AfterARestartTheSilentLoginReissuesForTheNewSessionWith
   AcceptEveryToken();
   const LoginResult first = LogInAsGuest();
   const std::string firstIdToken = agent->GetAuthToken().idToken.value_or("");
-  const std::size_t signUps = events->Events().size();
+  const std::size_t signUps = SentEvents().size();
 
   Restart();
   ASSERT_TRUE(manager->HasLoginHistory());
@@ -119,7 +118,7 @@ TEST_F(AccountLoginTest, AfterARestartTheSilentLoginReissuesForTheNewSessionWith
   EXPECT_EQ(logins[1].accountId, first.AccountId);
   EXPECT_EQ(logins[1].credentials, *reissued.idToken);
   EXPECT_EQ(logins[1].SessionId, nextSession);
-  EXPECT_EQ(events->Events().size(), signUps);
+  EXPECT_EQ(SentEvents().size(), signUps);
   EXPECT_TRUE(host.Logged("LoginSilentlyAsync"));
   ExpectNoTokenLogged({firstIdToken, *reissued.accessToken, *reissued.refreshToken, *reissued.idToken});
 }
@@ -170,7 +169,7 @@ TEST_F(AccountLoginTest, ASignUpEventGoesOutForANewAccountOnlyRoutedByTheBuildAn
     support::VelmoraConfig::Env::OverrideEnvFlags(c.development ? support::EnvDefinitionFlags::DEV
                                                                 : support::EnvDefinitionFlags::PROD);
     if (!c.loggingOn) analytics::EventLoggerManager::Shutdown();
-    const std::size_t before = events->Events().size();
+    const std::size_t before = SentEvents().size();
 
     const AuthenticatePlatformResult platform{kGoogle, "player-1", c.proof, ""};
     const LoginResult result = Await(manager->LoginAsync(Option(), platform));
@@ -180,10 +179,10 @@ TEST_F(AccountLoginTest, ASignUpEventGoesOutForANewAccountOnlyRoutedByTheBuildAn
     EXPECT_EQ(result.IsNewAccount, c.newAccount);
     // The platform result comes back whole, proof included.
     EXPECT_EQ(result.AuthenticatePlatformResult, platform);
-    const auto sent = events->Events();
+    const auto sent = SentEvents();
     ASSERT_EQ(sent.size() - before, c.sent ? 1u : 0u);
     if (c.sent) {
-      EXPECT_EQ(sent.back(), (GameEventLogData{"af_sign_up", {}, *c.sent}));
+      EXPECT_EQ(sent.back(), (SentEvent{"af_sign_up", {}, *c.sent}));
     }
   }
   ExpectNoTokenLogged({"proof-1", "proof-2", "proof-3"});
@@ -290,7 +289,7 @@ TEST_F(AccountLoginTest, AFullLoginFailsWithTheCodeOfTheStepThatRefused) {
     backend.SetRejectedTokenCode(8);
   }
   // Logins that failed are no sign-up, new account or not.
-  EXPECT_TRUE(events->Events().empty());
+  EXPECT_TRUE(SentEvents().empty());
 }
 
 TEST_F(AccountLoginTest, ASilentLoginWithoutHistorySendsNothingAtAll) {
