@@ -31,10 +31,12 @@ class EventValueMap {
   const EventValue* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
-  std::size_t Size() const { return entries_.size(); }
-  bool Empty() const { return entries_.empty(); }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  // Defined below EventValue: clang instantiates the vector's members here,
+  // where EventValue is still incomplete.
+  std::size_t Size() const;
+  bool Empty() const;
+  std::vector<Entry>::const_iterator begin() const;
+  std::vector<Entry>::const_iterator end() const;
 
   friend bool operator==(const EventValueMap&, const EventValueMap&);
 
@@ -82,6 +84,11 @@ class EventValue {
  private:
   Storage storage_;
 };
+
+inline std::size_t EventValueMap::Size() const { return entries_.size(); }
+inline bool EventValueMap::Empty() const { return entries_.empty(); }
+inline std::vector<EventValueMap::Entry>::const_iterator EventValueMap::begin() const { return entries_.begin(); }
+inline std::vector<EventValueMap::Entry>::const_iterator EventValueMap::end() const { return entries_.end(); }
 
 // The value's own JSON form, as the offline cache stores it: numbers stay
 // numbers (a float is written by its shortest text, so 0.1f stores as 0.1),
