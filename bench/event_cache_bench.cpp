@@ -1,7 +1,7 @@
 // A save plus a dequeue of the event cache with the directory full (8192
 // files once the save lands) against one with 8 files. The dequeue takes the
-// first listed file from one directory step, so the two should cost nearly
-// the same.
+// next listed file with one step of a listing kept open, never a full listing
+// or a sort, so the two should cost nearly the same.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -88,10 +88,29 @@ LocalStorage::LocalStorage(std::int32_t fileLimit, std::filesystem::path directo
 
 std::int32_t LocalStorage::CurrentFileCount() const { return count_; }
 
-std::filesystem::path LocalStorage::FirstListedFile() const {
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
-    if (IsEventFile(*it)) return it->path();
+std::filesystem::path LocalStorage::NextListedFile() {
+  // From where the listing stands to its end, then once more from the top
+  // for files made after it passed their place.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::error_code error;
+    if (!listing_) {
+      listing_.emplace(directory_, error);
+      if (error) {
+        listing_.reset();
+        return {};
+      }
+    }
+    auto& it = *listing_;
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
+      // A listing may still show a file deleted after it was opened.
+      std::error_code gone;
+      if (!IsEventFile(*it) || !std::filesystem::exists(it->path(), gone)) continue;
+      auto path = it->path();
+      it.increment(error);
+      if (error) listing_.reset();
+      return path;
+    }
+    listing_.reset();
   }
   return {};
 }
@@ -118,7 +137,7 @@ async::Task<void> LocalStorage::SaveAsync(std::string name, std::vector<std::uin
   }
   if (!existed) ++count_;
   while (count_ > fileLimit_) {
-    const auto first = FirstListedFile();
+    const auto first = NextListedFile();
     if (first.empty()) break;
     DeleteCounted(first);
   }
@@ -127,7 +146,7 @@ async::Task<void> LocalStorage::SaveAsync(std::string name, std::vector<std::uin
 async::Task<std::vector<std::uint8_t>> LocalStorage::DequeueAsync() {
   auto lock = co_await SemaphoreResolver::WaitAsync(EventCacheLocks::Get().file);
   if (count_ <= 0) throw Log::Fatal(core::FileNotFoundException("Could not find any loadable files."));
-  const auto path = FirstListedFile();
+  const auto path = NextListedFile();
   if (path.empty()) {
     // Files removed from outside: without this reset the count would end
     // every run with this error until the program restarts.
@@ -148,6 +167,7 @@ async::Task<std::vector<std::uint8_t>> LocalStorage::DequeueAsync() {
 
 async::Task<void> LocalStorage::ClearAll() {
   auto lock = co_await SemaphoreResolver::WaitAsync(EventCacheLocks::Get().file);
+  listing_.reset();
   std::error_code error;
   std::filesystem::remove_all(directory_, error);
   EnsureDirectory(directory_);

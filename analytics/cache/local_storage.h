@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -55,11 +57,15 @@ class LocalStorage {
   static bool IsTemporaryName(const std::filesystem::path& path);
 
  private:
-  // The first listed event file, one directory step at a time; empty when none.
-  std::filesystem::path FirstListedFile() const;
+  // The next event file in the file system's listing order, empty when none.
+  // One open listing is walked a step per call and opened again at its end,
+  // so a full directory costs no more per call than a small one (opening a
+  // listing of thousands of files reads a large block of it first).
+  std::filesystem::path NextListedFile();
   void DeleteCounted(const std::filesystem::path& path);
 
   std::filesystem::path directory_;
+  std::optional<std::filesystem::directory_iterator> listing_;
   std::int32_t fileLimit_;
   std::atomic<std::int32_t> count_{0};
 };

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -146,6 +147,17 @@ TEST_F(EventCacheTest, ALimitedDirectoryDeletesFirstListedFilesAndASameNameSaveR
   Await(files.SaveAsync(survivor, {9}));
   EXPECT_EQ(files.CurrentFileCount(), 3);
   EXPECT_EQ(ReadFile(CacheDirectory() / survivor), std::vector<std::uint8_t>{9});
+}
+
+TEST_F(EventCacheTest, EveryFileIsTakenOnceAlsoThoseSavedWhileTheListingIsOpen) {
+  LocalStorage files(LocalStorage::kDefaultFileLimit, CacheDirectory());
+  for (std::uint8_t i = 0; i < 3; ++i) Await(files.SaveAsync("early-" + std::to_string(i), {i}));
+  std::vector<std::uint8_t> taken{Await(files.DequeueAsync()).at(0)};
+  for (std::uint8_t i = 3; i < 6; ++i) Await(files.SaveAsync("late-" + std::to_string(i), {i}));
+  while (files.HasLoadableData()) taken.push_back(Await(files.DequeueAsync()).at(0));
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(taken, (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(FilesOnDisk(), 0u);
 }
 
 TEST_F(EventCacheTest, LeftoversAndBadFilesNeverBlockTheCache) {

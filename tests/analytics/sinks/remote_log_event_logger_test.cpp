@@ -37,16 +37,16 @@ class TimedLog : public engine::ILogSink {
     std::lock_guard lock(mutex_);
     lines_.push_back({entry.message, engine_.Time().Time()});
   }
-  // Game times of the lines containing `part`.
-  std::vector<double> TimesOf(const std::string& part) const {
+  // Game times of the lines containing `text`.
+  std::vector<double> TimesOf(const std::string& text) const {
     std::lock_guard lock(mutex_);
     std::vector<double> times;
     for (const auto& line : lines_) {
-      if (line.first.find(part) != std::string::npos) times.push_back(line.second);
+      if (line.first.find(text) != std::string::npos) times.push_back(line.second);
     }
     return times;
   }
-  std::size_t Count(const std::string& part) const { return TimesOf(part).size(); }
+  std::size_t Count(const std::string& text) const { return TimesOf(text).size(); }
 
  private:
   engine::Engine& engine_;
