@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/core/connection/rpc_getter.h"
 #include "platform/async/task.h"
 #include "platform/core/json.h"
 #include "platform/relay/relay_client.h"
@@ -88,7 +89,12 @@ class IEventLogManager : public BaseManager {
 
 // The backend connection manager, the match joining and the sound are plain
 // managers to the root; these marks only let it find them.
-class INimbrelManager : public BaseManager {};
+class IAccountManager;
+class INimbrelManager : public BaseManager {
+ public:
+  // The backend account it holds; none before the backend is built.
+  virtual IAccountManager* Account() const { return nullptr; }
+};
 class ILoginManager : public BaseManager {
  public:
   // Closes the backend connection.
@@ -103,6 +109,8 @@ class ISoundManager : public BaseManager {};
 class IAccountManager {
  public:
   virtual ~IAccountManager() = default;
+  // The backend client's senders of the game's call contracts.
+  virtual backend::IRpcGetter& RpcGetter() const = 0;
 };
 
 }  // namespace bc::shell
