@@ -10,12 +10,14 @@
 #include "platform/relay/relay_client.h"
 #include "platform/sim_runner/game.h"
 #include "shell/Common/db_local.h"
-#include "shell/Common/db_records.h"
+#include "shell/Common/db_quest.h"
+#include "shell/Common/db_tutorial.h"
 #include "shell/Common/db_user.h"
 #include "shell/Common/game_end_records.h"
 #include "shell/Common/origin_response.h"
+#include "shell/Common/record_types.h"
 #include "shell/Manager/base_manager.h"
-#include "shell/UI/Popup/db_item_info.h"
+#include "shell/Common/db_item_info.h"
 #include "sim/state/game_result.h"
 #include "sim/state/runtime_records.h"
 
@@ -45,7 +47,7 @@ class IDataManager : public BaseManager {
   virtual void CancelChargeTime() = 0;
   // Merges changed item records into the cache; with `notice` the live
   // item widgets and red dots refresh.
-  virtual void ApplyChangeItemData(const std::vector<DBItemInfo>& changedItems, bool notice) = 0;
+  virtual void ApplyChangeItemData(const RecordList<DBItemInfo>& changedItems, bool notice) = 0;
   virtual DBTutorial& Tutorial() = 0;
   virtual DBQuest& Quest() = 0;
 };
