@@ -17,15 +17,15 @@
 #include "shell/Common/game_error_code.h"
 #include "shell/Common/origin_request.h"
 #include "shell/Common/origin_response.h"
+#include "shell/Common/record_types.h"
 
 namespace bc::game_services {
 
 // Text that may be absent: written as null when it is.
-using Text = std::optional<std::string>;
+using Text = shell::RecordText;
 
 // A list member of records: absent, or a list that shares its records.
-template <typename T>
-using RecordList = std::optional<std::vector<std::shared_ptr<T>>>;
+using shell::RecordList;
 
 // The initial value of a list or record member that the constructors create
 // empty, so that a reply without it still carries an empty one.

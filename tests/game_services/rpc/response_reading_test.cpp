@@ -67,5 +67,26 @@ TEST(GameResponseReadingTest, TheLogFormShowsTheComputedMembersAndEveryMember) {
             R"({"errorCode":2002,"Ok":false,"GameErrorCode":2002,"ChangedItems":null,"DBItemResourcesInfo":null})");
 }
 
+TEST(GameResponseReadingTest, TheLoadAllRecordsReadBackFromTheirOwnLogFormUnchanged) {
+  const auto loaded = Reply<ILoadAllUserDataRpc>(R"({"errorCode":0,
+      "DBUser":{"Nickname":"Sword1234567","MaxModeId":2,"CreatedAt":"2026-01-01T09:00:00+09:00"},
+      "DBItem":{"infos":[{"Id":1,"Count":9007199254740993},null],"resourcesInfos":[{"Id":3,"ChargeTime":"2026-01-01T00:10:00Z"}]},
+      "dbshop":{"ListShopData":[{"ShopId":1,"Products":[{"ProductId":101,"BuyCount":2}]}]},
+      "DbPlayingRoomInfo":{"RoomName":"room-1","CacheData":{"errorCode":3002}}})");
+  ASSERT_NE(loaded.DBUser, nullptr);
+  EXPECT_EQ(loaded.DBUser->Nickname, "Sword1234567");
+  EXPECT_EQ(loaded.DBUser->CreatedAt, core::DateTime::Create(2026, 1, 1, 0, 0, 0, 0, core::DateTimeKind::Utc));
+  ASSERT_NE(loaded.DBItem, nullptr);
+  ASSERT_TRUE(loaded.DBItem->infos);
+  ASSERT_EQ(loaded.DBItem->infos->size(), 1u);
+  EXPECT_EQ(loaded.DBItem->infos->at(0)->Count, 9'007'199'254'740'993);
+  ASSERT_NE(loaded.DbShop, nullptr);
+  EXPECT_EQ(loaded.DbPlayingRoomInfo->CacheData->errorCode, 3002);
+  EXPECT_EQ(loaded.DBWeapon, nullptr);
+
+  const std::string logged = loaded.ToJson().dump();
+  EXPECT_EQ(json::ReadText<ILoadAllUserDataRpc::Response>(logged).ToJson().dump(), logged);
+}
+
 }  // namespace
 }  // namespace bc::game_services

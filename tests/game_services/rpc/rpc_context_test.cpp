@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_services/rpc/account_rpcs.h"
-#include "game_services/rpc/room_rpcs.h"
-#include "game_services/rpc/running_room_rpcs.h"
+#include "game_services/rpc/all_game_rpcs.h"
 #include "platform/async/forget.h"
 #include "shell/UI/Popup/loading_popup.h"
 #include "shell/UI/Popup/system_popup.h"
@@ -36,7 +34,7 @@ struct Options {
 };
 
 class RpcContextTest : public shell::test::PopupTextsFixture {
- protected:
+ public:
   template <typename I>
   async::Task<shell::OriginResponse> Call(Options options) {
     RpcExceptionCallback onException = [this](std::exception_ptr error) { exceptions.push_back(error); };
@@ -46,6 +44,8 @@ class RpcContextTest : public shell::test::PopupTextsFixture {
     auto response = co_await call;
     co_return shell::OriginResponse(response.errorCode);
   }
+
+ protected:
 
   bool LoadingShown() const { return popups_.GetOpenPopup<shell::LoadingPopup>() != nullptr; }
   std::string Toast() const { return root_.toast->toast->text->text; }
@@ -78,6 +78,8 @@ TEST_F(RpcContextTest, RetriesWaitsLogsAndPresentsByTheAnswer) {
   const std::string create = "ICreateRoomRpc/GetResponse";
   const std::string backup = "IBackupRoomInfoRpc/GetResponse";
   const std::string check = "ICheckPlayingRoomRpc/GetResponse";
+  const std::string loadAll = "ILoadAllUserDataRpc/GetResponse";
+  const std::string buy = "IBuyProductRpc/GetResponse";
   const auto start = [](auto rpc, Options options = {}) {
     return [options](RpcContextTest& test) { return test.Call<typename decltype(rpc)::type>(options); };
   };
@@ -87,10 +89,14 @@ TEST_F(RpcContextTest, RetriesWaitsLogsAndPresentsByTheAnswer) {
        start(std::type_identity<ICreateRoomRpc>{}), 3, 3 * kTwoSeconds, 2000, "TryAgain"},
       {"not connected, then success", create, {R"({"errorCode":1})", R"({"errorCode":0})"}, start(std::type_identity<ICreateRoomRpc>{}),
        2, kTwoSeconds, 0, ""},
-      {"a time-out of a read is retried", check, {R"({"errorCode":18})", R"({"errorCode":0,"roomName":"r"})"},
-       start(std::type_identity<ICheckPlayingRoomRpc>{}, {.loading = false}), 2, kTwoSeconds, 0, ""},
-      {"a time-out of a call that may have been carried out is not", backup, {R"({"errorCode":18})"},
+      {"a time-out of the load-all read is retried", loadAll, {R"({"errorCode":18})", R"({"errorCode":0})"},
+       start(std::type_identity<ILoadAllUserDataRpc>{}, {.loading = false}), 2, kTwoSeconds, 0, ""},
+      {"a time-out of a purchase is not: it may have been carried out", buy, {R"({"errorCode":18})"},
+       start(std::type_identity<IBuyProductRpc>{}), 1, 0, 18, ""},
+      {"nor is a time-out of the room backup", backup, {R"({"errorCode":18})"},
        start(std::type_identity<IBackupRoomInfoRpc>{}), 1, 0, 18, ""},
+      {"a network failure is not retried", check, {R"({"errorCode":16})"},
+       start(std::type_identity<ICheckPlayingRoomRpc>{}, {.loading = false}), 1, 0, 16, ""},
       {"a refusal is not retried", create, {R"({"errorCode":2001})"}, start(std::type_identity<ICreateRoomRpc>{}), 1, 0, 2001,
        "NotEnoughResource"},
       {"skipHandle presents nothing", create, {R"({"errorCode":2001})"},
@@ -147,7 +153,7 @@ TEST_F(RpcContextTest, WaitsCountUnscaledTimeWhateverTheTimeScale) {
 }
 
 TEST_F(RpcContextTest, AFailureInsideTheCallIsFatalWithoutPresentation) {
-  const std::string route = "ICreateRoomRpc/GetResponse";
+  const std::string route = "IGameStartRpc/GetResponse";
   struct Case {
     const char* name;
     std::function<void()> script;
@@ -165,11 +171,11 @@ TEST_F(RpcContextTest, AFailureInsideTheCallIsFatalWithoutPresentation) {
     capture_.Clear();
     root_.toast->toast->text->text.clear();
     c.script();
-    auto call = Call<ICreateRoomRpc>({});
+    auto call = Call<IGameStartRpc>({});
     ASSERT_TRUE(call.IsCompletedSuccessfully());
     EXPECT_EQ(call.Result().errorCode, -1);
     EXPECT_EQ(exceptions.size(), 1u);
-    EXPECT_TRUE(Logged("rpc error : ICreateRoomRpc"));
+    EXPECT_TRUE(Logged("rpc error : IGameStartRpc"));
     EXPECT_EQ(Toast(), "") << "the presenter would have shown -1";
     EXPECT_FALSE(LoadingShown());
   }
