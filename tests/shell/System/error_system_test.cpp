@@ -149,7 +149,8 @@ TEST_F(ErrorSystemTest, ThrowReactsToEveryCodeByItsTable) {
       {G::NotReachedRemainTime, Shown::Nothing, ""},
   };
   const std::vector<G> without_reaction{G::AlreadyDeadUser,       G::MatchingCancelled, G::TitleLogin,
-                                        G::RequestedSameUserName, G::AlreadyHaveWeapon, G::NotEnoughClearWave};
+                                        G::RequestedSameUserName, G::AlreadyHaveWeapon, G::NotEnoughClearWave,
+                                        G::NotFirstPurchase};
   ASSERT_EQ(cases.size() + without_reaction.size(), core::MembersOf<G>().size());
 
   for (const ThrowCase& c : cases) {
