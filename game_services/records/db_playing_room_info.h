@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/date_time.h"
-#include "shell/Common/game_end_records.h"
+#include "game_services/rpc/match_rpcs.h"
 #include "shell/Common/record_types.h"
 #include "shell/Common/save_data.h"
 
@@ -23,7 +23,7 @@ class DBPlayingRoomInfo : public shell::ISaveData {
   std::int32_t GameMode = 0;
   core::DateTime StartAt = core::DateTime::UnixEpoch();
   // The game-result answer the server holds for the room.
-  std::shared_ptr<shell::GameResultResponse> CacheData;
+  std::shared_ptr<IGameResultRpc::Response> CacheData;
 
   template <typename Self, typename V>
   static void Members(Self& self, V&& v) {

@@ -1,9 +1,21 @@
 #pragma once
 
 #include "game_services/json/match_record_fields.h"
+#include "game_services/records/db_item.h"
 #include "game_services/rpc/game_rpc.h"
-#include "game_services/rpc/player_records.h"
+#include "shell/Common/db_item_info.h"
+#include "shell/Common/db_quest.h"
+#include "shell/Common/db_user.h"
 #include "shell/Common/game_end_records.h"
+
+// Only the records these calls carry: the playing-room record holds a game
+// result, so this header cannot include every record.
+namespace bc::game_services::rec {
+using game_services::DBItemResourcesInfo;
+using shell::DBItemInfo;
+using shell::DBQuestInfo;
+using shell::DBUser;
+}  // namespace bc::game_services::rec
 
 namespace bc::game_services {
 

@@ -36,14 +36,3 @@ using shell::DBTutorialInfo;
 using shell::DBUser;
 
 }  // namespace bc::game_services::rec
-
-namespace bc::game_services::json {
-
-// The game result the server holds for a room, inside the playing-room
-// record; the client never reads past its code.
-template <>
-struct RecordFields<shell::GameResultResponse> {
-  static constexpr auto Fields() { return std::tuple<>{}; }
-};
-
-}  // namespace bc::game_services::json

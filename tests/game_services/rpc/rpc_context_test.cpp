@@ -142,6 +142,18 @@ TEST_F(RpcContextTest, LogsTheFinalAnswerOnlyAndTheJsonWithoutTheLoadingPopup) {
   EXPECT_FALSE(Logged("Handling : ICreateRoomRpc, "));
 }
 
+TEST_F(RpcContextTest, EachAttemptAsksTheRootForTheSenderAnew) {
+  const std::string route = "ICreateRoomRpc/GetResponse";
+  server.requester.AnswerCode(route, 2000);
+  auto call = Call<ICreateRoomRpc>({});
+  testsupport::FakeGameServer reconnected{root_};  // a new backend client while the call waits
+  reconnected.requester.AnswerCode(route, 0);
+  EXPECT_EQ(FramesUntilDone(call), kTwoSeconds);
+  EXPECT_EQ(call.Result().errorCode, 0);
+  EXPECT_EQ(server.requester.RequestsOn(route).size(), 1u);
+  EXPECT_EQ(reconnected.requester.RequestsOn(route).size(), 1u);
+}
+
 TEST_F(RpcContextTest, WaitsCountUnscaledTimeWhateverTheTimeScale) {
   engine_->Time().SetTimeScale(0.1);
   const std::string route = "ICreateRoomRpc/GetResponse";
