@@ -163,7 +163,9 @@ TEST_F(ItemRecordsTest, CheckChargeAmountCountsDueStepsUpToTheCap) {
     EXPECT_EQ(item.CheckChargeAmount(info, amount), c.code);
     EXPECT_EQ(amount, c.amount);
     EXPECT_EQ(info.ChargeTime, start + TimeSpan::FromSeconds(std::int64_t{c.stepSeconds} * c.stepsMoved));
-    if (c.count) EXPECT_EQ(item.GetItemInfo(c.itemId)->Count, *c.count);  // the caller adds the amount
+    if (c.count) {
+      EXPECT_EQ(item.GetItemInfo(c.itemId)->Count, *c.count);  // the caller adds the amount
+    }
   }
 }
 
@@ -200,8 +202,12 @@ TEST_F(ItemRecordsTest, ItemDataKeysUnderBothComparers) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(strict.Equals(c.x, c.y), c.strictEqual);
     EXPECT_EQ(ignoring.Equals(c.x, c.y), c.ignoringBoxEqual);
-    if (c.strictEqual) EXPECT_EQ(strict.GetHashCode(c.x), strict.GetHashCode(c.y));
-    if (c.ignoringBoxEqual) EXPECT_EQ(ignoring.GetHashCode(c.x), ignoring.GetHashCode(c.y));
+    if (c.strictEqual) {
+      EXPECT_EQ(strict.GetHashCode(c.x), strict.GetHashCode(c.y));
+    }
+    if (c.ignoringBoxEqual) {
+      EXPECT_EQ(ignoring.GetHashCode(c.x), ignoring.GetHashCode(c.y));
+    }
   }
 
   // As the hasher and equality of a map: without the box, boxes of one item share an entry.
