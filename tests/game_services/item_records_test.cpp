@@ -29,7 +29,8 @@ TEST_F(ItemRecordsTest, NewPlayerGetsCurrenciesFullEnergyAndEveryChargeRecord) {
   EXPECT_EQ(item.GetItemInfo(2)->Count, 0);
   EXPECT_EQ(item.GetItemInfo(3)->Count, 30);  // the sample's "max_stamina"
   ASSERT_EQ(item.resourcesInfos->size(), 1u);
-  EXPECT_EQ(item.GetItemResourcesInfo(3)->ChargeTime, Now());  // the client's clock, not the device's
+  EXPECT_EQ(item.GetItemResourcesInfo(3)->ChargeTime, Now());  // the client's clock ...
+  EXPECT_EQ(DBItemResourcesInfo().ChargeTime, core::DeviceClock::UtcNow());  // ... a bare record the device's
 
   // A later load adds only what the tables gained; an unknown item is logged and left out.
   item.resourcesInfos->clear();
