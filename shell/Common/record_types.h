@@ -24,8 +24,8 @@ RecordList<T> EmptyRecordList() {
 
 // The first entry of `list` whose `key` member equals `value`, or none (also
 // none for an absent list; null entries are passed over).
-template <typename T, typename K, typename V>
-std::shared_ptr<T> FindRecord(const RecordList<T>& list, K T::*key, const V& value) {
+template <typename T, typename K, typename Owner, typename V>
+std::shared_ptr<T> FindRecord(const RecordList<T>& list, K Owner::*key, const V& value) {
   if (!list) return nullptr;
   for (const auto& entry : *list) {
     if (entry && entry.get()->*key == value) return entry;

@@ -29,7 +29,8 @@ TEST_F(ItemRecordsTest, NewPlayerGetsCurrenciesFullEnergyAndEveryChargeRecord) {
   EXPECT_EQ(item.GetItemInfo(2)->Count, 0);
   EXPECT_EQ(item.GetItemInfo(3)->Count, 30);  // the sample's "max_stamina"
   ASSERT_EQ(item.resourcesInfos->size(), 1u);
-  EXPECT_EQ(item.GetItemResourcesInfo(3)->ChargeTime, Now());  // the client's clock, not the device's
+  EXPECT_EQ(item.GetItemResourcesInfo(3)->ChargeTime, Now());  // the client's clock ...
+  EXPECT_EQ(DBItemResourcesInfo().ChargeTime, core::DeviceClock::UtcNow());  // ... a bare record the device's
 
   // A later load adds only what the tables gained; an unknown item is logged and left out.
   item.resourcesInfos->clear();
@@ -163,7 +164,9 @@ TEST_F(ItemRecordsTest, CheckChargeAmountCountsDueStepsUpToTheCap) {
     EXPECT_EQ(item.CheckChargeAmount(info, amount), c.code);
     EXPECT_EQ(amount, c.amount);
     EXPECT_EQ(info.ChargeTime, start + TimeSpan::FromSeconds(std::int64_t{c.stepSeconds} * c.stepsMoved));
-    if (c.count) EXPECT_EQ(item.GetItemInfo(c.itemId)->Count, *c.count);  // the caller adds the amount
+    if (c.count) {
+      EXPECT_EQ(item.GetItemInfo(c.itemId)->Count, *c.count);  // the caller adds the amount
+    }
   }
 }
 
@@ -200,8 +203,12 @@ TEST_F(ItemRecordsTest, ItemDataKeysUnderBothComparers) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(strict.Equals(c.x, c.y), c.strictEqual);
     EXPECT_EQ(ignoring.Equals(c.x, c.y), c.ignoringBoxEqual);
-    if (c.strictEqual) EXPECT_EQ(strict.GetHashCode(c.x), strict.GetHashCode(c.y));
-    if (c.ignoringBoxEqual) EXPECT_EQ(ignoring.GetHashCode(c.x), ignoring.GetHashCode(c.y));
+    if (c.strictEqual) {
+      EXPECT_EQ(strict.GetHashCode(c.x), strict.GetHashCode(c.y));
+    }
+    if (c.ignoringBoxEqual) {
+      EXPECT_EQ(ignoring.GetHashCode(c.x), ignoring.GetHashCode(c.y));
+    }
   }
 
   // As the hasher and equality of a map: without the box, boxes of one item share an entry.

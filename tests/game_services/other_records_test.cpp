@@ -133,7 +133,8 @@ TEST_F(OtherRecordsTest, ShopEntriesProductsAndCounters) {
 
   shop.ChangeProductInfo(shell::EmptyRecordList<DBProductInfo>());
   shop.ChangeProductInfo(RecordList<DBProductInfo>());
-  RecordList<DBProductInfo> changes(std::in_place, {nullptr, Product(7, 5, true), Product(99, 1)});
+  RecordList<DBProductInfo> changes = shell::EmptyRecordList<DBProductInfo>();
+  *changes = {nullptr, Product(7, 5, true), Product(99, 1)};
   shop.ChangeProductInfo(changes);
   EXPECT_EQ(gold->Products->front()->BuyCount, 5);
   EXPECT_TRUE(gold->Products->front()->IsSoldOut);

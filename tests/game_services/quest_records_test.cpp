@@ -95,14 +95,15 @@ TEST_F(QuestRecordsTest, NewRecordCoversEveryQuestAndGroup) {
   EXPECT_EQ(quest.groupInfos->at(2)->ResetTime, Now());
 
   // A load adds what is missing at the end, keeps what the tables dropped.
-  quest.infos->erase(quest.infos->begin());
+  quest.infos->erase(quest.infos->begin(), quest.infos->begin() + 2);
   auto retired = std::make_shared<DBQuestInfo>();
   retired->Id = 900;
   quest.infos->push_back(retired);
   quest.groupInfos.reset();
   quest.OnLoad();
-  EXPECT_EQ(quest.infos->size(), 14u);
-  EXPECT_EQ(quest.infos->back()->Id, 1);
+  ASSERT_EQ(quest.infos->size(), 14u);
+  EXPECT_EQ(quest.infos->at(12)->Id, 1);
+  EXPECT_EQ(quest.infos->at(13)->Id, 2);
   EXPECT_NE(quest.GetInfo(900), nullptr);
   EXPECT_EQ(quest.groupInfos->size(), 10u);
 }

@@ -26,7 +26,7 @@ inline DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, 
 // records must follow it, not the device clock.
 class HeldVelmoraTime : public support::time::IVelmoraTime {
  public:
-  DateTime now = Utc(2026, 3, 4, 10, 0, 0);
+  DateTime now = test::Utc(2026, 3, 4, 10, 0, 0);
 
   DateTime Utc() override { return now; }
   DateTime Kst() override { return now; }
