@@ -98,7 +98,7 @@ class RecordingDataManager : public shell::IDataManager {
   int refreshNoticeAllCalls = 0;
   int cancelChargeTimeCalls = 0;
   struct ItemChange {
-    std::vector<shell::DBItemInfo> items;
+    shell::RecordList<shell::DBItemInfo> items;
     bool notice = false;
   };
   std::vector<ItemChange> itemChanges;
@@ -106,7 +106,7 @@ class RecordingDataManager : public shell::IDataManager {
   shell::DBQuest quest;
 
   void CancelChargeTime() override { ++cancelChargeTimeCalls; }
-  void ApplyChangeItemData(const std::vector<shell::DBItemInfo>& changedItems, bool notice) override {
+  void ApplyChangeItemData(const shell::RecordList<shell::DBItemInfo>& changedItems, bool notice) override {
     itemChanges.push_back({changedItems, notice});
   }
   shell::DBTutorial& Tutorial() override { return tutorial; }

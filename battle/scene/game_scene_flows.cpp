@@ -261,7 +261,7 @@ async::Task<void> GameScene::SendTutorialEndFlow() {
   if (root == nullptr || root->data == nullptr) co_return;
   root->data->Tutorial().SetOrAddTutorialInfo(response.EndTutorialInfo);
   root->data->ApplyChangeItemData(response.ChangedItems, true);
-  if (response.WeaponLevelQeustInfo) root->data->Quest().SetInfo(*response.WeaponLevelQeustInfo);
+  if (response.WeaponLevelQeustInfo) root->data->Quest().SetInfo(response.WeaponLevelQeustInfo);
 }
 
 }  // namespace bc::battle

@@ -61,6 +61,7 @@ namespace bc::shell {
   X(NotFoundDB, 7000)                  \
   X(SoldOutProduct, 7001)              \
   X(NotVipUser, 7003)                  \
+  X(NotFirstPurchase, 7006)            \
   X(NotAbleResetShopId, 7007)          \
   X(NotEnoughResetCount, 7008)         \
   X(NotReachedRemainTime, 7009)

@@ -2,7 +2,9 @@
 
 namespace bc::shell {
 
-core::Json OriginResponse::ToJson() const { return core::Json{{"errorCode", errorCode}}; }
+core::Json OriginResponse::ToJson() const {
+  return core::Json{{"errorCode", errorCode}, {"Ok", Ok()}, {"GameErrorCode", errorCode}};
+}
 
 std::string OriginResponse::ToString() const {
   return "OriginResponse { errorCode = " + std::to_string(errorCode) +

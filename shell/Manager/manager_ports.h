@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "backend/core/connection/rpc_getter.h"
 #include "platform/async/task.h"
 #include "platform/core/json.h"
 #include "platform/relay/relay_client.h"
 #include "platform/sim_runner/game.h"
 #include "shell/Common/db_local.h"
-#include "shell/Common/db_records.h"
+#include "shell/Common/db_quest.h"
+#include "shell/Common/db_tutorial.h"
 #include "shell/Common/db_user.h"
 #include "shell/Common/game_end_records.h"
 #include "shell/Common/origin_response.h"
+#include "shell/Common/record_types.h"
 #include "shell/Manager/base_manager.h"
-#include "shell/UI/Popup/db_item_info.h"
+#include "shell/Common/db_item_info.h"
 #include "sim/state/game_result.h"
 #include "sim/state/runtime_records.h"
 
@@ -44,7 +47,7 @@ class IDataManager : public BaseManager {
   virtual void CancelChargeTime() = 0;
   // Merges changed item records into the cache; with `notice` the live
   // item widgets and red dots refresh.
-  virtual void ApplyChangeItemData(const std::vector<DBItemInfo>& changedItems, bool notice) = 0;
+  virtual void ApplyChangeItemData(const RecordList<DBItemInfo>& changedItems, bool notice) = 0;
   virtual DBTutorial& Tutorial() = 0;
   virtual DBQuest& Quest() = 0;
 };
@@ -88,7 +91,12 @@ class IEventLogManager : public BaseManager {
 
 // The backend connection manager, the match joining and the sound are plain
 // managers to the root; these marks only let it find them.
-class INimbrelManager : public BaseManager {};
+class IAccountManager;
+class INimbrelManager : public BaseManager {
+ public:
+  // The backend account it holds; none before the backend is built.
+  virtual IAccountManager* Account() const { return nullptr; }
+};
 class ILoginManager : public BaseManager {
  public:
   // Closes the backend connection.
@@ -103,6 +111,8 @@ class ISoundManager : public BaseManager {};
 class IAccountManager {
  public:
   virtual ~IAccountManager() = default;
+  // The backend client's senders of the game's call contracts.
+  virtual backend::IRpcGetter& RpcGetter() const = 0;
 };
 
 }  // namespace bc::shell

@@ -25,6 +25,11 @@ void Managers::Awake() {
   eventLog = self.GetComponent<IEventLogManager>();
 }
 
+IAccountManager* Managers::acc() const {
+  const auto* backendManager = dynamic_cast<const INimbrelManager*>(nimbrel);
+  return backendManager != nullptr ? backendManager->Account() : nullptr;
+}
+
 std::array<BaseManager*, 12> Managers::InOrder() const {
   const std::array<std::pair<const char*, BaseManager*>, 12> slots{{{"scatter", scatter},
                                                                      {"popup", popup},

@@ -34,8 +34,8 @@ class Managers : public data::BehaviourSingleton<Managers> {
 
   void Awake() override;
 
-  // The backend account; none until the backend manager provides it.
-  IAccountManager* acc() const { return nullptr; }
+  // The backend account, held by the backend manager; none until it provides one.
+  IAccountManager* acc() const;
 
   // Start and stop the managers one after the other, in the same order both
   // times; the first failure ends the sequence and reaches the awaiter. A

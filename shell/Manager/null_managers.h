@@ -16,7 +16,7 @@ class NullDataManager : public IDataManager {
   void SaveCacheData() override {}
   void LoadCacheData() override {}
   void CancelChargeTime() override {}
-  void ApplyChangeItemData(const std::vector<DBItemInfo>&, bool) override {}
+  void ApplyChangeItemData(const RecordList<DBItemInfo>&, bool) override {}
   DBTutorial& Tutorial() override { return tutorial_; }
   DBQuest& Quest() override { return quest_; }
 

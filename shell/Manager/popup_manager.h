@@ -13,7 +13,7 @@
 #include "shell/Manager/base_manager.h"
 #include "shell/UI/Popup/back_popup.h"
 #include "shell/UI/Popup/base_popup.h"
-#include "shell/UI/Popup/db_item_info.h"
+#include "shell/Common/db_item_info.h"
 #include "shell/shell_prefab_components.h"
 
 namespace bc::shell {

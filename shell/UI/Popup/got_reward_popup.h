@@ -9,7 +9,7 @@
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/ui/text_label.h"
 #include "shell/UI/Popup/base_popup.h"
-#include "shell/UI/Popup/db_item_info.h"
+#include "shell/Common/db_item_info.h"
 #include "shell/UI/Popup/reward_slot.h"
 
 namespace bc::shell {

@@ -188,10 +188,15 @@ TEST_F(GameSceneExitTest, ARelayDropFromAnotherThreadEndsAtTheTitle) {
 TEST_F(GameSceneExitTest, TheTutorialEndTellsTheBackendAndStopsTheRun) {
   auto rpc = std::make_shared<testsupport::RecordingTutorialEndRpc>();
   shell::TutorialEndResponse answer;
-  answer.ChangedItems = {{3, 40}};
-  answer.EndTutorialInfo = {data::ETutorialType::Main, true};
-  answer.WeaponLevelQeustInfo = shell::DBQuestInfo{7, 1};
+  answer.ChangedItems->push_back(std::make_shared<shell::DBItemInfo>(3, 40));
+  answer.EndTutorialInfo =
+      std::make_shared<shell::DBTutorialInfo>(static_cast<std::int32_t>(data::ETutorialType::Main), true);
+  answer.WeaponLevelQeustInfo = std::make_shared<shell::DBQuestInfo>();
+  answer.WeaponLevelQeustInfo->Id = 7;
+  answer.WeaponLevelQeustInfo->Level = 2;
+  answer.WeaponLevelQeustInfo->TotalPoint = 30;
   rpc->responses.push_back(answer);
+  data_->quest.AddQuestInfo(7);
   shell::TutorialEndRpcPort::Set(rpc);
   stage_.playData[0].Uuid.Assign("uuid-a");
   stage_.playData[1].PlayerName.Assign("Npc");
@@ -215,10 +220,18 @@ TEST_F(GameSceneExitTest, TheTutorialEndTellsTheBackendAndStopsTheRun) {
   ASSERT_EQ(rpc->requests.size(), 1u);
   EXPECT_EQ(rpc->requests[0].tutorialType, data::ETutorialType::Main);
   EXPECT_EQ(rpc->loadingCalls, 0);
-  EXPECT_EQ(data_->tutorial.Infos(), std::vector<shell::DBTutorialInfo>{answer.EndTutorialInfo});
+  const auto tutorial = data_->tutorial.GetTutorialInfo(static_cast<std::int32_t>(data::ETutorialType::Main));
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(*tutorial, *answer.EndTutorialInfo);
   ASSERT_EQ(data_->itemChanges.size(), 1u);
   EXPECT_TRUE(data_->itemChanges[0].notice);
-  EXPECT_EQ(data_->quest.Infos(), std::vector<shell::DBQuestInfo>{*answer.WeaponLevelQeustInfo});
+  ASSERT_TRUE(data_->itemChanges[0].items.has_value());
+  ASSERT_EQ(data_->itemChanges[0].items->size(), 1u);
+  EXPECT_EQ(data_->itemChanges[0].items->front()->Count, 40);
+  const auto quest = data_->quest.GetInfo(7);
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->Level, 2);
+  EXPECT_EQ(quest->TotalPoint, 30);
 }
 
 }  // namespace

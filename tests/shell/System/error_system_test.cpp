@@ -117,8 +117,8 @@ TEST_F(ErrorSystemTest, ThrowReactsToEveryCodeByItsTable) {
       {G::CanceledNotEnoughUser, Shown::Toast, "CanceledNotEnoughUser"},
       {G::GameCancelMatching, Shown::Toast, "CanceledNotEnoughUser"},
       {G::InValidRegion, Shown::Nothing, ""},
-      {G::NotFoundTable, Shown::ErrorLog, "GameErrorCode.NotFoundTable + {\"errorCode\":3000}"},
-      {G::InvalidTable, Shown::ErrorLog, "GameErrorCode.InvalidTable + {\"errorCode\":3001}"},
+      {G::NotFoundTable, Shown::ErrorLog, "GameErrorCode.NotFoundTable + {\"errorCode\":3000,\"Ok\":false,\"GameErrorCode\":3000}"},
+      {G::InvalidTable, Shown::ErrorLog, "GameErrorCode.InvalidTable + {\"errorCode\":3001,\"Ok\":false,\"GameErrorCode\":3001}"},
       {G::CachedEndGameData, Shown::Nothing, ""},
       {G::NeedToTitle, Shown::Popup, "NetworkErrorReturnTitle"},
       {G::InvalidPlayerRef, Shown::Nothing, ""},
@@ -141,7 +141,7 @@ TEST_F(ErrorSystemTest, ThrowReactsToEveryCodeByItsTable) {
       {G::AlreadyPremiumActivated, Shown::Nothing, ""},
       {G::NeedToPrevReward, Shown::Nothing, ""},
       {G::NotEnoughPassExp, Shown::Nothing, ""},
-      {G::NotFoundDB, Shown::ErrorLog, "GameErrorCode.NotFoundDB + {\"errorCode\":7000}"},
+      {G::NotFoundDB, Shown::ErrorLog, "GameErrorCode.NotFoundDB + {\"errorCode\":7000,\"Ok\":false,\"GameErrorCode\":7000}"},
       {G::SoldOutProduct, Shown::Toast, "SoldOutProduct"},
       {G::NotVipUser, Shown::Nothing, ""},
       {G::NotAbleResetShopId, Shown::Nothing, ""},
@@ -149,7 +149,8 @@ TEST_F(ErrorSystemTest, ThrowReactsToEveryCodeByItsTable) {
       {G::NotReachedRemainTime, Shown::Nothing, ""},
   };
   const std::vector<G> without_reaction{G::AlreadyDeadUser,       G::MatchingCancelled, G::TitleLogin,
-                                        G::RequestedSameUserName, G::AlreadyHaveWeapon, G::NotEnoughClearWave};
+                                        G::RequestedSameUserName, G::AlreadyHaveWeapon, G::NotEnoughClearWave,
+                                        G::NotFirstPurchase};
   ASSERT_EQ(cases.size() + without_reaction.size(), core::MembersOf<G>().size());
 
   for (const ThrowCase& c : cases) {
