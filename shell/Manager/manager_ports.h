@@ -9,6 +9,7 @@
 #include "platform/core/json.h"
 #include "platform/relay/relay_client.h"
 #include "platform/sim_runner/game.h"
+#include "shell/Common/db_item_info.h"
 #include "shell/Common/db_local.h"
 #include "shell/Common/db_quest.h"
 #include "shell/Common/db_tutorial.h"
@@ -17,7 +18,6 @@
 #include "shell/Common/origin_response.h"
 #include "shell/Common/record_types.h"
 #include "shell/Manager/base_manager.h"
-#include "shell/Common/db_item_info.h"
 #include "sim/state/game_result.h"
 #include "sim/state/runtime_records.h"
 

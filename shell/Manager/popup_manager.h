@@ -10,10 +10,10 @@
 #include "platform/async/task.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/object.h"
+#include "shell/Common/db_item_info.h"
 #include "shell/Manager/base_manager.h"
 #include "shell/UI/Popup/back_popup.h"
 #include "shell/UI/Popup/base_popup.h"
-#include "shell/Common/db_item_info.h"
 #include "shell/shell_prefab_components.h"
 
 namespace bc::shell {

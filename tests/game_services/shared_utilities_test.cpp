@@ -36,7 +36,8 @@ TEST(SharedWell512, SeededGeneratorGivesTheKnownSequence) {
   EXPECT_EQ(again->Next(), 0x086D7F4Cu);
   EXPECT_NE(Well512::Create(12346)->Next(), 0x086D7F4Cu);
   // Seed words lie in 0 ... 2^31 - 2, a seed of 0 included.
-  for (std::uint32_t word : Well512::Create(0)->state()) EXPECT_LT(word, 0x7FFFFFFFu);
+  const auto zeroSeeded = Well512::Create(0);
+  for (std::uint32_t word : zeroSeeded->state()) EXPECT_LT(word, 0x7FFFFFFFu);
 }
 
 TEST(SharedWell512, OneStepByHandShowsTheMaskApplied) {

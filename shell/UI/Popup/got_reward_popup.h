@@ -8,8 +8,8 @@
 #include "platform/core/json.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/ui/text_label.h"
-#include "shell/UI/Popup/base_popup.h"
 #include "shell/Common/db_item_info.h"
+#include "shell/UI/Popup/base_popup.h"
 #include "shell/UI/Popup/reward_slot.h"
 
 namespace bc::shell {
