@@ -34,6 +34,13 @@ fs::path ExtractPathOf(const fs::path& root, const std::string& relative) {
   return root / normal;
 }
 
+// An archive may list its own top directory ("./"): nothing to make, since
+// the root exists already. A file by that name still has nowhere to go.
+bool IsTheRootDirectoryEntry(const ResourceLoader::LoadedFile& file) {
+  const fs::path entry(file.RelativePath);
+  return file.Bytes.empty() && !entry.empty() && !entry.has_root_path() && entry.lexically_normal() == ".";
+}
+
 // The directory as the request check saw it: with "\" read as a separator,
 // so the files land where the check allowed them, whatever the platform.
 fs::path DirectoryOf(std::string text) {
@@ -113,6 +120,7 @@ async::Task<void> CacheFileHandler::Extractor::OnDownloaded(const LoadTarget& ta
     if (!more) break;
     const auto& file = files.Current();
     token.ThrowIfCancellationRequested();
+    if (IsTheRootDirectoryEntry(file)) continue;
     const fs::path full = ExtractPathOf(root, file.RelativePath);
     if (!full.has_filename()) {
       fs::create_directories(full);  // a directory entry

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "backend/services/io/engine_file_system_helper.h"
 #include "backend/services/resource/resource_manager.h"
@@ -53,6 +53,20 @@ std::vector<fs::path> NamesOf(const std::string& path) {
 bool IsStrictlyUnder(const std::vector<fs::path>& names, const std::vector<fs::path>& root) {
   return names.size() > root.size() && std::equal(root.begin(), root.end(), names.begin()) &&
          std::none_of(names.begin(), names.end(), [](const fs::path& name) { return name == ".."; });
+}
+
+// One directory equal to or inside the other, by whole names: deleting
+// either before unpacking would take the other's files with it.
+bool Overlap(const std::vector<fs::path>& a, const std::vector<fs::path>& b) {
+  const auto common = std::min(a.size(), b.size());
+  return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin());
+}
+
+// The extraction deletes the directory as given, not its normal form: a ".."
+// after a link would reach another place than the one checked.
+bool ClimbsInRawText(const std::string& dir) {
+  const fs::path raw(WithForwardSlashes(dir));
+  return std::any_of(raw.begin(), raw.end(), [](const fs::path& name) { return name == ".."; });
 }
 
 }  // namespace
@@ -118,7 +132,8 @@ std::shared_ptr<const AppVersionState> Builder::ValidateRequest() const {
 std::vector<LoadTarget> Builder::ResolveTargets(const AppVersionState& state,
                                                 const std::string& persistentDataPath) const {
   const auto root = NamesOf(persistentDataPath);
-  std::set<std::vector<fs::path>> directories;
+  const auto cache = NamesOf(ResourceManager::CacheDir());
+  std::vector<std::vector<fs::path>> directories;
   std::vector<LoadTarget> targets;
   // The map is in ascending order of category.
   for (const auto& [category, getExtractDirectory] : categories_) {
@@ -128,10 +143,14 @@ std::vector<LoadTarget> Builder::ResolveTargets(const AppVersionState& state,
     if (getExtractDirectory) {
       dir = getExtractDirectory(category);
       const auto names = NamesOf(*dir);
-      if (IsBlank(*dir) || !IsStrictlyUnder(names, root)) {
+      if (IsBlank(*dir) || ClimbsInRawText(*dir) || !IsStrictlyUnder(names, root) || Overlap(names, cache)) {
         throw ArgumentError("The directory to extract must be under 'persistentDataPath'", category);
       }
-      if (!directories.insert(names).second) throw ArgumentError("duplicate directory '" + *dir + "'", category);
+      const auto overlapping = [&names](const std::vector<fs::path>& other) { return Overlap(names, other); };
+      if (std::any_of(directories.begin(), directories.end(), overlapping)) {
+        throw ArgumentError("duplicate directory '" + *dir + "'", category);
+      }
+      directories.push_back(names);
     }
     LoadTarget target;
     target.Version = version->Version;

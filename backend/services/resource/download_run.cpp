@@ -59,9 +59,11 @@ async::Task<bool> CheckTarget(LoadTarget target, async::CancellationToken token)
 async::Task<void> VerifyDownloaded(std::string filePath, LoadTarget target) {
   auto reading = ResourceLoader::GetCachedFileInfoAsync(filePath);
   const ResourceLoader::CachedFileInfo info = co_await reading;
-  if (info.Size == target.Size && info.Hash == target.Hash.value_or("")) co_return;
+  if (info.Size == target.Size && target.Hash && info.Hash == *target.Hash) co_return;
   std::error_code ignored;
   fs::remove(filePath, ignored);
+  // Without a hash the archive cannot be checked, which is the settings' fault, not the transfer's.
+  if (!target.Hash) throw core::IOException("the settings name no hash for '" + target.Category + "'");
   throw core::IOException("the downloaded archive of '" + target.Category + "' (" + std::to_string(info.Size) +
                           " bytes) does not match the size and hash of the settings");
 }
@@ -106,7 +108,9 @@ async::Task<void> DownloadUnderWriteScope(std::shared_ptr<ResourceManager> owner
   auto downloading = RunOnMainThreadContext(std::move(start));
   co_await downloading;
 
-  if (!fs::exists(filePath)) throw core::FileNotFoundException("download fail. URI:`" + destination + "`");
+  if (!fs::exists(filePath)) {
+    throw core::FileNotFoundException("download fail. URI:`" + destination + "` (no file at '" + filePath + "')");
+  }
   auto verifying = VerifyDownloaded(filePath, target);
   co_await verifying;
   auto finishing = target.CacheFileHandler->OnDownloaded(target);

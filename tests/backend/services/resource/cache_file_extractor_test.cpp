@@ -99,7 +99,7 @@ TEST_F(ExtractorTest, AHistoryThatDoesNotReadIsLoggedUnlessItIsNull) {
 }
 
 TEST_F(ExtractorTest, AnEntryLeavingItsDirectoryFailsTheExtractionAndWritesNoHistory) {
-  for (const std::string entry : {"../escaped.csv", "Tables/../../escaped.csv", "/tmp/escaped-resource.csv"}) {
+  for (const std::string entry : {"../escaped.csv", "Tables/../../escaped.csv", "/tmp/escaped-resource.csv", "./"}) {
     SCOPED_TRACE(entry);
     Publish("Tables", 7, {{"Tables/WeaponTable.csv", "Id\n1\n"}, {entry, "evil"}});
     const fs::path directory = Persistent() / "unpacked" / "tables";
@@ -112,6 +112,18 @@ TEST_F(ExtractorTest, AnEntryLeavingItsDirectoryFailsTheExtractionAndWritesNoHis
     EXPECT_FALSE(fs::exists(Persistent() / "escaped.csv"));
     EXPECT_FALSE(fs::exists("/tmp/escaped-resource.csv"));
   }
+}
+
+TEST_F(ExtractorTest, AnArchiveListingItsOwnTopDirectoryUnpacksTheRest) {
+  testsupport::ResourceArchiveFixture archive(testsupport::ResourceArchiveFixture::KeyText(kProject, 7, kConstant));
+  archive.AddDirectory("./").AddDirectory("Tables/");
+  for (const auto& [name, text] : kTables) archive.AddText(name, text);
+  PublishBytes("Tables", 7, archive.Finish());
+  const fs::path directory = Persistent() / "unpacked";
+  const auto done = RunInto(directory);
+  ASSERT_TRUE(done.IsCompletedSuccessfully()) << MessageOf(done.Error());
+  EXPECT_THAT(Names(directory / "Tables"), ElementsAre("EnemyTable.csv", "WeaponTable.csv"));
+  EXPECT_TRUE(fs::exists(HistoryFile("Tables")));
 }
 
 TEST_F(ExtractorTest, ADirectoryGivenWithBackslashesUnderThePersistentPathIsAccepted) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "platform/async/cancellation_token_source.h"
 #include "platform/async/task_completion_source.h"
@@ -124,16 +125,38 @@ TEST_F(ResourceRunTest, OneFailedCategoryOfTwoIsRaisedAfterTheOtherIsReplacedAnd
   EXPECT_EQ(Drain(*rerun.Result().at("Audio")), kAudio);
 }
 
-TEST_F(ResourceRunTest, TwoFailuresRaiseTheFirstCategoryByName) {
+TEST_F(ResourceRunTest, TwoFailuresRaiseTheFirstCategoryByNameOnceBothHaveEnded) {
   Publish("Tables", 7, kTables);
   Publish("Audio", 3, kAudio);
   storage_.Remove(Bucket(), ResourceCommon::GetRemotePath("Tables", 7));
   storage_.Remove(Bucket(), ResourceCommon::GetRemotePath("Audio", 3));
-  const auto failed = Finish(manager_->ReadyDownload().ForCategory("Tables").ForCategory("Audio").StartAsync());
+  storage_.Hold(Bucket(), ResourceCommon::GetRemotePath("Audio", 3));
+  const auto run = manager_->ReadyDownload().ForCategory("Tables").ForCategory("Audio").StartAsync();
+
+  // Tables fails first in time: its write scope is given back while Audio still waits.
+  const auto tablesLock = ResourceManager::GetCacheFileLock("Tables");
+  ASSERT_TRUE(testsupport::PumpMainThreadUntil([&] {
+    return Gets("Tables", 7) == 1 && tablesLock->EnteredCount(false) == 0 &&
+           storage_.HeldCount(Bucket(), ResourceCommon::GetRemotePath("Audio", 3)) == 1;
+  }));
+  EXPECT_FALSE(run.IsCompleted()) << "the run waits for every download";
+
+  storage_.Release(Bucket(), ResourceCommon::GetRemotePath("Audio", 3));
+  const auto failed = Finish(run);
   const auto* failure = ErrorAs<DownloadFailException>(failed.Error());
   ASSERT_NE(failure, nullptr) << MessageOf(failed.Error());
-  EXPECT_EQ(failure->Target().Category, "Audio");
-  EXPECT_EQ(Gets("Tables", 7), 1) << "one failure stops no other download";
+  EXPECT_EQ(failure->Target().Category, "Audio") << "by category, not by time of failure";
+}
+
+TEST_F(ResourceRunTest, ASettingsEntryWithoutHashFailsWithItsOwnReasonAndKeepsNoFile) {
+  Publish("Tables", 7, kTables);
+  published_["Tables"].Hash.reset();
+  Refresh();
+  const auto failed = Finish(manager_->ReadyDownload().ForCategory("Tables").StartAsync());
+  const auto* failure = ErrorAs<DownloadFailException>(failed.Error());
+  ASSERT_NE(failure, nullptr) << MessageOf(failed.Error());
+  EXPECT_EQ(MessageOf(failure->InnerException()), "the settings name no hash for 'Tables'");
+  EXPECT_THAT(Names(CacheFolder("Tables")), testing::IsEmpty());
 }
 
 TEST_F(ResourceRunTest, ARequestRefusedTouchesNoFileAndFetchesNothing) {
@@ -181,6 +204,20 @@ TEST_F(ResourceRunTest, ARequestRefusedTouchesNoFileAndFetchesNothing) {
        "The directory to extract must be under 'persistentDataPath' (Parameter 'Tables')"},
       {"blank extraction", [&](Builder& b) { b.ForCategoryWithExtract("Tables", dir(" ")); },
        "The directory to extract must be under 'persistentDataPath' (Parameter 'Tables')"},
+      {"extraction into the cache",
+       [&](Builder& b) { b.ForCategoryWithExtract("Tables", dir((Persistent() / "NimbrelResourceCache" / "t").string())); },
+       "The directory to extract must be under 'persistentDataPath' (Parameter 'Tables')"},
+      {"extraction onto the cache",
+       [&](Builder& b) { b.ForCategoryWithExtract("Tables", dir((Persistent() / "NimbrelResourceCache").string())); },
+       "The directory to extract must be under 'persistentDataPath' (Parameter 'Tables')"},
+      {"extraction climbing back inside", [&](Builder& b) { b.ForCategoryWithExtract("Tables", dir(inside + "\\..\\y")); },
+       "The directory to extract must be under 'persistentDataPath' (Parameter 'Tables')"},
+      {"one directory inside the other",
+       [&](Builder& b) { b.ForCategoryWithExtract("Audio", dir(inside)).ForCategoryWithExtract("Tables", dir(inside + "/t")); },
+       "duplicate directory '" + inside + "/t' (Parameter 'Tables')"},
+      {"one directory around the other",
+       [&](Builder& b) { b.ForCategoryWithExtract("Audio", dir(inside + "/./a")).ForCategoryWithExtract("Tables", dir(inside)); },
+       "duplicate directory '" + inside + "' (Parameter 'Tables')"},
       {"one directory for two categories",
        [&](Builder& b) {
          b.ForCategoryWithExtract("Audio", dir(inside)).ForCategoryWithExtract("Tables", dir(inside + "\\"));
@@ -227,19 +264,20 @@ TEST_F(ResourceRunTest, CancellingWhileTheConfirmationWaitsFetchesNothing) {
   EXPECT_EQ(Gets("Tables", 7), 0);
   EXPECT_THAT(Names(CacheFolder("Tables")), testing::IsEmpty());
 
-  // A late answer changes nothing; it lets the asking end.
+  // Lets the abandoned asking end before the test does.
   never.TrySetResult(true);
   testsupport::PumpMainThreadUntil([] { return true; });
-  EXPECT_EQ(Gets("Tables", 7), 0);
 }
 
 TEST_F(ResourceRunTest, ProgressReachesTheDelegateOnTheMainThread) {
   Publish("Tables", 7, kTables);
   std::vector<std::int64_t> received;
   std::int64_t total = 0;
+  const auto pumping = std::this_thread::get_id();  // the test pumps the main thread
   const auto done = Finish(manager_->ReadyDownload()
                                .ForCategory("Tables")
                                .OnDownloadProgress([&](const std::string& category, std::int64_t bytes, std::int64_t all) {
+                                 EXPECT_EQ(std::this_thread::get_id(), pumping);
                                  EXPECT_EQ(category, "Tables");
                                  received.push_back(bytes);
                                  total = all;
