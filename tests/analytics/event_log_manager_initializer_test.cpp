@@ -12,6 +12,7 @@
 #include "analytics/event_logger_manager.h"
 #include "analytics/game/event_log_manager.h"
 #include "analytics/internet_connectivity.h"
+#include "auth/session/auth_session_storage.h"
 #include "platform/async/main_thread_context.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/attribution/attribution_sdk.h"
@@ -19,6 +20,7 @@
 #include "support/config/velmora_config.h"
 #include "support/connectivity/velmora_internet.h"
 #include "support/http/session_values.h"
+#include "testsupport/event_logging_fakes.h"
 #include "testsupport/fake_event_collector.h"
 #include "tests/analytics/cache/event_cache_fixture.h"
 #include "tests/support/http/http_fixture.h"
@@ -55,10 +57,16 @@ class InitializerTest : public testing_support::EventCacheTest {
     attribution_->initialized = true;
     sdk::attribution::AttributionSdk::Set(attribution_);
     support::VelmoraConfig::Env::OverrideEnvFlags(support::EnvDefinitionFlags::DEV);
+    // The game sets the session store before its first scene.
+    auto utc = std::make_shared<testsupport::ManualUtc>(
+        clock_, core::DateTime::Create(2026, 12, 29, 10, 15, 0, 0, core::DateTimeKind::Utc));
+    auth::AuthSessionStorage::SetDefaultInstance(
+        std::make_shared<auth::AuthSessionStorage>(std::make_shared<testsupport::ManualSessionClock>(utc)));
   }
 
   ~InitializerTest() override {
     EventLoggerManager::Shutdown();
+    auth::AuthSessionStorage::SetDefaultInstance(nullptr);
     internet_->StopCheckingLoop();
     support::VelmoraConfig::Env::OverrideEnvFlags(std::nullopt);
   }
