@@ -103,6 +103,9 @@ TEST_F(InitializerTest, TheInstalledClientRoutesByTheBuildAndPostsTheRecordToThe
   EventLogManager().SendEventLog("shop_imp", EventValueMap{{"placement", "Shop_Popup"}});
   EventLoggerManager::SendGameEvent("account_link", EventValueMap{{"type", "SIGN_IN_WITH_GOOGLE"}});
   ASSERT_TRUE(StepUntil([&] { return collector_.Requests().size() >= 2; }));
+  // The sink's flush must end before the client is shut down, or its last
+  // exchange is left suspended.
+  ASSERT_TRUE(StepUntil([&] { return log_.Contains("Finish flushing..."); }));
 
   const auto requests = collector_.Requests();
   ASSERT_EQ(requests.size(), 2u);
