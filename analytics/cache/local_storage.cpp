@@ -157,9 +157,10 @@ async::Task<std::vector<std::uint8_t>> LocalStorage::DequeueAsync() {
   try {
     bytes = ReadAll(path, kMaxFileBytes);
   } catch (const core::IOException& e) {
-    Log::Warning(std::string(e.what()) + "; the file is deleted.");
+    // The caller that ends its run on this error logs it: one warning line
+    // per dropped file.
     DeleteCounted(path);
-    throw;
+    throw core::IOException(std::string(e.what()) + "; the file is deleted.");
   }
   DeleteCounted(path);
   co_return bytes;

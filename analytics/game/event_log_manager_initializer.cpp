@@ -1,6 +1,7 @@
 #include "analytics/game/event_log_manager_initializer.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analytics/event_log_client_config.h"
@@ -18,12 +19,12 @@ LoggerOptions EventLogManagerInitializer::DefaultOptions() {
              : LoggerOptions::Console | LoggerOptions::Attribution | LoggerOptions::RemoteLog;
 }
 
-void EventLogManagerInitializer::InitializeEventLoggerManager() {
+void EventLogManagerInitializer::InitializeEventLoggerManager(EventLoggerCollaborators collaborators) {
   const EventLogClientConfig config(DefaultOptions());
   std::vector<std::shared_ptr<IEventLogger>> sinks{std::make_shared<ConsoleEventLogger>(),
                                                    std::make_shared<AttributionEventLogger>(),
                                                    std::make_shared<RemoteLogEventLogger>()};
-  EventLoggerManager::Initialize(std::move(sinks), config);
+  EventLoggerManager::Initialize(std::move(sinks), config, std::move(collaborators));
 }
 
 }  // namespace bc::analytics

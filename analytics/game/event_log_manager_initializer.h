@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/event_logger_manager_impl.h"
 #include "analytics/logger_options.h"
 
 namespace bc::analytics {
@@ -8,7 +9,9 @@ namespace bc::analytics {
 // log sinks in this order, routed to the remote log alone in a production
 // build and to all three otherwise.
 struct EventLogManagerInitializer {
-  static void InitializeEventLoggerManager();
+  // Absent collaborators are the process's (a test hands in its own
+  // connectivity so that no checking loop pings).
+  static void InitializeEventLoggerManager(EventLoggerCollaborators collaborators = {});
   // The routing of LoggerOptions::Default for this build.
   static LoggerOptions DefaultOptions();
 };

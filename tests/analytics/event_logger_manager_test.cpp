@@ -12,6 +12,7 @@
 #include "analytics/event_sending_fail_handler.h"
 #include "analytics/stringifier.h"
 #include "platform/core/errors.h"
+#include "support/config/velmora_config.h"
 #include "tests/analytics/event_client_fixture.h"
 
 namespace bc::analytics::test {
@@ -290,6 +291,23 @@ TEST_F(EventClientTest, ANewClientReplacesTheOldOneWhoseHandlersAndLoopStop) {
   EventSendingFailHandler::HandleSendFailure(stored);
   ASSERT_EQ(store->Saved().size(), 1u);
   EXPECT_EQ(store->Saved()[0], stored);
+}
+
+TEST(EventLogClientConfig, TheShortFormsTakeTheEnvironmentOfTheBuild) {
+  using Flags = support::EnvDefinitionFlags;
+  struct Case {
+    Flags flags;
+    const char* expected;
+  };
+  const Case cases[] = {{Flags::QA, "qa"},   {Flags::PROD, "prod"},         {Flags::DEV, "dev"},
+                        {Flags::None, "dev"}, {Flags::QA | Flags::PROD, "qa"}, {Flags::DEV | Flags::PROD, "dev"}};
+  for (const Case& c : cases) {
+    support::VelmoraConfig::Env::OverrideEnvFlags(c.flags);
+    EXPECT_EQ(EnvName(EventLogClientConfig::GetEnv()), c.expected) << static_cast<int>(c.flags);
+    const EventLogClientConfig config(5, "KR", LoggerOptions::RemoteLog);
+    EXPECT_EQ(config.EventLogConfig.Env, c.expected) << static_cast<int>(c.flags);
+  }
+  support::VelmoraConfig::Env::OverrideEnvFlags(std::nullopt);
 }
 
 TEST(EventLogClientConfig, TheFullFormStampsTheConfigAndABlankCountryIsUnknown) {

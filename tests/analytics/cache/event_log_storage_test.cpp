@@ -176,15 +176,27 @@ TEST_F(EventCacheTest, LeftoversAndBadFilesNeverBlockTheCache) {
   // Each bad file costs one failed load, is deleted and uncounted; the good
   // event still comes out.
   std::vector<std::string> loaded;
+  std::vector<std::string> failures;
   for (int i = 0; i < 3; ++i) {
     auto load = storage->LoadEventLogAsync();
     ASSERT_TRUE(load.IsCompleted());
-    if (load.IsCompletedSuccessfully()) loaded.push_back(load.Result().EventName);
+    if (load.IsCompletedSuccessfully()) {
+      loaded.push_back(load.Result().EventName);
+    } else {
+      try {
+        load.Result();
+      } catch (const core::IOException& e) {
+        failures.emplace_back(e.what());
+      }
+    }
   }
   EXPECT_EQ(loaded, std::vector<std::string>{"good"});
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [](const std::string& f) {
+    return f.find("too-big is larger than 1048576 bytes; the file is deleted.") != std::string::npos;
+  }));
   EXPECT_EQ(storage->LogFileCount(), 0);
   EXPECT_EQ(FilesOnDisk(), 0u);
-  EXPECT_TRUE(log_.Contains("is larger than 1048576 bytes; the file is deleted."));
 
   // Files taken from outside: the count comes back to 0 instead of failing every run.
   Await(storage->SaveEventLogAsync(SampleEvent("removed")));

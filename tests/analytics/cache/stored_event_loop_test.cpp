@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analytics/cache/event_log_storage.h"
+#include "analytics/cache/local_storage.h"
 #include "tests/analytics/cache/event_cache_fixture.h"
 
 namespace bc::analytics {
@@ -92,19 +93,33 @@ TEST_F(StoredEventLoopTest, TheLoopStopsOfflineOrWhenTheClientIsGone) {
   EXPECT_EQ(storage->LogFileCount(), 3);
 }
 
-TEST_F(StoredEventLoopTest, ACorruptFileEndsTheRunWithAWarningAndTheNextRunGoesOn) {
+TEST_F(StoredEventLoopTest, EachBadFileEndsARunWithOneWarningAndTheNextRunGoesOn) {
   Store(1);
   std::ofstream(CacheDirectory() / "0000-corrupt", std::ios::binary) << std::string(32, 'x');
+  {
+    std::ofstream big(CacheDirectory() / "0001-too-big", std::ios::binary);
+    big << std::string(LocalStorage::kMaxFileBytes + 1, 'z');
+  }
   auto storage = MakeStorage();
-  ASSERT_EQ(storage->LogFileCount(), 2);
+  ASSERT_EQ(storage->LogFileCount(), 3);
 
-  for (int run = 0; run < 2; ++run) {
+  for (int run = 0; run < 3; ++run) {
     storage->RunLoadAndSendLoop(Client());
     AdvanceUntil([&] { return Count("RunLoadAndSendLoopAsync:: Finish loop") == static_cast<std::size_t>(run + 1); });
   }
   clock_->Advance(EventLogStorage::kPause);
   EXPECT_EQ(delivered_.size(), 1u);
-  EXPECT_EQ(Count("A stored event could not be decoded and was dropped"), 1u);
+  std::vector<std::string> warnings;
+  for (const auto& entry : log_.Entries()) {
+    if (entry.severity == engine::LogSeverity::Warning) warnings.push_back(entry.message);
+  }
+  ASSERT_EQ(warnings.size(), 2u) << "one line per dropped file";
+  const auto names = [&](const std::string& text) {
+    return std::count_if(warnings.begin(), warnings.end(),
+                         [&](const std::string& w) { return w.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(names("A stored event could not be decoded and was dropped"), 1);
+  EXPECT_EQ(names("0001-too-big is larger than 1048576 bytes; the file is deleted."), 1);
   EXPECT_EQ(storage->LogFileCount(), 0);
   EXPECT_EQ(FilesOnDisk(), 0u);
 }
